@@ -1,0 +1,56 @@
+#include "app_info.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace zellwerk {
+
+namespace {
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+QString appTitle() { return QStringLiteral(ZELLWERK_TITLE); }
+int versionMajor() { return ZELLWERK_VERSION_MAJOR; }
+int versionMinor() { return ZELLWERK_VERSION_MINOR; }
+
+QString windowCaption(int major, int minor)
+{
+    return QStringLiteral("ZELLWERK ver%1.%2").arg(major).arg(twoDigits(minor));
+}
+QString aboutText(int major, int minor)
+{
+    return QStringLiteral("%1 ver.%2.%3").arg(appTitle()).arg(major).arg(twoDigits(minor));
+}
+QString patternHeader(int major, int minor)
+{
+    return QStringLiteral("%1 Ver.%2.%3").arg(appTitle()).arg(major).arg(twoDigits(minor));
+}
+QString windowCaption() { return windowCaption(versionMajor(), versionMinor()); }
+QString aboutText() { return aboutText(versionMajor(), versionMinor()); }
+QString patternHeader() { return patternHeader(versionMajor(), versionMinor()); }
+
+QString chooseApplicationDirectory(const QString& exeDir, const QString& installedBinDir,
+                                   const QString& perUserDir)
+{
+    const QString exe = QDir::cleanPath(exeDir);
+    const bool installed = exe == QDir::cleanPath(installedBinDir);
+    const bool writable = ::access(QFile::encodeName(exe).constData(), W_OK) == 0;
+    if (!installed && writable)
+        return exe;
+    QDir().mkpath(perUserDir);
+    return QDir::cleanPath(perUserDir);
+}
+
+QString applicationDirectory()
+{
+    static const QString dir = chooseApplicationDirectory(
+        QCoreApplication::applicationDirPath(), QStringLiteral(ZELLWERK_INSTALL_BINDIR),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return dir;
+}
+
+}  // namespace zellwerk

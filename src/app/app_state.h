@@ -1,0 +1,26 @@
+#pragma once
+// AppState: the one program-wide record, alive as long as the program.
+
+#include <cstdint>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+struct AppState {
+    // The seven persisted settings with their built-in defaults.
+    std::int16_t boardMax = 59;       // highest cell index per axis: boardMax + 1 cells per side
+    std::int16_t areaSize = 8;        // cell pitch in pixels
+    std::int16_t areaR = 0;           // live colour
+    std::int16_t areaG = 192;
+    std::int16_t areaB = 0;
+    std::int16_t waitMs = 500;        // least milliseconds between generations
+    std::int16_t autoChangeSize = 0;  // 1: opening a pattern resizes the board
+
+    // board and nextBoard, created at start-up with boardMax + 1 cells per side.
+    Grids grids{59};
+    bool running = false;
+    std::int32_t liveCount = 0;
+};
+
+}  // namespace zellwerk

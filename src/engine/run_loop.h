@@ -1,0 +1,40 @@
+#pragma once
+// The paced run loop of Start, apart from the widgets: the window supplies the clock, the event
+// handling, the controls and the drawing through RunLoopHost, so tests drive it with a scripted clock.
+
+#include <cstdint>
+#include <string>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+class RunLoopHost {
+public:
+    virtual ~RunLoopHost() = default;
+    // Milliseconds from a monotonic clock; wraps after 2^32 ms.
+    virtual std::uint32_t now() = 0;
+    // Handle all pending window events. When none is pending, may sleep up to maxWaitMs for one to
+    // arrive (0: do not wait); that is how a waiting run rests the processor.
+    virtual void handleEvents(std::uint32_t maxWaitMs) = 0;
+    // Switch cmdStart, cmdStop, cmdClear, cmdRandom, cmdHanten, menuCustom, menuOpen, menuSave, in
+    // that order, to their state during a run (true) or outside one (false).
+    virtual void setRunControls(bool running) = 0;
+    virtual std::string generationText() = 0;                 // the text of lblGen
+    virtual void setGenerationText(const std::string& text) = 0;
+    virtual void setCountText(const std::string& text) = 0;   // the text of lblCount
+    virtual void displayAll() = 0;
+};
+
+// What the loop reads and writes of the program's state; all owned by the caller.
+struct RunLoopState {
+    Grids& grids;
+    bool& running;
+    const std::int16_t& waitMs;  // read afresh at every poll
+    std::int32_t& liveCount;
+};
+
+// The Click of cmdStart: runs until the run ends, then returns.
+void runLoop(RunLoopState state, RunLoopHost& host);
+
+}  // namespace zellwerk
