@@ -1,0 +1,100 @@
+#include "text_lines.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <sys/stat.h>
+
+namespace zellwerk::textlines {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+QString decode(const QByteArray& bytes)
+{
+    // Stateless: each line on its own. ConvertInitialBom: U+FEFF inside the file stays a character.
+    QStringDecoder decoder(QStringConverter::System,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
+bool isRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+Splitter::Splitter(QByteArray data) : m_data(std::move(data))
+{
+    if (m_data.startsWith(kByteOrderMark)) {
+        m_byteOrderMark = true;
+        m_position = qsizetype(sizeof kByteOrderMark) - 1;
+    }
+}
+
+Line Splitter::next()
+{
+    qsizetype end = m_data.indexOf('\n', m_position);
+    const qsizetype nextPosition = end < 0 ? m_data.size() : end + 1;
+    if (end < 0)
+        end = m_data.size();
+    else if (end > m_position && m_data.at(end - 1) == '\r')
+        --end;
+    Line line{m_data.sliced(m_position, end - m_position), {}};
+    line.text = decode(line.bytes);
+    m_position = nextPosition;
+    return line;
+}
+
+Line lineFromText(const QString& text)
+{
+    QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    return Line{encoder(text), text};
+}
+
+bool readRegularFile(const QString& path, QByteArray& data)
+{
+    if (!isRegularFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+QByteArray joinLines(const Content& content)
+{
+    QByteArray data;
+    if (content.byteOrderMark && !content.lines.isEmpty())
+        data += kByteOrderMark;
+    for (qsizetype i = 0; i < content.lines.size(); ++i) {
+        if (i > 0)
+            data += "\r\n";
+        data += content.lines[i].bytes;
+    }
+    return data;
+}
+
+bool replaceFile(const QString& path, const QByteArray& data)
+{
+    // QSaveFile writes a temporary file beside the target and renames it over the target on commit;
+    // it follows a symbolic link to its target and gives the new file the old one's permissions.
+    // A short write (full disk, file size limit) is not seen by commit, so check write() and flush()
+    // and drop the temporary file on any shortfall.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace zellwerk::textlines
