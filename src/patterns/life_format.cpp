@@ -1,0 +1,387 @@
+#include "life_format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app_info.h"
+#include "numbers.h"
+
+namespace zellwerk {
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+// Bytes read from the file at a time: large enough that a read costs little per byte.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+// The longest character of the system code page (UTF-8) in bytes: a row's first `side` characters
+// lie within its first 4 * side bytes.
+constexpr std::size_t kMaxBytesPerCharacter = 4;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void appendCell(QByteArray& bytes, Cell value)
+{
+    if (value >= 0 && value <= 9)
+        bytes.append(static_cast<char>('0' + value));
+    else
+        bytes.append(decimalText(value).c_str());
+}
+
+// Keeps, from a line fed in pieces, a short text whose side (readInt16(text, 1)) is that of the whole
+// line: blanks before the number and leading zeros are dropped, and digits are cut where they can no
+// longer change the result (past 320 integer digits the value has saturated at the largest double;
+// fraction digits past the 40th shift it by less than 1e-40, below what a double near the value shows).
+class SideNumberText {
+public:
+    void feed(std::string_view piece)
+    {
+        for (char c : piece)
+            if (!take(c))
+                return;
+    }
+    const std::string& text() const { return m_text; }
+    bool hasDigits() const { return m_hasDigits; }
+
+private:
+    static constexpr int kMaxIntegerDigits = 320;
+    static constexpr int kMaxFractionDigits = 40;
+
+    enum class State { Blanks, Integer, Fraction, Done };
+
+    // Returns false once the number has ended.
+    bool take(char c)
+    {
+        switch (m_state) {
+        case State::Blanks:
+            if (c == ' ' || c == '\t')
+                return true;
+            m_state = State::Integer;
+            if (c == '+' || c == '-') {
+                m_text += c;
+                return true;
+            }
+            return take(c);
+        case State::Integer:
+            if (isDigit(c)) {
+                m_hasDigits = true;
+                if ((c != '0' || m_integerDigits > 0) && m_integerDigits < kMaxIntegerDigits) {
+                    m_text += c;
+                    ++m_integerDigits;
+                }
+                return true;
+            }
+            if (c == '.') {
+                m_text += c;
+                m_state = State::Fraction;
+                return true;
+            }
+            break;
+        case State::Fraction:
+            if (isDigit(c)) {
+                m_hasDigits = true;
+                if (m_fractionDigits < kMaxFractionDigits) {
+                    m_text += c;
+                    ++m_fractionDigits;
+                }
+                return true;
+            }
+            break;
+        case State::Done:
+            break;
+        }
+        m_state = State::Done;
+        return false;
+    }
+
+    State m_state = State::Blanks;
+    std::string m_text;
+    int m_integerDigits = 0;
+    int m_fractionDigits = 0;
+    bool m_hasDigits = false;
+};
+
+LifeReadError errorFromErrno(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? LifeReadError::NotFound : LifeReadError::Unreadable;
+}
+
+LifeReadError checkStatus(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode))
+        return LifeReadError::NotRegularFile;
+    if (status.st_size > kMaxPatternFileBytes)
+        return LifeReadError::TooLarge;
+    return LifeReadError::None;
+}
+
+// Opens a regular file for reading after checking its status; fd is the open descriptor on success.
+LifeReadError openRegularFile(const QByteArray& name, int& fd)
+{
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errorFromErrno(errno);
+    if (const LifeReadError error = checkStatus(status); error != LifeReadError::None)
+        return error;
+    // Non-blocking, so that a FIFO put at the path since the check cannot stall the open; what was
+    // opened is checked again. On a regular file the flag has no effect.
+    fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errorFromErrno(errno);
+    LifeReadError error = ::fstat(fd, &status) == 0 ? checkStatus(status) : LifeReadError::Unreadable;
+    if (error != LifeReadError::None) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+}  // namespace
+
+// ---- Writing ----
+
+QByteArray patternBytes(const Grids& grids)
+{
+    const int side = grids.side();
+    const QByteArray header = patternHeader().toLocal8Bit();
+    const std::string sideText = decimalText(side);
+
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(header.size() + 2 + sideText.size() + 2) +
+                  static_cast<qsizetype>(side) * (side + 2));
+    bytes.append(header).append(kLineEnd);
+    bytes.append(sideText.c_str()).append(kLineEnd);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            appendCell(bytes, grids.board(x, y));
+        if (y < side - 1)
+            bytes.append(kLineEnd);
+    }
+    return bytes;
+}
+
+QString lifeWriteErrorMessage(LifeWriteError error)
+{
+    switch (error) {
+    case LifeWriteError::None:
+        return {};
+    case LifeWriteError::CannotOpen:
+        return QStringLiteral("ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。");
+    case LifeWriteError::WriteFailed:
+        return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。元のファイルはそのままです。");
+    case LifeWriteError::CommitFailed:
+        return QStringLiteral("ファイルを保存できませんでした。元のファイルはそのままです。");
+    }
+    return {};
+}
+
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return LifeWriteError::CannotOpen;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return LifeWriteError::WriteFailed;
+    }
+    return file.commit() ? LifeWriteError::None : LifeWriteError::CommitFailed;
+}
+
+// ---- Reading ----
+
+QString lifeReadErrorMessage(LifeReadError error)
+{
+    switch (error) {
+    case LifeReadError::None:
+        return {};
+    case LifeReadError::NotFound:
+        return QStringLiteral("ファイルが見つかりません。");
+    case LifeReadError::NotRegularFile:
+        return QStringLiteral("通常のファイルではありません。フォルダや特殊なファイルは開けません。");
+    case LifeReadError::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます（512 MiB まで）。");
+    case LifeReadError::Unreadable:
+        return QStringLiteral("ファイルを読み込めません。");
+    case LifeReadError::Empty:
+        return QStringLiteral("ファイルが空です。");
+    case LifeReadError::NoSideLine:
+        return QStringLiteral("ファイルに2行目（盤面の一辺のセル数）がありません。");
+    }
+    return {};
+}
+
+LoadedGrid::LoadedGrid(int side)
+    : m_side(std::max(side, 0)),
+      m_cells(static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side), 0)
+{
+}
+
+LifeReader::LifeReader() : m_chunk(kChunkBytes) {}
+
+LifeReader::~LifeReader()
+{
+    if (m_ownsFd && m_fd >= 0)
+        ::close(m_fd);
+}
+
+LifeReadError LifeReader::open(const QString& path)
+{
+    int fd = -1;
+    if ((m_error = openRegularFile(QFile::encodeName(path), fd)) != LifeReadError::None)
+        return m_error;
+    return openDescriptor(fd, true);
+}
+
+LifeReadError LifeReader::openStandardInput()
+{
+    struct stat status {};
+    if (::fstat(STDIN_FILENO, &status) != 0)
+        return m_error = LifeReadError::Unreadable;
+    if (S_ISDIR(status.st_mode))
+        return m_error = LifeReadError::NotRegularFile;
+    if (S_ISREG(status.st_mode) && status.st_size > kMaxPatternFileBytes)
+        return m_error = LifeReadError::TooLarge;
+    return openDescriptor(STDIN_FILENO, false);
+}
+
+LifeReadError LifeReader::openDescriptor(int fd, bool owned)
+{
+    m_fd = fd;
+    m_ownsFd = owned;
+    return m_error = LifeReadError::None;
+}
+
+// Reads the next chunk; false at the end of the input or on an error (then in m_error).
+bool LifeReader::fill()
+{
+    if (m_fd < 0 || m_atEnd || m_error != LifeReadError::None)
+        return false;
+    if (m_limitReached) {
+        m_error = LifeReadError::TooLarge;
+        return false;
+    }
+    ssize_t count = 0;
+    do {
+        count = ::read(m_fd, m_chunk.data(), m_chunk.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        m_error = LifeReadError::Unreadable;
+        return false;
+    }
+    if (count == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    std::int64_t kept = count;
+    if (m_bytesRead + kept > kMaxPatternFileBytes) {
+        kept = kMaxPatternFileBytes - m_bytesRead;
+        m_limitReached = true;
+        if (kept == 0) {
+            m_error = LifeReadError::TooLarge;
+            return false;
+        }
+    }
+    m_bytesRead += kept;
+    m_chunkPos = 0;
+    m_chunkEnd = static_cast<std::size_t>(kept);
+    return true;
+}
+
+// Hands the next line to sink in pieces, without its line end; false when no line is left. A CR
+// directly before the LF belongs to the line end; a CR at the end of a chunk is held back until the
+// next byte shows which it is.
+bool LifeReader::readLine(const PieceSink& sink)
+{
+    bool any = false;
+    bool heldCr = false;
+    while (m_chunkPos < m_chunkEnd || fill()) {
+        any = true;
+        const char* begin = m_chunk.data() + m_chunkPos;
+        const std::size_t available = m_chunkEnd - m_chunkPos;
+        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
+        std::size_t length = lf ? static_cast<std::size_t>(lf - begin) : available;
+        m_chunkPos += lf ? length + 1 : length;
+        if (heldCr && length > 0)
+            sink("\r");
+        heldCr = length > 0 && begin[length - 1] == '\r';
+        if (heldCr)
+            --length;
+        sink(std::string_view(begin, length));
+        if (lf)
+            return true;
+    }
+    if (heldCr)
+        sink("\r");
+    return any;
+}
+
+LifeReadError LifeReader::readSideLine(SideLine& sideLine)
+{
+    if (m_error != LifeReadError::None)
+        return m_error;
+    if (!readLine([](std::string_view) {}))
+        return m_error != LifeReadError::None ? m_error : (m_error = LifeReadError::Empty);
+    SideNumberText number;
+    if (!readLine([&number](std::string_view piece) { number.feed(piece); }))
+        return m_error != LifeReadError::None ? m_error : (m_error = LifeReadError::NoSideLine);
+    if (m_error != LifeReadError::None)
+        return m_error;
+    sideLine.boardMax = readInt16(number.text(), 1.0);
+    sideLine.hasNumber = number.hasDigits();
+    return LifeReadError::None;
+}
+
+LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
+{
+    grid = LoadedGrid(side);
+    if (m_error != LifeReadError::None)
+        return m_error;
+    const std::size_t keep = static_cast<std::size_t>(grid.side()) * kMaxBytesPerCharacter;
+    for (int y = 0; y < grid.side(); ++y) {
+        m_row.clear();
+        const bool hasLine = readLine([this, keep](std::string_view piece) {
+            m_row.append(piece.substr(0, keep - std::min(keep, m_row.size())));
+        });
+        if (m_error != LifeReadError::None)
+            return m_error;
+        if (!hasLine)
+            break;
+        fillRow(y, grid.side(), grid);
+    }
+    return LifeReadError::None;
+}
+
+// Row y of grid from the kept start of its row line, m_row.
+void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
+{
+    const bool ascii = std::all_of(m_row.begin(), m_row.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        const int length = static_cast<int>(std::min(m_row.size(), static_cast<std::size_t>(side)));
+        for (int x = 0; x < length; ++x)
+            if (isDigit(m_row[x]) && m_row[x] != '0')
+                grid.setCell(x, y, static_cast<std::uint8_t>(m_row[x] - '0'));
+        return;
+    }
+    // A stateless decoder turns every byte that forms no character into one replacement character.
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(QByteArrayView(m_row.data(), static_cast<qsizetype>(m_row.size())));
+    int x = 0;
+    for (qsizetype i = 0; i < text.size() && x < side; ++i, ++x) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;  // one character outside the Basic Multilingual Plane
+        else if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            grid.setCell(x, y, static_cast<std::uint8_t>(c.unicode() - '0'));
+    }
+}
+
+}  // namespace zellwerk

@@ -1,0 +1,131 @@
+#pragma once
+// The .life pattern file: a header line, the side line (cells per side), then one row line per board
+// row from the top, one decimal value per cell, no separators. Lines end in CR LF; the last row has
+// no line end.
+//
+// Writing: patternBytes() makes the whole file as bytes; savePatternFile() replaces a file with them
+// atomically, so a failed write leaves the old file whole.
+//
+// Reading: LifeReader takes the steps of opening a pattern: open, the header (discarded) and the side
+// line, then the row lines for a side the caller chooses. Lines end at CR LF or at a lone LF; a lone
+// CR is an ordinary character of its line (a cell 0). Memory stays bounded whatever the file holds:
+// lines are read in chunks, and a row keeps only the bytes its first `side` characters can occupy.
+// Refusing a side the caller cannot use is the caller's decision; the reader only reports it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+// Pattern files larger than this are refused without being read; a stream is cut off at this many
+// bytes. Twice the size of a file saved from the largest board that fits the window's 16-bit pixel
+// extent (about 16380 cells per side at one byte per cell).
+inline constexpr std::int64_t kMaxPatternFileBytes = std::int64_t{512} * 1024 * 1024;
+
+// ---- Writing ----
+
+// The whole file for `board`: header, side, rows.
+QByteArray patternBytes(const Grids& grids);
+
+enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed };
+// A Japanese sentence for the user; empty for None.
+QString lifeWriteErrorMessage(LifeWriteError error);
+
+// Replaces the file at path with bytes through QSaveFile: all or nothing.
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes);
+
+// ---- Reading ----
+
+enum class LifeReadError {
+    None,
+    NotFound,        // no file at the path
+    NotRegularFile,  // a directory, FIFO, device or socket
+    TooLarge,        // over kMaxPatternFileBytes
+    Unreadable,      // cannot be opened for reading, or a read failed
+    Empty,           // no line at all
+    NoSideLine,      // only the header line
+};
+// A Japanese sentence for the user; empty for None.
+QString lifeReadErrorMessage(LifeReadError error);
+
+// What the side line says.
+struct SideLine {
+    // The line's leading number minus 1, rounded halves to even, saturated to 16 bits: the boardMax
+    // the file was saved from.
+    std::int16_t boardMax = 0;
+    // The line has digits where its leading number is read ("abc" and "" have none: boardMax -1).
+    bool hasNumber = false;
+};
+
+// The cells read from the row lines: side x side values 0 to 9, indexed (x, y) like the board.
+class LoadedGrid {
+public:
+    explicit LoadedGrid(int side = 0);
+
+    int side() const { return m_side; }
+    Cell cell(int x, int y) const { return m_cells[index(x, y)]; }
+    void setCell(int x, int y, std::uint8_t digit) { m_cells[index(x, y)] = digit; }
+
+private:
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_side) + static_cast<std::size_t>(x);
+    }
+
+    int m_side = 0;
+    std::vector<std::uint8_t> m_cells;
+};
+
+// Reads one pattern file or stream, start to end, once. Every step returns None or the error that
+// ends the reading; after an error no further step reads.
+class LifeReader {
+public:
+    LifeReader();
+    ~LifeReader();
+    LifeReader(const LifeReader&) = delete;
+    LifeReader& operator=(const LifeReader&) = delete;
+
+    // A regular file of at most kMaxPatternFileBytes. Anything else is refused by its status before
+    // it is opened, so neither a FIFO nor a device is ever read.
+    LifeReadError open(const QString& path);
+    // Standard input (not closed by the reader). A directory or a larger regular file is refused;
+    // a pipe or terminal is read up to kMaxPatternFileBytes.
+    LifeReadError openStandardInput();
+
+    // Lines 1 and 2: the header, whose content is never examined, and the side line.
+    LifeReadError readSideLine(SideLine& sideLine);
+    // The row lines into a new side x side grid: character x + 1 of row line y (characters of the
+    // system code page; a byte that forms no character counts as one) gives cell (x, y), "0" to "9"
+    // their value and every other character 0. Short and missing rows stay 0; reading stops after
+    // row side - 1, so lines after it are never read.
+    LifeReadError readRows(int side, LoadedGrid& grid);
+
+private:
+    using PieceSink = std::function<void(std::string_view)>;
+
+    LifeReadError openDescriptor(int fd, bool owned);
+    bool fill();
+    bool readLine(const PieceSink& sink);
+    void fillRow(int y, int side, LoadedGrid& grid) const;
+
+    int m_fd = -1;
+    bool m_ownsFd = false;
+    LifeReadError m_error = LifeReadError::None;
+    bool m_atEnd = false;
+    bool m_limitReached = false;
+    std::int64_t m_bytesRead = 0;
+    std::vector<char> m_chunk;
+    std::size_t m_chunkPos = 0;
+    std::size_t m_chunkEnd = 0;
+    std::string m_row;  // the kept start of the current row line
+};
+
+}  // namespace zellwerk
