@@ -1,0 +1,85 @@
+#include "settings.h"
+
+#include "app_info.h"
+#include "messages.h"
+#include "numbers.h"
+#include "properties.h"
+#include "settings_range.h"
+
+namespace zellwerk {
+
+namespace {
+
+const QString kCommentMark = QStringLiteral("#");
+
+// The keys in the order they are read and written. The file holds the field plus storedOffset
+// (Size counts cells, boardMax is the highest index).
+struct SettingKey {
+    const char16_t* key;
+    std::int16_t AppState::*field;
+    int storedOffset;
+};
+
+constexpr SettingKey kKeys[] = {
+    {u"Size", &AppState::boardMax, 1},
+    {u"AreaSize", &AppState::areaSize, 0},
+    {u"AreaR", &AppState::areaR, 0},
+    {u"AreaG", &AppState::areaG, 0},
+    {u"AreaB", &AppState::areaB, 0},
+    {u"AutoChangeSize", &AppState::autoChangeSize, 0},
+    {u"Wait", &AppState::waitMs, 0},
+};
+
+QString storedText(const AppState& state, const SettingKey& key)
+{
+    return QString::fromStdString(decimalText(std::int64_t(state.*key.field) + key.storedOffset));
+}
+
+// A key the file lacks gives the field's own value back, except AutoChangeSize: a file without it
+// turns resizing on.
+QString defaultText(const AppState& state, const SettingKey& key)
+{
+    if (key.field == &AppState::autoChangeSize)
+        return QStringLiteral("1");
+    return storedText(state, key);
+}
+
+}  // namespace
+
+QString configFilePath() { return applicationDirectory() + QStringLiteral("/Config.ini"); }
+
+void loadSettings(AppState& state) { loadSettings(state, configFilePath()); }
+
+void saveSettings(const AppState& state) { saveSettings(state, configFilePath()); }
+
+// No event hook: at start-up and at close, handling window events in the middle of the file could
+// run handlers against a window that is not yet built or is already closing.
+void loadSettings(AppState& state, const QString& path)
+{
+    Properties config;
+    switch (config.load(path, kCommentMark)) {
+    case 1:
+        for (const SettingKey& key : kKeys) {
+            const QString text = config.getProperty(QString::fromUtf16(key.key), defaultText(state, key));
+            state.*key.field = readInt16(text.toStdString(), key.storedOffset);
+        }
+        bringIntoRange(state);
+        break;
+    case 0:
+        showMessage(QStringLiteral("Config.ini 読み込み中にエラーが発生しました"), MessageIcon::Exclamation);
+        break;
+    default:  // no file: the built-in defaults stay
+        break;
+    }
+}
+
+void saveSettings(const AppState& state, const QString& path)
+{
+    Properties config;
+    for (const SettingKey& key : kKeys)
+        config.setProperty(QString::fromUtf16(key.key), storedText(state, key));
+    if (config.store(path, kCommentMark) == 0)
+        showMessage(QStringLiteral("Config.ini 更新時にエラーが発生しました"), MessageIcon::Exclamation);
+}
+
+}  // namespace zellwerk

@@ -1,0 +1,25 @@
+#include "settings_range.h"
+
+#include <algorithm>
+
+namespace zellwerk {
+
+std::int16_t maxBoardMaxFor(std::int16_t areaSize)
+{
+    constexpr int kLargestBoardMax = 32766;
+    if (areaSize <= 0)
+        return kLargestBoardMax;
+    const int cells = (kMaxPixelExtent - kBoardMargins) / areaSize;
+    return static_cast<std::int16_t>(std::min(cells - 1, kLargestBoardMax));
+}
+
+void bringIntoRange(AppState& state)
+{
+    state.areaSize = std::clamp(state.areaSize, kMinAreaSize, kMaxAreaSize);
+    state.boardMax = std::clamp(state.boardMax, std::int16_t(0), maxBoardMaxFor(state.areaSize));
+    for (std::int16_t* part : {&state.areaR, &state.areaG, &state.areaB})
+        *part = std::clamp(*part, std::int16_t(0), kMaxColourPart);
+    state.waitMs = std::clamp(state.waitMs, kMinWaitMs, kMaxWaitMs);
+}
+
+}  // namespace zellwerk
