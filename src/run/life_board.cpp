@@ -1,0 +1,79 @@
+#include "life_board.h"
+
+#include <QFile>
+
+#include "life_format.h"
+#include "numbers.h"
+#include "standard_output.h"
+
+namespace zellwerk {
+
+namespace {
+
+constexpr char kStandardStream[] = "-";
+
+std::string withName(const std::string& name, const std::string& message)
+{
+    return name + ": " + message;
+}
+
+std::string inputName(const std::string& input)
+{
+    return input == kStandardStream ? "標準入力" : input;
+}
+
+// The side line's verdict for this program: empty when 1 to kMaxRunSide cells per side.
+std::string sideError(const SideLine& sideLine)
+{
+    const std::string range = "（1 から " + decimalText(kMaxRunSide) + " まで）";
+    if (!sideLine.hasNumber)
+        return "2行目に盤面の一辺のセル数がありません" + range + "。";
+    const int side = sideLine.boardMax + 1;
+    if (side < 1)
+        return "盤面の一辺のセル数が 1 未満です" + range + "。";
+    if (side > kMaxRunSide)
+        return "盤面の一辺のセル数が大きすぎます" + range + "。";
+    return {};
+}
+
+}  // namespace
+
+std::string loadLifeBoard(const std::string& input, Grids& grids)
+{
+    const std::string name = inputName(input);
+    LifeReader reader;
+    SideLine sideLine;
+    LifeReadError error = input == kStandardStream ? reader.openStandardInput()
+                                                   : reader.open(QFile::decodeName(input.c_str()));
+    if (error == LifeReadError::None)
+        error = reader.readSideLine(sideLine);
+    if (error != LifeReadError::None)
+        return withName(name, lifeReadErrorMessage(error).toStdString());
+    if (const std::string refusal = sideError(sideLine); !refusal.empty())
+        return withName(name, refusal);
+
+    LoadedGrid loaded;
+    if ((error = reader.readRows(sideLine.boardMax + 1, loaded)) != LifeReadError::None)
+        return withName(name, lifeReadErrorMessage(error).toStdString());
+    grids.create(sideLine.boardMax);
+    for (int y = 0; y < loaded.side(); ++y)
+        for (int x = 0; x < loaded.side(); ++x)
+            if (const Cell value = loaded.cell(x, y); value != 0)
+                grids.setBoard(x, y, value);
+    return {};
+}
+
+std::string saveLifeBoard(const Grids& grids, const std::string& output)
+{
+    const QByteArray bytes = patternBytes(grids);
+    if (output == kStandardStream) {
+        return writeStandardOutput(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+                   ? std::string()
+                   : withName("標準出力", "書き込めませんでした。");
+    }
+    const LifeWriteError error = savePatternFile(QFile::decodeName(output.c_str()), bytes);
+    return error == LifeWriteError::None ? std::string()
+                                         : withName(output, lifeWriteErrorMessage(error).toStdString());
+}
+
+}  // namespace zellwerk

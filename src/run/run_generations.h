@@ -1,0 +1,31 @@
+#pragma once
+// The generations of a headless run, and the line that sums one up.
+
+#include <cstdint>
+#include <string>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+enum class StopReason {
+    Limit,           // the requested number of generations was made
+    NoChange,        // a generation changed nothing
+    NoLife,          // a generation left no live cell
+    NoChangeNoLife,  // both at once (an empty board)
+};
+
+struct RunResult {
+    std::int64_t generations = 0;
+    std::int32_t liveCount = 0;
+    StopReason reason = StopReason::Limit;
+};
+
+// Makes up to `limit` generations on the torus. With untilStop, a generation that changes nothing
+// or leaves no live cell is the last one, counted, as a run in the window ends by itself.
+RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop);
+
+// "世代 4、生存セル 5、停止理由: …" without a line end.
+std::string summaryLine(const RunResult& result);
+
+}  // namespace zellwerk
