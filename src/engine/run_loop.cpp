@@ -1,0 +1,80 @@
+#include "run_loop.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "numbers.h"
+
+namespace zellwerk {
+
+namespace {
+
+// Milliseconds from `from` to `to` on a clock that wraps after 2^32 ms. Unsigned arithmetic is
+// modulo 2^32, so a run neither stops nor stalls when the clock wraps or passes 2^31.
+std::int64_t elapsedMs(std::uint32_t from, std::uint32_t to)
+{
+    return static_cast<std::uint32_t>(to - from);
+}
+
+// A generation is due when more than waitMs has passed since the reading that started the previous
+// one; the first generation of a run is due at once, whatever the clock reads.
+bool isDue(const std::optional<std::uint32_t>& lastTick, std::uint32_t now, std::int16_t waitMs)
+{
+    return !lastTick || elapsedMs(*lastTick, now) > waitMs;
+}
+
+// How long the event handling may sleep before the next generation is due (0: one is due now).
+std::uint32_t msUntilDue(const std::optional<std::uint32_t>& lastTick, std::uint32_t now,
+                         std::int16_t waitMs)
+{
+    if (isDue(lastTick, now, waitMs))
+        return 0;
+    return static_cast<std::uint32_t>(waitMs + 1 - elapsedMs(*lastTick, now));
+}
+
+// The counter in lblGen: its leading number plus one, as plain decimal.
+std::string nextGenerationText(const std::string& text)
+{
+    const std::int64_t count = readInt64(text);
+    return decimalText(count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count);
+}
+
+void makeGeneration(RunLoopState& state, RunLoopHost& host)
+{
+    host.setGenerationText(nextGenerationText(host.generationText()));
+    state.grids.computeNext();
+    if (!state.grids.hasChanged())
+        state.running = false;
+    const std::int32_t count = state.grids.copyNext();
+    host.setCountText(decimalText(count));
+    state.liveCount = count;
+    if (!state.grids.hasLife())
+        state.running = false;
+    host.displayAll();
+}
+
+}  // namespace
+
+void runLoop(RunLoopState state, RunLoopHost& host)
+{
+    state.running = true;
+    host.setRunControls(true);
+    host.setGenerationText("0");
+
+    // The clock reading that started the latest generation; none before the first.
+    std::optional<std::uint32_t> lastTick;
+    while (state.running) {
+        // This reading only tells the event handling how long it may rest; the pacing uses the
+        // reading taken after the events have been handled.
+        host.handleEvents(msUntilDue(lastTick, host.now(), state.waitMs));
+        const std::uint32_t now = host.now();
+        if (!isDue(lastTick, now, state.waitMs))
+            continue;
+        lastTick = now;
+        makeGeneration(state, host);
+    }
+    host.setRunControls(false);
+}
+
+}  // namespace zellwerk

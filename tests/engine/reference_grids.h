@@ -1,0 +1,43 @@
+#pragma once
+// A plain engine of the same rule as Grids, kept only to check and measure the fast one: one 16-bit
+// value per cell, eight wrapped neighbour reads per cell, nothing clever. Same interface as Grids.
+
+#include <cstdint>
+#include <vector>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+class ReferenceGrids {
+public:
+    explicit ReferenceGrids(std::int16_t boardMax = 0);
+
+    void create(std::int16_t boardMax);
+    void resizeBoard(std::int16_t boardMax);
+
+    void computeNext();
+    bool hasChanged() const;
+    std::int32_t copyNext();
+    bool hasLife() const;
+    std::int32_t countLive() const;
+
+    std::int16_t boardMax() const { return static_cast<std::int16_t>(m_side - 1); }
+    int side() const { return m_side; }
+
+    Cell board(int x, int y) const { return m_board[index(x, y)]; }
+    void setBoard(int x, int y, Cell value) { m_board[index(x, y)] = value; }
+    Cell nextBoard(int x, int y) const { return m_nextBoard[index(x, y)]; }
+
+    void clearBoard();
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_side + x; }
+    int liveNeighbours(int x, int y) const;
+
+    int m_side = 1;
+    std::vector<Cell> m_board = std::vector<Cell>(1);
+    std::vector<Cell> m_nextBoard = std::vector<Cell>(1);
+};
+
+}  // namespace zellwerk
