@@ -1,0 +1,24 @@
+// The program: one main window. Nothing is taken from the command line.
+#include <QApplication>
+
+#include "frm_main.h"
+#include "japanese_translation.h"
+#include "message_box_sink.h"
+#include "messages.h"
+
+int main(int /*argc*/, char** argv)
+{
+    // The toolkit sees only the program's name, so its own options have no effect either.
+    static char fallbackName[] = "zellwerk";
+    static char* toolkitArgv[] = {argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    static int toolkitArgc = 1;
+    QApplication application(toolkitArgc, toolkitArgv);
+    zellwerk::installJapaneseTranslation(application);
+    // Installed first: reading Config.ini at start-up may already report an error.
+    zellwerk::MessageBoxSink sink;
+    zellwerk::setMessageSink(&sink);
+
+    zellwerk::frmMain window;
+    window.show();
+    return application.exec();
+}

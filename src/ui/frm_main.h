@@ -1,0 +1,116 @@
+#pragma once
+// frmMain: the main window. It shows the board, takes the mouse edits and the board commands,
+// runs the generations and owns the menu bar, the start-up and the end of the program.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <QMainWindow>
+#include <QPointF>
+
+#include "app_state.h"
+#include "board_window.h"
+#include "event_pump.h"
+#include "run_loop.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace zellwerk {
+
+class PictureSurface;
+
+// What the window does with the settings file and how it ends the program.
+struct MainWindowServices {
+    std::function<void(AppState&)> loadSettings;
+    std::function<void(const AppState&)> saveSettings;
+    // Ends the program at once; it must not return (tests give one that does, to observe it).
+    std::function<void()> endProgram;
+};
+
+// Config.ini through loadSettings and saveSettings, and the end through std::_Exit.
+MainWindowServices defaultMainWindowServices();
+
+class frmMain : public QMainWindow, public BoardWindow, private RunLoopHost {
+    Q_OBJECT
+public:
+    // Builds the window and runs its start-up; the window is not shown yet.
+    explicit frmMain(MainWindowServices services = defaultMainWindowServices(),
+                     QWidget* parent = nullptr);
+
+    // BoardWindow
+    AppState& state() override { return m_state; }
+    void init() override;
+    void displayAll() override;
+    void showLiveCount(std::int32_t count) override;
+    QWidget* dialogOwner() override { return this; }
+
+    // Redraws cell (x, y), 0 <= x, y <= boardMax.
+    void displayPoint(int x, int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectFileAndSettingsCommands();
+    void formLoad();
+    void endProgram();
+
+    void cmdStartClick();
+    void cmdStopClick();
+    void hscSpeedChange(int value);
+    void cmdClearClick();
+    void cmdRandomClick();
+    void cmdHantenClick();
+    bool refusedDuringRun();
+    void backMouseDown(int button, QPointF position);
+    void backMouseMove(int buttons, QPointF position);
+    void editCell(std::int32_t x, std::int32_t y, int button);
+    void menuEndClick();
+    void menuAboutClick();
+
+    // RunLoopHost
+    std::uint32_t now() override;
+    void handleEvents(std::uint32_t maxWaitMs) override;
+    void setRunControls(bool running) override;
+    std::string generationText() override;
+    void setGenerationText(const std::string& text) override;
+    void setCountText(const std::string& text) override;
+
+    MainWindowServices m_services;
+    AppState m_state;
+    std::mt19937_64 m_random;
+    EventPump m_events;
+    bool m_shownBefore = false;
+
+    QWidget* m_client = nullptr;
+    PictureSurface* m_back = nullptr;
+    PictureSurface* m_gray = nullptr;
+    PictureSurface* m_orange = nullptr;
+    QGroupBox* m_fraCommand = nullptr;
+    QPushButton* m_cmdStart = nullptr;
+    QPushButton* m_cmdStop = nullptr;
+    QPushButton* m_cmdClear = nullptr;
+    QPushButton* m_cmdRandom = nullptr;
+    QPushButton* m_cmdHanten = nullptr;
+    QLabel* m_lblCount = nullptr;
+    QScrollBar* m_hscSpeed = nullptr;
+    QLabel* m_lblSpeed = nullptr;
+    QLabel* m_lblGen = nullptr;
+
+    QAction* m_menuOpen = nullptr;
+    QAction* m_menuSave = nullptr;
+    QAction* m_menuEnd = nullptr;
+    QAction* m_menuCustom = nullptr;
+    QAction* m_menuAbout = nullptr;
+};
+
+}  // namespace zellwerk

@@ -1,0 +1,130 @@
+// frmMain: the board view, mouse editing and the board commands Clear, Random and Invert.
+#include <chrono>
+
+#include <QGroupBox>
+#include <QLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app_info.h"
+#include "board_commands.h"
+#include "board_drawing.h"
+#include "cell_editing.h"
+#include "frm_main.h"
+#include "messages.h"
+#include "numbers.h"
+#include "picture_surface.h"
+#include "settings_range.h"
+#include "window_layout.h"
+
+namespace zellwerk {
+
+namespace {
+
+std::int32_t nearestPixel(double position) { return saturateToInt32(roundHalfEven(position)); }
+
+}  // namespace
+
+void frmMain::init()
+{
+    // Sizes the layout cannot take never get this far from the settings, the dialog or Open;
+    // the same rule keeps any other caller's values drawable.
+    bringIntoRange(m_state);
+    m_state.grids.resizeBoard(m_state.boardMax);
+    m_random.seed(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+
+    m_back->move(0, 0);
+    m_back->setToolTip(QString());
+    const WindowGeometry geometry = windowGeometry(m_state.boardMax, m_state.areaSize);
+    m_back->setSurfaceSize(geometry.boardSide, geometry.boardSide);
+    m_client->setFixedSize(geometry.client);
+    m_fraCommand->move(kFraCommandRect.left(), geometry.frameTop);
+    layout()->activate();
+
+    m_orange->setBackgroundColor(QColor(m_state.areaR, m_state.areaG, m_state.areaB));
+    m_back->setIndexedColor(kDeadIndex, m_gray->backgroundColor());
+    m_back->setIndexedColor(kLiveIndex, m_orange->backgroundColor());
+    m_cmdStop->setEnabled(false);
+    displayAll();
+}
+
+void frmMain::displayAll()
+{
+    m_back->refresh(drawBoard(m_state.grids, m_state.areaSize, m_back->image()));
+}
+
+void frmMain::displayPoint(int x, int y)
+{
+    m_back->refresh(drawCell(m_state.grids, x, y, m_state.areaSize, m_back->image()));
+}
+
+void frmMain::showLiveCount(std::int32_t count) { m_lblCount->setText(QString::number(count)); }
+
+void frmMain::backMouseDown(int button, QPointF position)
+{
+    if (m_state.running)
+        return;
+    editCell(nearestPixel(position.x()), nearestPixel(position.y()), button);
+}
+
+void frmMain::backMouseMove(int buttons, QPointF position)
+{
+    if (m_state.running)
+        return;
+    editCell(nearestPixel(position.x()), nearestPixel(position.y()), buttons);
+    showLiveCount(m_state.liveCount);
+}
+
+void frmMain::editCell(std::int32_t x, std::int32_t y, int button)
+{
+    const std::optional<QPoint> cell = cellAtPixel(x, y, m_state.areaSize, m_state.boardMax);
+    if (!cell)
+        return;
+    const Cell old = m_state.grids.board(cell->x(), cell->y());
+    if (const std::optional<Cell> value = editedValue(old, button)) {
+        m_state.grids.setBoard(cell->x(), cell->y(), *value);
+        m_state.liveCount += liveCountChange(old, *value);
+    }
+    displayPoint(cell->x(), cell->y());
+}
+
+bool frmMain::refusedDuringRun()
+{
+    if (!m_state.running)
+        return false;
+    showMessage(QStringLiteral("ストップしてください"), MessageIcon::Exclamation, appTitle());
+    return true;
+}
+
+void frmMain::cmdClearClick()
+{
+    if (refusedDuringRun())
+        return;
+    m_state.grids.clearBoard();
+    m_lblCount->setText(QStringLiteral("0"));
+    m_state.liveCount = 0;
+    displayAll();
+}
+
+void frmMain::cmdHantenClick()
+{
+    if (refusedDuringRun())
+        return;
+    const std::int32_t count = invertBoard(m_state.grids);
+    showLiveCount(count);
+    m_state.liveCount = count;
+    displayAll();
+}
+
+void frmMain::cmdRandomClick()
+{
+    if (refusedDuringRun())
+        return;
+    const std::int32_t count = randomizeBoard(m_state.grids, m_random);
+    showLiveCount(count);
+    m_state.liveCount = count;
+    displayAll();
+}
+
+}  // namespace zellwerk

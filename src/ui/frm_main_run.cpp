@@ -1,0 +1,49 @@
+// frmMain: the run of generations (Start, Stop, the speed slider) and what the run loop needs.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include "frm_main.h"
+
+namespace zellwerk {
+
+void frmMain::cmdStartClick()
+{
+    runLoop(RunLoopState{m_state.grids, m_state.running, m_state.waitMs, m_state.liveCount}, *this);
+}
+
+void frmMain::cmdStopClick() { m_state.running = false; }
+
+void frmMain::hscSpeedChange(int value)
+{
+    m_state.waitMs = static_cast<std::int16_t>(value);
+    m_lblSpeed->setText(QString::number(value));
+    m_lblSpeed->repaint();
+}
+
+std::uint32_t frmMain::now() { return EventPump::now(); }
+
+void frmMain::handleEvents(std::uint32_t maxWaitMs) { m_events.handleEvents(maxWaitMs); }
+
+void frmMain::setRunControls(bool running)
+{
+    m_cmdStart->setEnabled(!running);
+    m_cmdStop->setEnabled(running);
+    m_cmdClear->setEnabled(!running);
+    m_cmdRandom->setEnabled(!running);
+    m_cmdHanten->setEnabled(!running);
+    m_menuCustom->setEnabled(!running);
+    m_menuOpen->setEnabled(!running);
+    m_menuSave->setEnabled(!running);
+}
+
+std::string frmMain::generationText() { return m_lblGen->text().toStdString(); }
+
+void frmMain::setGenerationText(const std::string& text)
+{
+    m_lblGen->setText(QString::fromStdString(text));
+}
+
+void frmMain::setCountText(const std::string& text) { m_lblCount->setText(QString::fromStdString(text)); }
+
+}  // namespace zellwerk

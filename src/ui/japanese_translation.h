@@ -1,0 +1,12 @@
+#pragma once
+// Qt's own Japanese translation, so that standard dialogs and buttons speak Japanese.
+
+class QCoreApplication;
+
+namespace zellwerk {
+
+// Loads qtbase_ja from Qt's translations folder and installs it in the application (which owns
+// it from then on). Returns false when the file is missing; the dialogs then stay in English.
+bool installJapaneseTranslation(QCoreApplication& application);
+
+}  // namespace zellwerk
