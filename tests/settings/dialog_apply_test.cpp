@@ -1,0 +1,278 @@
+// OK, Cancel and Enter in frmCustom, and the sizes it refuses.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app_info.h"
+#include "dialog_fixture.h"
+
+namespace zellwerk::test {
+namespace {
+
+class DialogApply : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dialog.show();
+        ASSERT_TRUE(m_dialog.isVisible());
+    }
+    void typeSize(const QString& text)
+    {
+        QLineEdit* edit = m_cmbSize->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, text);
+        ASSERT_EQ(m_cmbSize->currentText(), text);
+    }
+    void pressOk() { QTest::mouseClick(control<QPushButton>(m_dialog, "Command1"), Qt::LeftButton); }
+    void pressCancel() { QTest::mouseClick(control<QPushButton>(m_dialog, "Command2"), Qt::LeftButton); }
+    bool closedWith(QDialog::DialogCode code) const
+    {
+        return !m_dialog.isVisible() && m_dialog.result() == code;
+    }
+
+    RecordingSink m_messages;
+    FakeBoardWindow m_window;
+    frmCustom m_dialog{m_window};
+    QComboBox* m_cmbSize = control<QComboBox>(m_dialog, "cmbSize");
+    QComboBox* m_cmbAreaSize = control<QComboBox>(m_dialog, "cmbAreaSize");
+};
+
+TEST_F(DialogApply, OkWithoutChangesKeepsSettingsAndBoard)
+{
+    m_window.m_state.grids.setBoard(3, 4, 1);
+    m_window.m_state.grids.setBoard(59, 59, 1);
+    m_window.m_state.grids.setBoard(10, 10, 2);
+    const auto before = settingsOf(m_window.m_state);
+
+    pressOk();
+
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(settingsOf(m_window.m_state), before);
+    EXPECT_EQ(m_window.m_initCalls, 1);
+    EXPECT_EQ(m_window.m_liveSwatch, QColor(0, 192, 0));
+    EXPECT_EQ(m_window.m_state.grids.side(), 60);
+    EXPECT_EQ(m_window.m_state.grids.board(3, 4), 1);
+    EXPECT_EQ(m_window.m_state.grids.board(59, 59), 1);
+    EXPECT_EQ(m_window.m_state.grids.board(10, 10), 2);
+    EXPECT_EQ(m_window.m_state.liveCount, 2);
+    EXPECT_EQ(m_window.m_shownCounts, std::vector<std::int32_t>{2});
+    EXPECT_TRUE(m_messages.m_messages.empty());
+}
+
+TEST_F(DialogApply, OkWritesEveryChoiceAndRebuildsTheWindow)
+{
+    m_cmbAreaSize->setCurrentIndex(m_cmbAreaSize->findText(QStringLiteral("12")));
+    typeSize(QStringLiteral("100"));
+    control<QScrollBar>(m_dialog, "scrR")->setValue(255);
+    control<QScrollBar>(m_dialog, "scrG")->setValue(128);
+    control<QScrollBar>(m_dialog, "scrB")->setValue(7);
+    QTest::mouseClick(control<QCheckBox>(m_dialog, "chkChangeSize"), Qt::LeftButton);
+    m_window.m_state.waitMs = 321;
+
+    pressOk();
+
+    ASSERT_TRUE(closedWith(QDialog::Accepted));
+    const AppState& s = m_window.m_state;
+    EXPECT_EQ(settingsOf(s), std::make_tuple<std::int16_t>(99, 12, 255, 128, 7, 1, 321));
+    EXPECT_EQ(m_window.m_initCalls, 1);
+    EXPECT_EQ(m_window.m_liveSwatch, QColor(255, 128, 7));
+    EXPECT_EQ(s.grids.side(), 100);
+}
+
+TEST_F(DialogApply, ShrinkingDropsCellsOutsideAndRecounts)
+{
+    Grids& grids = m_window.m_state.grids;
+    for (auto [x, y] : {std::pair{0, 0}, {19, 19}, {5, 7}, {19, 20}, {20, 19}, {59, 59}})
+        grids.setBoard(x, y, 1);
+    grids.setBoard(1, 1, 2);  // drawn live, never counted
+    m_window.m_state.liveCount = 6;
+
+    m_cmbSize->setCurrentIndex(m_cmbSize->findText(QStringLiteral("20")));
+    pressOk();
+
+    ASSERT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(m_window.m_state.boardMax, 19);
+    EXPECT_EQ(grids.side(), 20);
+    EXPECT_EQ(grids.board(0, 0), 1);
+    EXPECT_EQ(grids.board(19, 19), 1);
+    EXPECT_EQ(grids.board(5, 7), 1);
+    EXPECT_EQ(grids.board(1, 1), 2);
+    EXPECT_EQ(m_window.m_state.liveCount, 3);
+    EXPECT_EQ(m_window.m_shownCounts, std::vector<std::int32_t>{3});
+}
+
+TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
+{
+    auto* scrG = control<QScrollBar>(m_dialog, "scrG");
+    QTest::keyClick(scrG, Qt::Key_PageDown);  // one large change
+    ASSERT_EQ(scrG->value(), 202);
+    control<QScrollBar>(m_dialog, "scrR")->setValue(90);
+    m_cmbAreaSize->setCurrentIndex(0);
+    typeSize(QStringLiteral("30"));
+    const auto before = settingsOf(m_window.m_state);
+
+    pressCancel();
+
+    EXPECT_TRUE(closedWith(QDialog::Rejected));
+    EXPECT_EQ(settingsOf(m_window.m_state), before);
+    EXPECT_EQ(m_window.m_initCalls, 0);
+    EXPECT_TRUE(m_window.m_shownCounts.empty());
+    EXPECT_EQ(m_window.m_state.grids.side(), 60);
+}
+
+struct TypedRow {
+    const char* name;
+    const char* typed;
+    std::int16_t boardMax;
+};
+
+// The leading number, minus one, rounded halves to even; the list's range does not apply.
+const TypedRow kTyped[] = {
+    {"Typed250", "250", 249},
+    {"BlanksAndWordsAround", " 30 cells", 29},
+    {"HalfRoundsToEven", "40.5", 40},
+    {"HalfRoundsToEvenDown", "41.5", 40},
+    {"OneCell", "1", 0},
+    {"HalfACellRoundsToOne", "0.5", 0},
+    {"LargestAtCellSize8", "4094", 4093},
+};
+
+class DialogTypedSize : public DialogApply, public ::testing::WithParamInterface<TypedRow> {};
+
+TEST_P(DialogTypedSize, GivesThatManyCells)
+{
+    typeSize(QString::fromUtf8(GetParam().typed));
+    pressOk();
+    ASSERT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(m_window.m_state.boardMax, GetParam().boardMax);
+    EXPECT_EQ(m_window.m_state.grids.side(), GetParam().boardMax + 1);
+    EXPECT_TRUE(m_messages.m_messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DialogTypedSize, ::testing::ValuesIn(kTyped),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedRow {
+    const char* name;
+    std::int16_t areaSize;
+    const char* typed;
+    const char* message;
+};
+
+const RefusedRow kRefused[] = {
+    {"Zero", 8, "0", "一辺のマスの数は 1 以上にしてください。"},
+    {"Negative", 8, "-3", "一辺のマスの数は 1 以上にしてください。"},
+    {"RoundsToNoCell", 8, "0.4", "一辺のマスの数は 1 以上にしてください。"},
+    {"Letters", 8, "abc", "一辺のマスの数を半角の数字で入力してください。"},
+    {"Empty", 8, "", "一辺のマスの数を半角の数字で入力してください。"},
+    {"SignOnly", 8, "-", "一辺のマスの数を半角の数字で入力してください。"},
+    {"FullWidthDigits", 8, "２５０", "一辺のマスの数を半角の数字で入力してください。"},
+    {"OneBeyond16BitsAtCell8", 8, "4095",
+     "一辺のマスの数が大きすぎます。マスの大きさが 8 のときは 4094 以下にしてください。"},
+    {"OneBeyond16BitsAtCell30", 30, "1092",
+     "一辺のマスの数が大きすぎます。マスの大きさが 30 のときは 1091 以下にしてください。"},
+    {"FarBeyond16Bits", 8, "99999999999",
+     "一辺のマスの数が大きすぎます。マスの大きさが 8 のときは 4094 以下にしてください。"},
+    // Only an AppState below the range rule can bring such a cell size into the list.
+    {"CellWithoutSquare", 1, "60", "マスの大きさは 2 以上にしてください。"},
+};
+
+class DialogRefusedSize : public ::testing::TestWithParam<RefusedRow> {};
+
+TEST_P(DialogRefusedSize, WarnsAndStaysOpenWithNothingChanged)
+{
+    const RefusedRow& row = GetParam();
+    RecordingSink messages;
+    FakeBoardWindow window;
+    window.m_state.areaSize = row.areaSize;
+    window.m_state.grids.setBoard(2, 2, 1);
+    const auto before = settingsOf(window.m_state);
+    frmCustom dialog(window);
+    dialog.show();
+    QLineEdit* edit = control<QComboBox>(dialog, "cmbSize")->lineEdit();
+    edit->clear();
+    typeText(edit, QString::fromUtf8(row.typed));
+
+    QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+
+    ASSERT_EQ(messages.m_messages.size(), 1u);
+    EXPECT_EQ(messages.m_messages[0].text, QString::fromUtf8(row.message));
+    EXPECT_EQ(messages.m_messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.m_messages[0].title, appTitle());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(edit->text(), QString::fromUtf8(row.typed)) << "the typed text stays to be corrected";
+    EXPECT_EQ(settingsOf(window.m_state), before);
+    EXPECT_EQ(window.m_initCalls, 0);
+    EXPECT_EQ(window.m_state.grids.side(), 60);
+    EXPECT_EQ(window.m_state.grids.board(2, 2), 1);
+    EXPECT_TRUE(window.m_shownCounts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DialogRefusedSize, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogApply, RefusedSizeCanBeCorrectedAndApplied)
+{
+    typeSize(QStringLiteral("0"));
+    pressOk();
+    ASSERT_EQ(m_messages.m_messages.size(), 1u);
+    typeSize(QStringLiteral("25"));
+    pressOk();
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(m_window.m_state.boardMax, 24);
+    EXPECT_EQ(m_window.m_initCalls, 1);
+}
+
+struct EnterRow {
+    const char* name;
+    std::function<QWidget*(frmCustom&)> focus;
+    QDialog::DialogCode result;
+};
+
+const EnterRow kEnter[] = {
+    {"InTheSizeField", [](frmCustom& d) -> QWidget* { return control<QComboBox>(d, "cmbSize")->lineEdit(); },
+     QDialog::Accepted},
+    {"OnTheCellSizeList", [](frmCustom& d) -> QWidget* { return control<QComboBox>(d, "cmbAreaSize"); },
+     QDialog::Accepted},
+    {"OnASlider", [](frmCustom& d) -> QWidget* { return control<QScrollBar>(d, "scrG"); }, QDialog::Accepted},
+    {"OnTheCheckBox", [](frmCustom& d) -> QWidget* { return control<QCheckBox>(d, "chkChangeSize"); },
+     QDialog::Accepted},
+    // On a button, Enter presses that button.
+    {"OnCancel", [](frmCustom& d) -> QWidget* { return control<QPushButton>(d, "Command2"); }, QDialog::Rejected},
+};
+
+class DialogEnter : public DialogApply, public ::testing::WithParamInterface<EnterRow> {};
+
+TEST_P(DialogEnter, ActsAsOkUnlessOnAButton)
+{
+    typeSize(QStringLiteral("77"));
+    QApplication::setActiveWindow(&m_dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    QWidget* target = GetParam().focus(m_dialog);
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(target->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    ASSERT_TRUE(closedWith(GetParam().result));
+    const bool accepted = GetParam().result == QDialog::Accepted;
+    EXPECT_EQ(m_window.m_state.boardMax, accepted ? 76 : 59);
+    EXPECT_EQ(m_window.m_initCalls, accepted ? 1 : 0);
+    EXPECT_EQ(m_cmbSize->count(), 198) << "typed text is not added to the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, DialogEnter, ::testing::ValuesIn(kEnter),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zellwerk::test
