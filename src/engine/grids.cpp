@@ -107,7 +107,6 @@ void Grids::shiftRow(int y, Word* left, Word* right) const
         const Word carryDown = j == last ? 0 : r[j + 1] << (kBits - 1);
         right[j] = (r[j] >> 1) | carryDown;
     }
-    left[last] &= m_lastWordMask;
     right[last] |= wrapToLast << ((m_side - 1) % kBits);
 }
 
