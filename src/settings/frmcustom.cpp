@@ -32,21 +32,22 @@ constexpr int kSizeFirst = 3, kSizeLast = 200;         // cells per side offered
 constexpr int kAreaSizeFirst = 2, kAreaSizeLast = 30;  // cell sizes offered by cmbAreaSize
 constexpr int kSmallestAreaSize = 2;                   // a cell of size 1 would have no square
 
-QFont japaneseFont(const QString& family, int pointSize, const QString& fallback)
+// The designed Windows fonts where installed, otherwise the Japanese font of the same kind that the
+// main window falls back to. Sizes are in pixels (9 and 12 points at 96 dpi) because the layout is.
+enum class FontKind { Gothic, PGothic };
+constexpr int kSmallFontPixels = 12, kLargeFontPixels = 16;
+
+QFont japaneseFont(FontKind kind, int pixelSize)
 {
-    QFont font(family, pointSize);
-    font.setFamilies({family, fallback});
+    QFont font;
+    if (kind == FontKind::Gothic)
+        font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                          QStringLiteral("Noto Sans Mono CJK JP")});
+    else
+        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                          QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelSize);
     return font;
-}
-QFont gothic(int pointSize)
-{
-    return japaneseFont(QStringLiteral("ＭＳ ゴシック"), pointSize,
-                        QStringLiteral("Noto Sans Mono CJK JP"));
-}
-QFont pGothic(int pointSize)
-{
-    return japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), pointSize,
-                        QStringLiteral("Noto Sans CJK JP"));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeftTwips)
@@ -63,7 +64,7 @@ QComboBox* makeNumberList(QWidget* parent, const char* name, int first, int last
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setGeometry(rect);
-    combo->setFont(gothic(9));
+    combo->setFont(japaneseFont(FontKind::Gothic, kSmallFontPixels));
     combo->setMaxVisibleItems(8);
     for (int n = first; n <= last; ++n)
         combo->addItem(QString::number(n));
@@ -78,6 +79,7 @@ QScrollBar* makeColourSlider(QWidget* parent, const char* name, int topTwips)
     slider->setRange(0, 255);
     slider->setSingleStep(1);
     slider->setPageStep(10);
+    slider->setFocusPolicy(Qt::StrongFocus);  // a tab stop, so the colour can be set by keyboard
     return slider;
 }
 
@@ -85,7 +87,7 @@ QLabel* makeComponentLabel(QWidget* parent, const char* name, const QString& tex
                            QColor colour)
 {
     QLabel* label = makeLabel(parent, name, text, QPoint(120, topTwips));
-    label->setFont(pGothic(12));
+    label->setFont(japaneseFont(FontKind::PGothic, kLargeFontPixels));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -99,7 +101,7 @@ QLabel* makeValueLabel(QWidget* parent, const char* name, int topTwips)
     label->setObjectName(QLatin1String(name));
     label->setGeometry(designRect(1920, topTwips, 375, 255));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(gothic(12));
+    label->setFont(japaneseFont(FontKind::Gothic, kLargeFontPixels));
     return label;
 }
 
@@ -209,7 +211,7 @@ frmCustom::frmCustom(BoardWindow& window)
       m_window(window)
 {
     setWindowTitle(QStringLiteral("設定"));
-    setFont(pGothic(9));
+    setFont(japaneseFont(FontKind::PGothic, kSmallFontPixels));
     setFixedSize(px(3750), px(3255));
     setModal(true);
     createControls();
@@ -232,7 +234,6 @@ void frmCustom::createControls()
     m_cmbSize->setEditable(true);
     m_cmbSize->setCompleter(nullptr);
     m_cmbSize->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbSize->setFont(gothic(9));
 
     makeLabel(this, "Label7", QStringLiteral("見本"), QPoint(1920, 240));
     m_picSample = new Picture(this, "picSample", designRect(1800, 480, 600, 600),

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "app_info.h"
@@ -132,6 +134,7 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
 
 struct TypedRow {
     const char* name;
+    friend void PrintTo(const TypedRow& row, std::ostream* os) { *os << row.name; }
     const char* typed;
     std::int16_t boardMax;
 };
@@ -164,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogTypedSize, ::testing::ValuesIn(kTyped),
 
 struct RefusedRow {
     const char* name;
+    friend void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     const char* typed;
     const char* message;
@@ -235,6 +239,7 @@ TEST_F(DialogApply, RefusedSizeCanBeCorrectedAndApplied)
 
 struct EnterRow {
     const char* name;
+    friend void PrintTo(const EnterRow& row, std::ostream* os) { *os << row.name; }
     std::function<QWidget*(frmCustom&)> focus;
     QDialog::DialogCode result;
 };

@@ -1,13 +1,19 @@
 // frmCustom as it opens: its controls as designed, and what they show for a given AppState.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <functional>
 #include <optional>
@@ -39,6 +45,8 @@ TEST_F(DialogLayout, WindowIsAFixedModalDialogWithoutCloseButtonOrMenu)
     for (Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                   Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         EXPECT_FALSE(flags.testFlag(absent)) << absent;
+    EXPECT_TRUE(control<QPushButton>(m_dialog, "Command1")->isDefault());
+    EXPECT_FALSE(control<QPushButton>(m_dialog, "Command2")->isDefault());
 }
 
 TEST_F(DialogLayout, OpensCentredOnTheMainWindow)
@@ -47,6 +55,24 @@ TEST_F(DialogLayout, OpensCentredOnTheMainWindow)
     m_dialog.show();
     const QPoint offset = m_dialog.frameGeometry().center() - m_window.m_owner.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+}
+
+TEST_F(DialogLayout, TabVisitsTheControlsInOrderStartingAtTheCellSize)
+{
+    m_dialog.show();
+    QApplication::setActiveWindow(&m_dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    QStringList visited;
+    for (int i = 0; i < 9; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // The size field's line edit stands for its combo box.
+        QWidget* owner = qobject_cast<QComboBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        visited << owner->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "cmbAreaSize cmbSize scrR scrG scrB chkChangeSize Command1 Command2 cmbAreaSize");
 }
 
 struct ControlRow {
@@ -115,22 +141,32 @@ TEST_F(DialogLayout, EveryControlHasItsKindCaptionAndPlace)
     }
 }
 
+enum class Kind { Gothic, PGothic };
+
+// The designed Windows font first, then the Japanese font installed here in its place.
+QStringList familiesFor(Kind kind)
+{
+    if (kind == Kind::Gothic)
+        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("Noto Sans Mono CJK JP")};
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK JP")};
+}
+
 struct FontRow {
     const char* name;
-    const char* family;
-    int pointSize;
+    Kind kind;
+    int pixelSize;  // 9 and 12 points at 96 dpi
     std::optional<QColor> textColour;
 };
 
 const FontRow kFonts[] = {
-    {"cmbAreaSize", "ＭＳ ゴシック", 9, {}},
-    {"cmbSize", "ＭＳ ゴシック", 9, {}},
-    {"Label4", "ＭＳ Ｐゴシック", 12, QColor(192, 0, 0)},
-    {"Label5", "ＭＳ Ｐゴシック", 12, QColor(0, 192, 0)},
-    {"Label6", "ＭＳ Ｐゴシック", 12, QColor(0, 0, 192)},
-    {"lblR", "ＭＳ ゴシック", 12, {}},
-    {"lblG", "ＭＳ ゴシック", 12, {}},
-    {"lblB", "ＭＳ ゴシック", 12, {}},
+    {"cmbAreaSize", Kind::Gothic, 12, {}},
+    {"cmbSize", Kind::Gothic, 12, {}},
+    {"Label4", Kind::PGothic, 16, QColor(192, 0, 0)},
+    {"Label5", Kind::PGothic, 16, QColor(0, 192, 0)},
+    {"Label6", Kind::PGothic, 16, QColor(0, 0, 192)},
+    {"lblR", Kind::Gothic, 16, {}},
+    {"lblG", Kind::Gothic, 16, {}},
+    {"lblB", Kind::Gothic, 16, {}},
 };
 
 TEST_F(DialogLayout, FontsAndColoursAsDesigned)
@@ -139,8 +175,9 @@ TEST_F(DialogLayout, FontsAndColoursAsDesigned)
         SCOPED_TRACE(row.name);
         QWidget* widget = control<QWidget>(m_dialog, row.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.family));
-        EXPECT_EQ(widget->font().pointSize(), row.pointSize);
+        const QFontInfo used(widget->font());
+        EXPECT_TRUE(familiesFor(row.kind).contains(used.family())) << qPrintable(used.family());
+        EXPECT_EQ(used.pixelSize(), row.pixelSize);
         if (row.textColour) {
             EXPECT_EQ(widget->palette().color(QPalette::WindowText), *row.textColour);
         }
@@ -193,6 +230,7 @@ TEST_F(DialogLayout, ListsAndSlidersOfferTheDesignedRanges)
 
 struct LoadRow {
     const char* name;
+    friend void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
     std::function<void(FakeBoardWindow&)> setUp;
     QString sizeText;
     int sizeIndex;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "dialog_fixture.h"
 
 namespace zellwerk::test {
@@ -14,6 +16,7 @@ namespace {
 
 struct SampleRow {
     const char* name;
+    friend void PrintTo(const SampleRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     QRect frame;   // the white square
     QRect square;  // the coloured square inside it
