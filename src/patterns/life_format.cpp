@@ -264,10 +264,6 @@ bool LifeReader::fill()
 {
     if (m_fd < 0 || m_atEnd || m_error != LifeReadError::None)
         return false;
-    if (m_limitReached) {
-        m_error = LifeReadError::TooLarge;
-        return false;
-    }
     ssize_t count = 0;
     do {
         count = ::read(m_fd, m_chunk.data(), m_chunk.size());
@@ -282,8 +278,8 @@ bool LifeReader::fill()
     }
     std::int64_t kept = count;
     if (m_bytesRead + kept > kMaxPatternFileBytes) {
+        // The bytes up to the limit are still used; a read past it refuses the input.
         kept = kMaxPatternFileBytes - m_bytesRead;
-        m_limitReached = true;
         if (kept == 0) {
             m_error = LifeReadError::TooLarge;
             return false;
@@ -295,31 +291,23 @@ bool LifeReader::fill()
     return true;
 }
 
-// Hands the next line to sink in pieces, without its line end; false when no line is left. A CR
-// directly before the LF belongs to the line end; a CR at the end of a chunk is held back until the
-// next byte shows which it is.
+// Hands the next line to sink in pieces, without its LF; false when no line is left. A CR before the
+// LF stays in the line: like any character that is not a digit it reads as 0, and a row's cells past
+// its last character are 0 anyway, so CR LF and LF files read the same.
 bool LifeReader::readLine(const PieceSink& sink)
 {
     bool any = false;
-    bool heldCr = false;
     while (m_chunkPos < m_chunkEnd || fill()) {
         any = true;
         const char* begin = m_chunk.data() + m_chunkPos;
         const std::size_t available = m_chunkEnd - m_chunkPos;
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
-        std::size_t length = lf ? static_cast<std::size_t>(lf - begin) : available;
+        const std::size_t length = lf ? static_cast<std::size_t>(lf - begin) : available;
         m_chunkPos += lf ? length + 1 : length;
-        if (heldCr && length > 0)
-            sink("\r");
-        heldCr = length > 0 && begin[length - 1] == '\r';
-        if (heldCr)
-            --length;
         sink(std::string_view(begin, length));
         if (lf)
             return true;
     }
-    if (heldCr)
-        sink("\r");
     return any;
 }
 

@@ -7,10 +7,10 @@
 // atomically, so a failed write leaves the old file whole.
 //
 // Reading: LifeReader takes the steps of opening a pattern: open, the header (discarded) and the side
-// line, then the row lines for a side the caller chooses. Lines end at CR LF or at a lone LF; a lone
-// CR is an ordinary character of its line (a cell 0). Memory stays bounded whatever the file holds:
-// lines are read in chunks, and a row keeps only the bytes its first `side` characters can occupy.
-// Refusing a side the caller cannot use is the caller's decision; the reader only reports it.
+// line, then the row lines for a side the caller chooses. Lines end at LF, so at CR LF as written; a
+// lone CR is an ordinary character (a cell 0), not a line end. Memory stays bounded whatever the file
+// holds: lines are read in chunks, and a row keeps only the bytes its first `side` characters can
+// occupy. Refusing a side the caller cannot use is the caller's decision; the reader only reports it.
 
 #include <cstdint>
 #include <functional>
@@ -120,7 +120,6 @@ private:
     bool m_ownsFd = false;
     LifeReadError m_error = LifeReadError::None;
     bool m_atEnd = false;
-    bool m_limitReached = false;
     std::int64_t m_bytesRead = 0;
     std::vector<char> m_chunk;
     std::size_t m_chunkPos = 0;

@@ -1,0 +1,159 @@
+// Writing pattern files: the bytes of a board, and the atomic replacement of a file.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "life_format.h"
+#include "life_format_test_files.h"
+
+namespace zellwerk::test {
+namespace {
+
+struct CellValue {
+    int x;
+    int y;
+    Cell value;
+};
+
+Grids gridsWith(int side, const std::vector<CellValue>& cells)
+{
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    for (const CellValue& c : cells)
+        grids.setBoard(c.x, c.y, c.value);
+    return grids;
+}
+
+std::string fileOf(const std::vector<std::string>& rows)
+{
+    std::string text = "Zellwerk Ver.0.26\r\n" + std::to_string(rows.size());
+    for (const std::string& row : rows)
+        text += "\r\n" + row;
+    return text;
+}
+
+QByteArray bytesOf(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+TEST(PatternBytes, DefaultEmptyBoardIs62LinesAnd3741Bytes)
+{
+    const QByteArray bytes = patternBytes(Grids(59));
+    EXPECT_EQ(bytes.size(), 3741);
+    EXPECT_EQ(bytes, bytesOf(fileOf(std::vector<std::string>(60, std::string(60, '0')))));
+    EXPECT_EQ(bytes.count("\r\n"), 61);
+    EXPECT_TRUE(bytes.endsWith("0"));
+}
+
+TEST(PatternBytes, MiddleColumnOfThreeIs35Bytes)
+{
+    const QByteArray bytes = patternBytes(gridsWith(3, {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}}));
+    EXPECT_EQ(bytes, QByteArray("Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010"));
+    EXPECT_EQ(bytes.size(), 35);
+}
+
+struct ValuesCase {
+    const char* name;
+    int side;
+    std::vector<CellValue> cells;
+    std::vector<std::string> rows;
+};
+
+class PatternBytesValues : public ::testing::TestWithParam<ValuesCase> {};
+
+TEST_P(PatternBytesValues, EachCellInDecimal)
+{
+    const ValuesCase& c = GetParam();
+    EXPECT_EQ(patternBytes(gridsWith(c.side, c.cells)), bytesOf(fileOf(c.rows)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, PatternBytesValues,
+    ::testing::Values(
+        ValuesCase{"one_cell_has_no_line_end", 1, {{0, 0, 1}}, {"1"}},
+        ValuesCase{"digits_as_they_stand",
+                   10,
+                   {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}, {5, 0, 5}, {6, 0, 6}, {7, 0, 7},
+                    {8, 0, 8}, {9, 0, 9}},
+                   {"0123456789", std::string(10, '0'), std::string(10, '0'), std::string(10, '0'),
+                    std::string(10, '0'), std::string(10, '0'), std::string(10, '0'),
+                    std::string(10, '0'), std::string(10, '0'), std::string(10, '0')}},
+        ValuesCase{"negatives_with_a_minus_sign", 3, {{0, 0, -3}, {2, 1, -32768}}, {"-300", "00-32768", "000"}},
+        ValuesCase{"values_above_nine_in_full", 2, {{0, 1, 10}, {1, 1, 32767}}, {"00", "1032767"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- savePatternFile ----
+
+TEST(SavePatternFile, WritesTheBytesAndReplacesAnOlderFile)
+{
+    TempDir dir;
+    const std::string path = dir.file("board.life");
+    writeBytes(path, std::string(5000, 'x'));
+    const QByteArray bytes = patternBytes(gridsWith(3, {{1, 1, 1}}));
+    EXPECT_EQ(savePatternFile(QString::fromStdString(path), bytes), LifeWriteError::None);
+    EXPECT_EQ(readBytes(path), bytes.toStdString());
+}
+
+struct UnwritableCase {
+    const char* name;
+    const char* path;  // in the test folder, which holds the file "plain" and the folder "folder"
+};
+
+class SavePatternFileRefusal : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(SavePatternFileRefusal, CannotOpen)
+{
+    TempDir dir;
+    writeBytes(dir.file("plain"), "x");
+    std::filesystem::create_directory(dir.file("folder"));
+    const QString path = QString::fromStdString(dir.file(GetParam().path));
+    EXPECT_EQ(savePatternFile(path, "bytes"), LifeWriteError::CannotOpen);
+    EXPECT_EQ(readBytes(dir.file("plain")), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SavePatternFileRefusal,
+                         ::testing::Values(UnwritableCase{"under_a_regular_file", "plain/board.life"},
+                                           UnwritableCase{"folder_at_the_path", "folder"},
+                                           UnwritableCase{"missing_folder", "none/board.life"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
+{
+    TempDir dir;
+    const std::string path = dir.file("board.life");
+    const std::string old = fileOf({"010", "010", "010"});
+    writeBytes(path, old);
+    const QByteArray bytes = patternBytes(Grids(199));  // about 40 kB, far over the limit below
+    const int result = inChildProcess([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return static_cast<int>(savePatternFile(QString::fromStdString(path), bytes));
+    });
+    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
+                result == static_cast<int>(LifeWriteError::CommitFailed))
+        << "result " << result;
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
+}
+
+TEST(LifeWriteErrorMessage, OneClearSentencePerError)
+{
+    const std::vector<LifeWriteError> errors = {LifeWriteError::CannotOpen, LifeWriteError::WriteFailed,
+                                                LifeWriteError::CommitFailed};
+    EXPECT_TRUE(lifeWriteErrorMessage(LifeWriteError::None).isEmpty());
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_FALSE(lifeWriteErrorMessage(errors[i]).isEmpty());
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(lifeWriteErrorMessage(errors[i]), lifeWriteErrorMessage(errors[j]));
+    }
+}
+
+}  // namespace
+}  // namespace zellwerk::test

@@ -1,0 +1,28 @@
+#pragma once
+// Runs a program as a child process with given standard input and collects what it writes.
+
+#include <string>
+#include <vector>
+
+namespace zellwerk::test {
+
+struct ProcessInput {
+    std::string bytes;        // written to standard input through a pipe
+    std::string file;         // instead, standard input read from this file
+    bool keepOpen = false;    // leave the pipe open after the bytes, until the child has ended
+    std::string outputFile;   // standard output goes to this file instead of being collected
+};
+
+struct ProcessResult {
+    int exitCode = -1;        // -1 when ended by a signal
+    int signal = 0;
+    bool timedOut = false;    // killed after the guard time, a hang
+    std::string out;
+    std::string err;
+    long maxResidentKiB = 0;  // the child's peak resident memory
+};
+
+// program is argument 0. The child is killed when it has not ended after 60 seconds.
+ProcessResult runProcess(const std::vector<std::string>& arguments, const ProcessInput& input = {});
+
+}  // namespace zellwerk::test

@@ -1,0 +1,391 @@
+// zellwerk-run as a process: the bytes it writes for fixture patterns, and every refusal.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "run_process.h"
+
+namespace zellwerk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Cells = std::set<std::pair<int, int>>;  // live cells (x, y)
+
+const std::string kProgram = ZELLWERK_RUN_PATH;
+const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
+
+std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A pattern file as the program saves it, built here from its rows.
+std::string lifeFile(const std::vector<std::string>& rows)
+{
+    std::string text = "Zellwerk Ver.0.26\r\n" + std::to_string(rows.size());
+    for (const std::string& row : rows)
+        text += "\r\n" + row;
+    return text;
+}
+
+std::string lifeFile(int side, const Cells& live)
+{
+    std::vector<std::string> rows(side, std::string(side, '0'));
+    for (const auto& [x, y] : live)
+        rows[y][x] = '1';
+    return lifeFile(rows);
+}
+
+// The glider of glider.life after 4 * steps generations: moved by (steps, steps) on the 60-cell torus.
+Cells gliderAfter(int steps)
+{
+    const Cells start = {{58, 57}, {59, 58}, {57, 59}, {58, 59}, {59, 59}};
+    Cells moved;
+    for (const auto& [x, y] : start)
+        moved.insert({(x + steps) % 60, (y + steps) % 60});
+    return moved;
+}
+
+ProcessResult run(std::vector<std::string> arguments, const ProcessInput& input = {})
+{
+    arguments.insert(arguments.begin(), kProgram);
+    ProcessResult result = runProcess(arguments, input);
+    EXPECT_FALSE(result.timedOut) << "zellwerk-run did not end";
+    EXPECT_EQ(result.signal, 0) << "zellwerk-run ended by a signal";
+    return result;
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/zellwerk-run-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        m_dir = name;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    fs::path m_dir;
+};
+
+// ---- Generations ----
+
+struct GliderCase {
+    const char* name;
+    int generations;
+};
+
+class GliderTest : public RunTest, public ::testing::WithParamInterface<GliderCase> {};
+
+TEST_P(GliderTest, MovesDiagonallyAcrossTheWrappingEdges)
+{
+    const int generations = GetParam().generations;
+    const ProcessResult result =
+        run({"--generations", std::to_string(generations), fixture("glider.life"), path("out.life")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(60, gliderAfter(generations / 4)));
+    EXPECT_EQ(result.err, "世代 " + std::to_string(generations) +
+                              "、生存セル 5、停止理由: 指定の世代数に達しました\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, GliderTest,
+                         ::testing::Values(GliderCase{"none", 0}, GliderCase{"four", 4},
+                                           GliderCase{"sixty", 60},
+                                           GliderCase{"whole_lap", 240}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, OneGenerationByDefault)
+{
+    const ProcessResult result = run({fixture("blinker.life"), path("out.life")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(5, {{2, 1}, {2, 2}, {2, 3}}));
+}
+
+struct UntilStopCase {
+    const char* name;
+    const char* fixture;
+    std::vector<std::string> options;
+    std::string output;
+    std::string summary;
+};
+
+class UntilStopTest : public RunTest, public ::testing::WithParamInterface<UntilStopCase> {};
+
+TEST_P(UntilStopTest, EndsWhereAWindowRunEndsByItself)
+{
+    const UntilStopCase& c = GetParam();
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back(fixture(c.fixture));
+    arguments.push_back(path("out.life"));
+    const ProcessResult result = run(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), c.output);
+    EXPECT_EQ(result.err, c.summary + "\n");
+}
+
+const Cells kBlock = {{2, 2}, {3, 2}, {2, 3}, {3, 3}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, UntilStopTest,
+    ::testing::Values(
+        UntilStopCase{"block_still_life_counts_its_one_generation", "block.life",
+                      {"--until-stop", "--generations", "100"}, lifeFile(6, kBlock),
+                      "世代 1、生存セル 4、停止理由: 盤面が変化しなくなりました"},
+        UntilStopCase{"blinker_runs_to_the_bound", "blinker.life",
+                      {"--until-stop", "--generations", "7"}, lifeFile(5, {{2, 1}, {2, 2}, {2, 3}}),
+                      "世代 7、生存セル 3、停止理由: 指定の世代数に達しました"},
+        UntilStopCase{"dying_pattern_counts_the_generation_it_dies", "dying.life",
+                      {"--generations", "100", "--until-stop"}, lifeFile(5, {}),
+                      "世代 2、生存セル 0、停止理由: 生きたセルがなくなりました"},
+        UntilStopCase{"empty_board_neither_changes_nor_lives", "empty_board.life",
+                      {"--until-stop", "--generations=50"}, lifeFile(4, {}),
+                      "世代 1、生存セル 0、停止理由: 盤面が変化せず、生きたセルもありません"},
+        UntilStopCase{"bound_zero_makes_no_generation", "dying.life",
+                      {"--until-stop", "--generations", "0"}, lifeFile(5, {{1, 1}, {2, 2}, {3, 3}}),
+                      "世代 0、生存セル 3、停止理由: 指定の世代数に達しました"},
+        UntilStopCase{"without_it_a_still_life_keeps_going", "block.life", {"--generations", "3"},
+                      lifeFile(6, kBlock), "世代 3、生存セル 4、停止理由: 指定の世代数に達しました"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Reading as Open, writing as Save ----
+
+TEST_F(RunTest, ReadsRowsAsOpenAndWritesThemAsSave)
+{
+    // Header ignored, blanks around the side, LF and CR LF, short, long, empty and multibyte rows,
+    // a line after the last row.
+    const ProcessResult result = run({"--generations", "0", fixture("messy.life"), path("out.life")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile({"01000", "10000", "01234", "00000", "01000"}));
+}
+
+TEST_F(RunTest, ReplacesAnExistingOutputFile)
+{
+    writeBytes(path("out.life"), std::string(10000, 'x'));
+    ASSERT_EQ(run({"--generations", "0", fixture("block.life"), path("out.life")}).exitCode, 0);
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+}
+
+TEST_F(RunTest, StandardInputToStandardOutput)
+{
+    ProcessInput input;
+    input.bytes = readBytes(fixture("glider.life"));
+    const ProcessResult result = run({"--generations", "4", "-", "-"}, input);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, lifeFile(60, gliderAfter(1)));
+}
+
+TEST_F(RunTest, StandardInputIsReadOnlyUpToItsLastRow)
+{
+    // The pipe stays open after the rows: waiting for its end would hang.
+    ProcessInput input;
+    input.bytes = readBytes(fixture("block.life")) + "\r\nmore lines that are never read\r\n";
+    input.keepOpen = true;
+    const ProcessResult result = run({"--generations", "0", "-", "-"}, input);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, lifeFile(6, kBlock));
+}
+
+TEST_F(RunTest, LinesOfManyMegabytesAreReadInBoundedMemory)
+{
+    // Written in pieces: the child's peak memory counts what this process holds when it forks.
+    const std::string filler(1024 * 1024, 'x');
+    {
+        std::ofstream out(path("in.life"), std::ios::binary);
+        for (int i = 0; i < 50; ++i)
+            out << filler;
+        out << "\r\n3\r\n010";
+        for (int i = 0; i < 50; ++i)
+            out << filler;
+        out << "\r\n010\r\n010";
+    }
+    const ProcessResult result = run({"--generations", "0", path("in.life"), path("out.life")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile({"010", "010", "010"}));
+    // Holding either 50 MiB line whole would pass this on its own.
+    EXPECT_LT(result.maxResidentKiB, 40 * 1024);
+}
+
+// ---- Refusals ----
+
+const std::string kNoSide = "2行目に盤面の一辺のセル数がありません（1 から 8192 まで）。";
+const std::string kTooSmall = "盤面の一辺のセル数が 1 未満です（1 から 8192 まで）。";
+const std::string kTooLarge = "盤面の一辺のセル数が大きすぎます（1 から 8192 まで）。";
+const std::string kNotRegular = "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
+
+struct BadInputCase {
+    const char* name;
+    std::string input;    // a fixture name, or a path as it stands when it starts with '/'
+    std::string message;  // what stderr says after "zellwerk-run: <input>: "
+};
+
+class BadInputTest : public RunTest, public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(BadInputTest, GivesItsMessageAndFails)
+{
+    const BadInputCase& c = GetParam();
+    const std::string input = c.input.front() == '/' ? c.input : fixture(c.input);
+    const ProcessResult result = run({input, path("out.life")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: " + input + ": " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(path("out.life")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadInputTest,
+    ::testing::Values(
+        BadInputCase{"missing_file", "no_such_file.life", "ファイルが見つかりません。"},
+        BadInputCase{"directory", "/tmp", kNotRegular},
+        BadInputCase{"endless_device", "/dev/zero", kNotRegular},
+        BadInputCase{"empty_file", "empty.life", "ファイルが空です。"},
+        BadInputCase{"one_line", "one_line.life", "ファイルに2行目（盤面の一辺のセル数）がありません。"},
+        BadInputCase{"side_zero", "side_zero.life", kTooSmall},
+        BadInputCase{"side_negative", "side_negative.life", kTooSmall},
+        BadInputCase{"side_beyond_16_bits", "side_beyond_16_bits.life", kTooLarge},
+        BadInputCase{"side_one_above_the_largest", "side_too_large.life", kTooLarge},
+        BadInputCase{"side_not_a_number", "side_not_a_number.life", kNoSide},
+        BadInputCase{"binary_data", "binary.png", kNoSide}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, RefusesAFifoWithoutWaitingForAWriter)
+{
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const ProcessResult result = run({path("fifo"), path("out.life")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: " + path("fifo") + ": " + kNotRegular + "\n");
+}
+
+TEST_F(RunTest, RefusesASideLineOfManyMegabytes)
+{
+    {
+        std::ofstream out(path("in.life"), std::ios::binary);
+        out << "Zellwerk Ver.0.26\r\n" << std::string(20 * 1024 * 1024, '9') << "\r\n0";
+    }
+    const ProcessResult result = run({path("in.life"), path("out.life")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: " + path("in.life") + ": " + kTooLarge + "\n");
+}
+
+TEST_F(RunTest, RefusesEndlessStandardInputAtTheSizeLimit)
+{
+    ProcessInput input;
+    input.file = "/dev/zero";
+    const ProcessResult result = run({"-", path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: 標準入力: ファイルが大きすぎます（512 MiB まで）。\n");
+}
+
+struct BadOutputCase {
+    const char* name;
+    std::string output;  // under the test's directory; "-" for standard output
+    std::string outputFile;
+    std::string message;
+};
+
+class BadOutputTest : public RunTest, public ::testing::WithParamInterface<BadOutputCase> {};
+
+TEST_P(BadOutputTest, GivesItsMessageAndFails)
+{
+    const BadOutputCase& c = GetParam();
+    writeBytes(path("plain_file"), "x");
+    fs::create_directory(path("directory"));
+    ProcessInput input;
+    input.outputFile = c.outputFile;
+    const std::string output = c.output == "-" ? c.output : path(c.output);
+    const ProcessResult result = run({fixture("block.life"), output}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string name = c.output == "-" ? "標準出力" : output;
+    EXPECT_EQ(result.err, "zellwerk-run: " + name + ": " + c.message + "\n");
+}
+
+const std::string kCannotOpen = "ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadOutputTest,
+    ::testing::Values(
+        BadOutputCase{"path_under_a_regular_file", "plain_file/out.life", "", kCannotOpen},
+        BadOutputCase{"directory_at_the_path", "directory", "", kCannotOpen},
+        BadOutputCase{"full_standard_output", "-", "/dev/full", "書き込めませんでした。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadArgumentsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
+
+TEST_P(BadArgumentsTest, GivesItsMessageAndTheUsage)
+{
+    const BadArgumentsCase& c = GetParam();
+    const ProcessResult result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zellwerk-run: " + c.message);
+    EXPECT_NE(result.err.find("使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life"),
+              std::string::npos);
+    EXPECT_TRUE(result.out.empty());
+}
+
+const std::string kTwoFiles = "入力ファイルと出力ファイルを指定してください。";
+std::string badCount(const std::string& text)
+{
+    return "世代数「" + text + "」が正しくありません。0 以上の整数を指定してください。";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadArgumentsTest,
+    ::testing::Values(
+        BadArgumentsCase{"nothing", {}, kTwoFiles},
+        BadArgumentsCase{"one_file", {"in.life"}, kTwoFiles},
+        BadArgumentsCase{"three_files", {"a", "b", "c"}, "ファイルの指定が多すぎます: c"},
+        BadArgumentsCase{"count_missing", {"a", "b", "--generations"},
+                         "--generations の後に世代数がありません。"},
+        BadArgumentsCase{"count_negative", {"--generations", "-1", "a", "b"}, badCount("-1")},
+        BadArgumentsCase{"count_not_a_number", {"--generations", "many", "a", "b"}, badCount("many")},
+        BadArgumentsCase{"count_fraction", {"--generations=1.5", "a", "b"}, badCount("1.5")},
+        BadArgumentsCase{"count_empty", {"--generations=", "a", "b"}, badCount("")},
+        BadArgumentsCase{"count_beyond_64_bits", {"--generations", "99999999999999999999", "a", "b"},
+                         badCount("99999999999999999999")},
+        BadArgumentsCase{"unknown_option", {"--fast", "a", "b"}, "不明なオプションです: --fast"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, HelpGoesToStandardOutput)
+{
+    const ProcessResult result = run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.rfind("使い方: zellwerk-run", 0), 0u);
+    EXPECT_TRUE(result.err.empty());
+}
+
+TEST_F(RunTest, DoubleDashEndsTheOptions)
+{
+    writeBytes(path("-in.life"), readBytes(fixture("block.life")));
+    const ProcessResult result =
+        run({"--generations", "0", "--", path("-in.life"), path("out.life")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+}
+
+}  // namespace
+}  // namespace zellwerk::test
