@@ -10,8 +10,10 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "messages.h"
 #include "numbers.h"
@@ -30,7 +32,6 @@ QRect designRect(int left, int top, int width, int height)
 
 constexpr int kSizeFirst = 3, kSizeLast = 200;         // cells per side offered by cmbSize
 constexpr int kAreaSizeFirst = 2, kAreaSizeLast = 30;  // cell sizes offered by cmbAreaSize
-constexpr int kSmallestAreaSize = 2;                   // a cell of size 1 would have no square
 
 // The designed Windows fonts where installed, otherwise the Japanese font of the same kind that the
 // main window falls back to. Sizes are in pixels (9 and 12 points at 96 dpi) because the layout is.
@@ -142,7 +143,9 @@ bool hasLeadingNumber(std::string_view text)
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
-    auto isDigitAt = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    auto isDigitAt = [&](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
     return isDigitAt(i) || (i < text.size() && text[i] == '.' && isDigitAt(i + 1));
 }
 
@@ -151,16 +154,18 @@ QString boardSizeProblem(std::string_view sizeText, std::int16_t areaSize)
 {
     if (!hasLeadingNumber(sizeText))
         return QStringLiteral("一辺のマスの数を半角の数字で入力してください。");
-    if (areaSize < kSmallestAreaSize)
-        return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kSmallestAreaSize);
+    if (areaSize < kMinAreaSize)
+        return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kMinAreaSize);
     const std::int16_t boardMax = readInt16(sizeText, 1);
     if (boardMax < 0)
         return QStringLiteral("一辺のマスの数は 1 以上にしてください。");
     const int largest = maxBoardMaxFor(areaSize) + 1;
-    if (boardMax + 1 > largest)
-        return QStringLiteral("一辺のマスの数が大きすぎます。マスの大きさが %1 のときは %2 以下にしてください。")
+    if (boardMax + 1 > largest) {
+        return QStringLiteral("一辺のマスの数が大きすぎます。\n"
+                              "マスの大きさが %1 のときは %2 以下にしてください。")
             .arg(areaSize)
             .arg(largest);
+    }
     return QString();
 }
 
@@ -228,7 +233,8 @@ void frmCustom::createControls()
     m_cmbAreaSize = makeNumberList(this, "cmbAreaSize", kAreaSizeFirst, kAreaSizeLast,
                                    designRect(120, 360, 1095, 300));
     makeLabel(this, "Label2", QStringLiteral("一辺のマスの数"), QPoint(120, 720));
-    m_cmbSize = makeNumberList(this, "cmbSize", kSizeFirst, kSizeLast, designRect(120, 960, 1095, 300));
+    m_cmbSize = makeNumberList(this, "cmbSize", kSizeFirst, kSizeLast,
+                               designRect(120, 960, 1095, 300));
     // Any text may be typed; it is read as a number by OK. No completion and no new items, so
     // what the user typed is what OK reads.
     m_cmbSize->setEditable(true);
@@ -280,7 +286,8 @@ void frmCustom::loadFromState()
 
 void frmCustom::connectControls()
 {
-    const std::pair<QScrollBar*, QLabel*> sliders[] = {{m_scrR, m_lblR}, {m_scrG, m_lblG}, {m_scrB, m_lblB}};
+    const std::pair<QScrollBar*, QLabel*> sliders[] = {
+        {m_scrR, m_lblR}, {m_scrG, m_lblG}, {m_scrB, m_lblB}};
     for (const auto& [slider, label] : sliders) {
         auto follow = [this, slider = slider, label = label] {
             showSliderValue(slider, label);
@@ -307,6 +314,8 @@ void frmCustom::drawSample()
     m_picColor->setBackColor(
         QColor(m_scrR->sliderPosition(), m_scrG->sliderPosition(), m_scrB->sliderPosition()));
     m_picSample->clear();
+    // Filled in the swatches' colours: the same pixels as copying squares from them, and still
+    // whole for a cell size larger than a swatch.
     const QSize inner = m_picSample->image().size();
     const int left = static_cast<int>(std::floor(inner.width() / 2.0 - side / 2.0));
     const int top = static_cast<int>(std::floor(inner.height() / 2.0 - side / 2.0));

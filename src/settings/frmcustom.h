@@ -20,19 +20,19 @@ class frmCustom : public QDialog {
     Q_OBJECT
 
 public:
-    // The dialog is owned by window.dialogOwner() for centring and modality; window must outlive it.
+    // Parented to window.dialogOwner(), over which it is centred and modal; window must outlive it.
     explicit frmCustom(BoardWindow& window);
     ~frmCustom() override;
 
-    // Draws the chosen cell size and colour into picSample: a square of side s in the colour of the
-    // sliders inside a one-pixel white frame, centred.
-    void drawSample();
     // What picSample shows.
     const QImage& sampleImage() const;
 
 private:
     class Picture;  // a picture surface: a widget showing an image of its own size
 
+    // Draws the chosen cell size and colour into picSample: a square of side s in the colour of the
+    // sliders inside a one-pixel white frame, centred.
+    void drawSample();
     void createControls();
     void loadFromState();
     void connectControls();
