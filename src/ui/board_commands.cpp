@@ -18,11 +18,7 @@ std::int32_t invertBoard(Grids& grids)
     return count;
 }
 
-double uniformUnit(std::mt19937_64& source)
-{
-    // The top 53 bits as a fraction: every double of the form k / 2^53, never 1.
-    return double(source() >> 11) * 0x1.0p-53;
-}
+double uniformUnit(std::uint64_t draw) { return double(draw >> 11) * 0x1.0p-53; }
 
 std::int32_t randomizeBoard(Grids& grids, std::mt19937_64& source)
 {
@@ -30,7 +26,7 @@ std::int32_t randomizeBoard(Grids& grids, std::mt19937_64& source)
     const int last = grids.boardMax();
     for (int x = 0; x <= last; ++x) {
         for (int y = 0; y <= last; ++y) {
-            const Cell value = static_cast<Cell>(std::floor(uniformUnit(source) * 2));
+            const Cell value = static_cast<Cell>(std::floor(uniformUnit(source()) * 2));
             grids.setBoard(x, y, value);
             count += value == 1;
         }

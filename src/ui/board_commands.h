@@ -12,11 +12,12 @@ namespace zellwerk {
 // Every cell becomes 1 - its value; returns the number of cells now holding 1.
 std::int32_t invertBoard(Grids& grids);
 
-// A uniform value in [0, 1) from the next draw of the source.
-double uniformUnit(std::mt19937_64& source);
+// A 64-bit draw of the random source as a value in [0, 1): its top 53 bits as a fraction, so
+// every draw maps below 1 and equal parts of the draws map to equal parts of the interval.
+double uniformUnit(std::uint64_t draw);
 
-// Every cell, x from 0 to boardMax and within that y, becomes floor(r * 2) for the next value r of
-// uniformUnit; returns the number of cells now holding 1.
+// Every cell, x from 0 to boardMax and within that y, becomes floor(r * 2) for r the uniformUnit of
+// the source's next draw; returns the number of cells now holding 1.
 std::int32_t randomizeBoard(Grids& grids, std::mt19937_64& source);
 
 }  // namespace zellwerk

@@ -28,7 +28,8 @@ namespace {
 constexpr int kLabelPixelSize = 16;
 constexpr int kWindowPixelSize = 12;
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& rect)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& rect)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -47,7 +48,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-PictureSurface* makeSwatch(QWidget* parent, const char* name, const QRect& rect, const QColor& color)
+PictureSurface* makeSwatch(QWidget* parent, const char* name, const QRect& rect,
+                           const QColor& color)
 {
     auto* swatch = new PictureSurface(parent);
     swatch->setObjectName(QLatin1String(name));

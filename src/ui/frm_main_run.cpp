@@ -44,6 +44,9 @@ void frmMain::setGenerationText(const std::string& text)
     m_lblGen->setText(QString::fromStdString(text));
 }
 
-void frmMain::setCountText(const std::string& text) { m_lblCount->setText(QString::fromStdString(text)); }
+void frmMain::setCountText(const std::string& text)
+{
+    m_lblCount->setText(QString::fromStdString(text));
+}
 
 }  // namespace zellwerk

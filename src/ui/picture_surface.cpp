@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zellwerk {
 
 PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent)
@@ -35,9 +37,9 @@ void PictureSurface::setIndexedColor(int index, const QColor& color)
 
 void PictureSurface::setSurfaceSize(int width, int height)
 {
-    setFixedSize(width, height);
+    setFixedSize(std::max(width, 0), std::max(height, 0));
     m_image = QImage();  // the old image goes before the new one is allocated
-    if (width > 0 && height > 0)
+    if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
         m_image = QImage(width, height, QImage::Format_Indexed8);
     applyColorTable();
     clear();
@@ -69,9 +71,14 @@ void PictureSurface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect exposed = event->rect();
     const QRect drawn = exposed & m_image.rect();
-    // Only the exposed part is converted for the screen, never the whole image.
-    if (!drawn.isEmpty())
-        painter.drawImage(drawn.topLeft(), m_image.copy(drawn));
+    // Only the exposed part is converted for the screen, a band of rows at a time, so that
+    // showing a large surface needs little memory beyond the image itself.
+    constexpr int bandRows = 256;
+    for (int top = drawn.top(); top <= drawn.bottom(); top += bandRows) {
+        const int rows = std::min(bandRows, drawn.bottom() + 1 - top);
+        const QRect band(drawn.left(), top, drawn.width(), rows);
+        painter.drawImage(band.topLeft(), m_image.copy(band));
+    }
     const QRegion rest = QRegion(exposed) - QRegion(drawn);
     for (const QRect& r : rest)
         painter.fillRect(r, backgroundColor());

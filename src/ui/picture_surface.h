@@ -2,8 +2,8 @@
 // PictureSurface: a widget that shows a persistent off-screen image of its own.
 //
 // The image holds 8-bit colour indices into a small colour table; index 0 is the background
-// colour. That keeps a surface of the largest size (32767 pixels square) near 1 GiB. When an
-// image of the asked size cannot be allocated, the image is null: drawing into it is skipped by
+// colour. That keeps a surface of the largest size (kMaxImageSide square) near 1 GiB. A larger
+// size, or an image that cannot be allocated, leaves the image null: drawing into it is skipped by
 // its users and painting shows the background colour.
 //
 // Mouse events carry the button bit set of the board's editing (1 left, 2 right, 4 middle) and the
@@ -19,6 +19,9 @@ namespace zellwerk {
 class PictureSurface : public QWidget {
     Q_OBJECT
 public:
+    // The largest width and height of the image: the 16-bit pixel extent.
+    static constexpr int kMaxImageSide = 32767;
+
     explicit PictureSurface(QWidget* parent = nullptr);
 
     // Sets colour index 0 and fills the whole image with it.

@@ -1,0 +1,72 @@
+// Japanese fonts of the right kind and Qt's own Japanese texts.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "japanese_fonts.h"
+#include "japanese_translation.h"
+#include "ui_test_support.h"
+
+namespace zellwerk {
+namespace {
+
+TEST(JapaneseFonts, WindowsFontsAskedForFirst)
+{
+    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Monospaced).value(0), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Proportional).value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+struct FontCase {
+    const char* name;
+    JapaneseFontKind kind;
+    bool fixedPitch;
+};
+
+class JapaneseFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(JapaneseFontTest, AnInstalledFontOfTheSameKind)
+{
+    test::application();
+    const FontCase& c = GetParam();
+    const QString family = installedJapaneseFontFamily(c.kind);
+    ASSERT_FALSE(family.isEmpty()) << "no Japanese font installed (fonts-noto-cjk)";
+    EXPECT_TRUE(japaneseFontFamilies(c.kind).contains(family));
+    const QFont font = japaneseFont(c.kind, 16);
+    EXPECT_EQ(font.family(), family);
+    EXPECT_EQ(font.pixelSize(), 16);
+    // Latin letters of one width in the monospaced kind.
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W')),
+              c.fixedPitch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JapaneseFontTest,
+                         ::testing::Values(FontCase{"Monospaced", JapaneseFontKind::Monospaced, true},
+                                           FontCase{"Proportional", JapaneseFontKind::Proportional, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JapaneseFonts, CountersUseThem)
+{
+    test::TestWindow w;
+    const QString mono = installedJapaneseFontFamily(JapaneseFontKind::Monospaced);
+    const QString proportional = installedJapaneseFontFamily(JapaneseFontKind::Proportional);
+    EXPECT_EQ(w.child<QLabel>("lblCount")->font().family(), mono);
+    EXPECT_EQ(w.child<QLabel>("lblGen")->font().family(), mono);
+    EXPECT_EQ(w.child<QLabel>("lblSpeed")->font().family(), proportional);
+    EXPECT_EQ(w.child<QLabel>("lblGen")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(w.child<QLabel>("lblGen")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(w.child<QLabel>("lblSpeed")->autoFillBackground());
+    EXPECT_FALSE(w.child<QLabel>("lblCount")->autoFillBackground());
+}
+
+TEST(JapaneseTranslation, StandardButtonsSpeakJapanese)
+{
+    QCoreApplication& app = test::application();
+    ASSERT_TRUE(installJapaneseTranslation(app));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
+}  // namespace
+}  // namespace zellwerk
