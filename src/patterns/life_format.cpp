@@ -28,12 +28,12 @@ constexpr std::size_t kMaxBytesPerCharacter = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-void appendCell(QByteArray& bytes, Cell value)
+void appendCell(std::string& row, Cell value)
 {
     if (value >= 0 && value <= 9)
-        bytes.append(static_cast<char>('0' + value));
+        row += static_cast<char>('0' + value);
     else
-        bytes.append(decimalText(value).c_str());
+        row += decimalText(value);
 }
 
 // Keeps, from a line fed in pieces, a short text whose side (readInt16(text, 1)) is that of the whole
@@ -159,9 +159,12 @@ QByteArray patternBytes(const Grids& grids)
                   static_cast<qsizetype>(side) * (side + 2));
     bytes.append(header).append(kLineEnd);
     bytes.append(sideText.c_str()).append(kLineEnd);
+    std::string row;  // built apart: appending to the QByteArray a byte at a time costs a call each
     for (int y = 0; y < side; ++y) {
+        row.clear();
         for (int x = 0; x < side; ++x)
-            appendCell(bytes, grids.board(x, y));
+            appendCell(row, grids.board(x, y));
+        bytes.append(row.data(), static_cast<qsizetype>(row.size()));
         if (y < side - 1)
             bytes.append(kLineEnd);
     }

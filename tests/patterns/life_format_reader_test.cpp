@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct SideCase {
     bool hasNumber;
 };
 
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
+
 class SideLineTest : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(SideLineTest, LeadingNumberMinusOne)
@@ -117,6 +120,8 @@ struct RowsCase {
     int side;                 // the side Open reads the rows for
     std::vector<std::string> rows;
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class RowsTest : public ::testing::TestWithParam<RowsCase> {};
 
@@ -179,6 +184,8 @@ struct LongLineCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
+
 class LongLineTest : public ::testing::TestWithParam<LongLineCase> {};
 
 TEST_P(LongLineTest, ReadLikeShortOnes)
@@ -188,12 +195,12 @@ TEST_P(LongLineTest, ReadLikeShortOnes)
     EXPECT_EQ(result.rows, GetParam().rows);
 }
 
+// text repeated until it fills at least `bytes`, by doubling.
 std::string repeated(const std::string& text, std::size_t bytes)
 {
-    std::string result;
-    result.reserve(bytes + text.size());
+    std::string result = text;
     while (result.size() < bytes)
-        result += text;
+        result += result;
     return result;
 }
 
@@ -229,6 +236,8 @@ struct RefusalCase {
     std::function<std::string(const TempDir&)> makePath;
     LifeReadError error;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string fileWith(const TempDir& dir, const std::string& bytes)
 {
@@ -372,6 +381,8 @@ struct StandardInputCase {
     std::function<int(const TempDir&)> openInput;
     LifeReadError error;
 };
+
+void PrintTo(const StandardInputCase& c, std::ostream* os) { *os << c.name; }
 
 class StandardInputRefusal : public ::testing::TestWithParam<StandardInputCase> {};
 

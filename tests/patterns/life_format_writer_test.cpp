@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct ValuesCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
+
 class PatternBytesValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(PatternBytesValues, EachCellInDecimal)
@@ -100,6 +103,8 @@ struct UnwritableCase {
     const char* name;
     const char* path;  // in the test folder, which holds the file "plain" and the folder "folder"
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class SavePatternFileRefusal : public ::testing::TestWithParam<UnwritableCase> {};
 

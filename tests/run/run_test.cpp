@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,8 @@ struct GliderCase {
     int generations;
 };
 
+void PrintTo(const GliderCase& c, std::ostream* os) { *os << c.name; }
+
 class GliderTest : public RunTest, public ::testing::WithParamInterface<GliderCase> {};
 
 TEST_P(GliderTest, MovesDiagonallyAcrossTheWrappingEdges)
@@ -129,6 +132,8 @@ struct UntilStopCase {
     std::string output;
     std::string summary;
 };
+
+void PrintTo(const UntilStopCase& c, std::ostream* os) { *os << c.name; }
 
 class UntilStopTest : public RunTest, public ::testing::WithParamInterface<UntilStopCase> {};
 
@@ -239,6 +244,8 @@ struct BadInputCase {
     std::string message;  // what stderr says after "zellwerk-run: <input>: "
 };
 
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
 class BadInputTest : public RunTest, public ::testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(BadInputTest, GivesItsMessageAndFails)
@@ -302,6 +309,8 @@ struct BadOutputCase {
     std::string message;
 };
 
+void PrintTo(const BadOutputCase& c, std::ostream* os) { *os << c.name; }
+
 class BadOutputTest : public RunTest, public ::testing::WithParamInterface<BadOutputCase> {};
 
 TEST_P(BadOutputTest, GivesItsMessageAndFails)
@@ -333,6 +342,8 @@ struct BadArgumentsCase {
     std::vector<std::string> arguments;
     std::string message;
 };
+
+void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
 
