@@ -1,0 +1,77 @@
+#include "format_text.h"
+
+namespace zellwerk {
+
+int ByteReader::get()
+{
+    if (m_buffer == nullptr)
+        return kEnd;
+    if (m_left == 0) {
+        m_cutOff = m_buffer->sgetc() != std::char_traits<char>::eof();
+        return kEnd;
+    }
+    const auto c = m_buffer->sbumpc();
+    if (c == std::char_traits<char>::eof())
+        return kEnd;
+    --m_left;
+    return int(std::char_traits<char>::to_char_type(c)) & 0xFF;
+}
+
+std::string ByteReader::cutOffMessage()
+{
+    return "ファイルが大きすぎます（" + std::to_string(kMaxPatternStreamBytes / (1024 * 1024)) +
+           " MiB まで）。";
+}
+
+void ByteReader::endLine(int lineEnd)
+{
+    if (lineEnd == '\r' && m_buffer != nullptr && m_left > 0 && m_buffer->sgetc() == '\n') {
+        m_buffer->sbumpc();
+        --m_left;
+    }
+    ++m_line;
+}
+
+void ByteReader::skipLine()
+{
+    for (int c = get(); c != kEnd; c = get()) {
+        if (isLineEnd(c)) {
+            endLine(c);
+            return;
+        }
+    }
+}
+
+std::string shownChar(int c)
+{
+    if (c >= 0x20 && c < 0x7F)
+        return std::string(1, char(c));
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("\\x") + digits[(c >> 4) & 0xF] + digits[c & 0xF];
+}
+
+std::string shownText(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::string result;
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i)
+        result += shownChar(static_cast<unsigned char>(text[i]));
+    if (text.size() > kShown)
+        result += "…";
+    return result;
+}
+
+std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName)
+{
+    for (int y = 0; y < grids.side(); ++y)
+        for (int x = 0; x < grids.side(); ++x) {
+            const Cell value = grids.board(x, y);
+            if (value != 0 && value != 1)
+                return std::string(formatName) + " に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (" +
+                       std::to_string(x) + ", " + std::to_string(y) + ") は " + std::to_string(value) +
+                       " です。";
+        }
+    return {};
+}
+
+}  // namespace zellwerk

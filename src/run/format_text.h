@@ -1,0 +1,51 @@
+#pragma once
+// Small pieces shared by the pattern readers and writers: reading bytes with line numbers, and
+// showing pieces of a file in a message.
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "grids.h"
+
+namespace zellwerk {
+
+// The most a pattern reader takes from one stream, as for .life files: beyond it the stream is
+// treated as ended and the reading refused, so an endless pipe cannot keep a reader busy forever.
+constexpr std::int64_t kMaxPatternStreamBytes = std::int64_t{512} * 1024 * 1024;
+
+// Reads a stream byte by byte, counting lines. A line ends at LF, CR LF or a lone CR.
+class ByteReader {
+public:
+    static constexpr int kEnd = -1;
+
+    explicit ByteReader(std::istream& in, std::int64_t limit = kMaxPatternStreamBytes)
+        : m_buffer(in.rdbuf()), m_left(limit)
+    {
+    }
+
+    int get();  // the next byte, 0 to 255, or kEnd
+    static bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+    void endLine(int lineEnd);  // after reading a line end: takes the LF of a CR LF, counts the line
+    void skipLine();            // reads up to and including the next line end
+    long long line() const { return m_line; }  // the line being read, from 1
+    bool cutOff() const { return m_cutOff; }     // the limit ended the stream
+    static std::string cutOffMessage();
+
+private:
+    std::streambuf* m_buffer;
+    std::int64_t m_left;
+    bool m_cutOff = false;
+    long long m_line = 1;
+};
+
+// A piece of a file for a message: at most 40 bytes, printable ASCII as it is, other bytes as \xNN.
+std::string shownText(std::string_view text);
+std::string shownChar(int c);
+
+// Empty when every cell of the board holds 0 or 1; otherwise a message naming the first other cell,
+// for a format (formatName) that knows only dead and live.
+std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName);
+
+}  // namespace zellwerk

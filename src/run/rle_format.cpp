@@ -1,0 +1,303 @@
+#include "rle_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "format_text.h"
+
+namespace zellwerk {
+
+namespace {
+
+constexpr std::size_t kMaxHeaderChars = 1024;  // non-blank characters; real headers have < 100
+constexpr std::int64_t kMaxCount = 1'000'000'000;
+constexpr std::int64_t kFarAway = std::int64_t{1} << 40;  // saturation for the cursor
+constexpr std::size_t kMaxLineChars = 70;
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+
+std::string lower(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return result;
+}
+
+// A number of the header: digits only, at most `limit`; nullopt when not a number or too large.
+std::optional<int> headerNumber(std::string_view text, int limit)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit))
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return int(value);
+}
+
+struct Header {
+    int width = 0;
+    int height = 0;
+    int torusSide = 0;
+};
+
+// The rule's value, blanks removed: Conway's rule, optionally on a square torus.
+std::string readRule(const std::string& rule, Header& header)
+{
+    const std::size_t colon = rule.find(':');
+    const std::string base = lower(rule.substr(0, colon));
+    if (base != "b3/s23" && base != "s23/b3" && base != "23/3")
+        return "規則「" + shownText(rule) +
+               "」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
+    if (colon == std::string::npos)
+        return {};
+    const std::string suffix = rule.substr(colon + 1);
+    const std::size_t comma = suffix.find(',');
+    std::optional<int> width, height;
+    if ((suffix.starts_with('T') || suffix.starts_with('t')) && comma != std::string::npos) {
+        width = headerNumber(std::string_view(suffix).substr(1, comma - 1), kMaxPatternSide);
+        height = headerNumber(std::string_view(suffix).substr(comma + 1), kMaxPatternSide);
+    }
+    if (!width || !height || *width != *height || *width < 1)
+        return "盤面の形「:" + shownText(suffix) + "」は扱えません。読めるのは正方形のトーラス :T<辺>,<辺>（辺は 1 から " +
+               std::to_string(kMaxPatternSide) + " まで）だけです。";
+    header.torusSide = *width;
+    return {};
+}
+
+// The header line, blanks removed: `x=m,y=n[,rule=...]`; x and y in either order, the rule last.
+std::string readHeader(const std::string& line, Header& header)
+{
+    const std::string noHeader = "RLE のヘッダー「x = 幅, y = 高さ」がありません（「" + shownText(line) +
+                                 "」で始まります）。";
+    if (!(line.starts_with('x') || line.starts_with('X')) || line.size() < 2 || line[1] != '=')
+        return noHeader;
+    bool seenX = false, seenY = false, seenRule = false;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        std::size_t end = std::min(line.find(',', start), line.size());
+        if (lower(line.substr(start, 5)) == "rule=")
+            end = line.size();  // the rule may hold commas (":T60,60"); it ends the header
+        const std::string item = line.substr(start, end - start);
+        const std::size_t equals = item.find('=');
+        const std::string key = lower(item.substr(0, equals));
+        const std::string value = equals == std::string::npos ? std::string() : item.substr(equals + 1);
+        if (equals == std::string::npos || (key != "x" && key != "y" && key != "rule") ||
+            (key == "x" && seenX) || (key == "y" && seenY) || (key == "rule" && seenRule))
+            return "RLE のヘッダーの項目「" + shownText(item) + "」は読めません。";
+        if (key == "rule") {
+            seenRule = true;
+            if (std::string error = readRule(value, header); !error.empty())
+                return error;
+        } else {
+            const std::optional<int> size = headerNumber(value, kMaxPatternSide);
+            if (!size)
+                return "RLE のヘッダーの " + key + " = " + shownText(value) +
+                       " は使えません（0 から " + std::to_string(kMaxPatternSide) + " までの整数）。";
+            (key == "x" ? header.width : header.height) = *size;
+            (key == "x" ? seenX : seenY) = true;
+        }
+        start = end + 1;
+    }
+    if (!seenX || !seenY)
+        return noHeader;
+    return {};
+}
+
+// Reads the items after the header into the pattern.
+class ItemReader {
+public:
+    ItemReader(ByteReader& bytes, Pattern& pattern) : m_bytes(bytes), m_pattern(pattern) {}
+
+    std::string read()
+    {
+        for (;;) {
+            const int c = m_bytes.get();
+            if (c == ByteReader::kEnd)
+                return m_count ? countWithoutTag() : "RLE の終わりを示す ! がありません。";
+            if (isDigit(c)) {
+                if (std::string error = addDigit(c); !error.empty())
+                    return error;
+            } else if (c == 'b' || c == 'o' || c == '$') {
+                if (std::string error = apply(char(c), m_count.value_or(1)); !error.empty())
+                    return error;
+                m_count.reset();
+                m_lineStart = false;
+            } else if (m_count) {
+                return isBlank(c) || m_bytes.isLineEnd(c) || c == '!' ? countWithoutTag()
+                                                                       : unknownTag(c);
+            } else if (c == '!') {
+                return {};
+            } else if (m_bytes.isLineEnd(c)) {
+                m_bytes.endLine(c);
+                m_lineStart = true;
+            } else if (c == '#' && m_lineStart) {
+                m_bytes.skipLine();
+            } else if (!isBlank(c)) {
+                return unknownTag(c);
+            }
+        }
+    }
+
+private:
+    std::string where() const { return "RLE の " + std::to_string(m_bytes.line()) + " 行目: "; }
+
+    std::string addDigit(int c)
+    {
+        if (!m_count && c == '0')
+            return where() + "数が 0 で始まっています。";
+        m_countText += char(c);
+        m_count = m_count.value_or(0) * 10 + (c - '0');
+        if (*m_count > kMaxCount)
+            return where() + "数 " + shownText(m_countText) + " が大きすぎます。";
+        m_lineStart = false;
+        return {};
+    }
+
+    std::string countWithoutTag() const
+    {
+        return where() + "数 " + m_countText + " の後に記号（b, o, $）がありません。";
+    }
+
+    std::string unknownTag(int c) const
+    {
+        return where() + "記号「" + shownChar(c) + "」は読めません（使えるのは b, o, $, ! と数）。";
+    }
+
+    std::string apply(char tag, std::int64_t count)
+    {
+        m_countText.clear();
+        if (tag == '$') {
+            m_row = std::min(m_row + count, kFarAway);
+            m_column = 0;
+            return {};
+        }
+        if (tag == 'o') {
+            if (m_row >= m_pattern.height || m_column + count > m_pattern.width) {
+                const std::int64_t x = m_row >= m_pattern.height ? m_column
+                                                                  : std::max<std::int64_t>(m_column, m_pattern.width);
+                return where() + "生きたセル (" + std::to_string(x) + ", " + std::to_string(m_row) +
+                       ") がヘッダーの大きさ x = " + std::to_string(m_pattern.width) +
+                       ", y = " + std::to_string(m_pattern.height) + " の外にあります。";
+            }
+            for (std::int64_t i = 0; i < count; ++i)
+                m_pattern.set(int(m_column + i), int(m_row), 1);
+        }
+        m_column = std::min(m_column + count, kFarAway);
+        return {};
+    }
+
+    ByteReader& m_bytes;
+    Pattern& m_pattern;
+    std::optional<std::int64_t> m_count;  // the count read so far, before its tag
+    std::string m_countText;              // its digits, for messages (at most 11)
+    std::int64_t m_column = 0;
+    std::int64_t m_row = 0;
+    bool m_lineStart = true;              // only blanks so far on this line
+};
+
+}  // namespace
+
+PatternRead readRle(std::istream& in)
+{
+    PatternRead result;
+    ByteReader bytes(in);
+    // Comment and blank lines, then the header line with its blanks left out.
+    std::string headerLine;
+    for (;;) {
+        int c = bytes.get();
+        while (isBlank(c))
+            c = bytes.get();
+        if (c == ByteReader::kEnd) {
+            result.error = bytes.cutOff() ? ByteReader::cutOffMessage()
+                                          : "RLE のヘッダー「x = 幅, y = 高さ」がありません。";
+            return result;
+        }
+        if (c == '#') {
+            bytes.skipLine();
+            continue;
+        }
+        if (bytes.isLineEnd(c)) {
+            bytes.endLine(c);
+            continue;
+        }
+        for (; c != ByteReader::kEnd && !bytes.isLineEnd(c); c = bytes.get()) {
+            if (isBlank(c))
+                continue;
+            if (headerLine.size() == kMaxHeaderChars) {
+                result.error = "RLE のヘッダー行が長すぎます。";
+                return result;
+            }
+            headerLine += char(c);
+        }
+        if (c != ByteReader::kEnd)
+            bytes.endLine(c);
+        break;
+    }
+    Header header;
+    if (std::string error = readHeader(headerLine, header); !error.empty()) {
+        result.error = error;
+        return result;
+    }
+    result.pattern = Pattern(header.width, header.height);
+    result.torusSide = header.torusSide;
+    result.error = ItemReader(bytes, result.pattern).read();
+    if (bytes.cutOff())
+        result.error = ByteReader::cutOffMessage();
+    if (!result.ok())
+        result.pattern = Pattern();
+    return result;
+}
+
+PatternBytes writeRle(const Grids& grids)
+{
+    PatternBytes result;
+    const int side = grids.side();
+    if (std::string error = onlyDeadAndLive(grids, "RLE"); !error.empty()) {
+        result.error = error;
+        return result;
+    }
+    const std::string sideText = std::to_string(side);
+    std::string& out = result.bytes;
+    out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
+    std::string line;
+    auto item = [&](int count, char tag) {
+        const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;
+        if (line.size() + text.size() > kMaxLineChars) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += text;
+    };
+    int pendingRowEnds = 0;  // row ends not yet written: they go out only before a later live cell
+    for (int y = 0; y < side; ++y) {
+        int end = side;  // trailing dead cells are left out
+        while (end > 0 && grids.board(end - 1, y) != 1)
+            --end;
+        if (end > 0) {
+            if (pendingRowEnds > 0)
+                item(pendingRowEnds, '$');
+            pendingRowEnds = 0;
+            for (int x = 0; x < end;) {
+                const Cell value = grids.board(x, y);
+                int run = 1;
+                while (x + run < end && grids.board(x + run, y) == value)
+                    ++run;
+                item(run, value == 1 ? 'o' : 'b');
+                x += run;
+            }
+        }
+        ++pendingRowEnds;
+    }
+    item(1, '!');
+    out += line + "\n";
+    return result;
+}
+
+}  // namespace zellwerk

@@ -1,0 +1,27 @@
+#pragma once
+// Run-length encoded patterns (.rle), the common exchange format of Life patterns.
+//
+// Reading: '#' lines before the header are comments. The header `x = m, y = n[, rule = ...]`
+// gives the pattern's width and height (each at most kMaxPatternSide). Then items `<count><tag>`:
+// `b` dead, `o` live, `$` end of row, `!` the end; a count (no leading zero) repeats its tag, 1 when
+// omitted. Blanks and line breaks may stand between items, and a line starting with '#' among them
+// is a comment. Anything after `!` is not read. The rule must be Conway's: B3/S23, also written
+// S23/B3 or 23/3, in any letter case, optionally with a square torus suffix `:T<n>,<n>` whose side
+// is reported. The input is read as a stream of bytes: lines of any length take no memory beyond
+// the pattern itself, whose size the header bounds.
+//
+// Writing: the whole board, header `x = <side>, y = <side>, rule = B3/S23:T<side>,<side>`, lines of
+// at most 70 characters that never split an item, trailing dead cells and rows left out, `!` at the
+// end; lines end in LF. A board holding anything but 0 and 1 is refused.
+
+#include <istream>
+
+#include "grids.h"
+#include "pattern.h"
+
+namespace zellwerk {
+
+PatternRead readRle(std::istream& in);
+PatternBytes writeRle(const Grids& grids);
+
+}  // namespace zellwerk

@@ -1,0 +1,55 @@
+#pragma once
+// Running a board until it repeats an earlier state, and saying how the run ended.
+//
+// A torus has finitely many states, so every run ends in a cycle. The run remembers a hash of every
+// generation's board that does not change when the board moves across the torus (StateMemory,
+// TranslationFrame); when the current board's hash was seen before, the earlier board is rebuilt by
+// replaying the run from its start and compared cell by cell. So a run that ends in a cycle is told
+// apart from one whose board comes back moved (a spaceship circling the torus), and no report rests
+// on a hash alone.
+//
+// Memory: the caller's grids, three more boards of the same side (the start, a replay and a second
+// replay used only after the memory thinned) and their packed copies, and StateMemory's table.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "grids.h"
+#include "state_memory.h"
+
+namespace zellwerk {
+
+enum class RunEnding {
+    DiedOut,   // no live cell at generation `since`
+    Still,     // the board stays the same from generation `since` (period 1)
+    Cycle,     // the board at `since` + `period` equals the one at `since`, the first such repeat
+    Shift,     // the board at `since` + `period` is the one at `since` moved by (dx, dy)
+    NoRepeat,  // none of these within the bound
+};
+
+struct RunAnalysis {
+    RunEnding ending = RunEnding::NoRepeat;
+    std::int64_t generations = 0;  // generations made; the grids hold this generation's board
+    std::int64_t since = 0;        // the first generation of the ending (not for NoRepeat)
+    std::int64_t period = 0;       // Still: 1; Cycle and Shift: the shortest period; else 0
+    int dx = 0;                    // Shift: columns to the right per period, the short way round
+    int dy = 0;                    // Shift: rows down per period, the short way round
+    std::int32_t liveAtEnd = 0;
+    std::int32_t liveHighest = 0;  // over every generation made, the start included
+    std::int32_t liveLowest = 0;
+};
+
+// Runs the grids' board for at most maxGenerations generations (>= 0) and stops at the first
+// generation that ends the run as above. `memoryCapacity` is StateMemory's capacity.
+RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations,
+                       std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+
+// The speed of a shift: max(|dx|, |dy|) / period in lowest terms, as "c/4", "2c/5" or "c".
+std::string speedText(const RunAnalysis& analysis);
+
+// One line for people (Japanese, no line end) and one JSON object (no line end).
+std::string analysisText(const RunAnalysis& analysis);
+std::string analysisJson(const RunAnalysis& analysis);
+
+}  // namespace zellwerk

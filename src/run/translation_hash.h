@@ -1,0 +1,55 @@
+#pragma once
+// Recognising a board that is an earlier board moved across the torus.
+//
+// Every column and every row gets a fingerprint that does not change when the board moves along
+// that line: the sum of a hash of the 3 x 3 neighbourhood of each of its live cells (and of the
+// value of each of its other cells). Moving the board rotates both fingerprint sequences, so the
+// positions where their lexicographically smallest rotation starts ("anchors") move with the board.
+// Hashing the board as read from an anchor therefore gives a value that does not depend on where
+// the board stands; with several anchors (a board with repeats) the smallest such hash is taken.
+// Equal hashes only suggest a match: movedShift confirms it cell by cell.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "packed_board.h"
+
+namespace zellwerk {
+
+struct BoardShift {
+    int dx = 0;  // columns to the right, 0 <= dx < side
+    int dy = 0;  // rows down, 0 <= dy < side
+};
+
+class TranslationFrame {
+public:
+    // More anchor pairs than this and the hash falls back to the fingerprints alone: still the same
+    // for moved boards, but it may match boards that differ, which costs a replay to rule out.
+    static constexpr std::size_t kMaxAnchorPairs = 64;
+    // Candidate shifts tried cell by cell before giving up on finding one (only on boards whose
+    // fingerprints repeat along every line).
+    static constexpr std::size_t kMaxShiftTries = 4096;
+
+    explicit TranslationFrame(const PackedBoard& board);
+
+    std::uint64_t hash() const { return m_hash; }  // the same for a board and every move of it
+    // Where the smallest rotations of the fingerprints start, ascending; they move with the board.
+    const std::vector<int>& columnAnchors() const { return m_columnAnchors; }
+    const std::vector<int>& rowAnchors() const { return m_rowAnchors; }
+
+private:
+    std::vector<int> m_columnAnchors;
+    std::vector<int> m_rowAnchors;
+    std::uint64_t m_hash = 0;
+};
+
+// How `later` is `earlier` moved: the shift with the smallest steps (each of dx, dy taken the short
+// way round the torus), (0, 0) when the boards are equal; nullopt when it is not a moved copy.
+std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,
+                                     const PackedBoard& later, const TranslationFrame& laterFrame);
+
+// A shift as steps the short way round: in (-side/2, side/2].
+int shortStep(int step, int side);
+
+}  // namespace zellwerk

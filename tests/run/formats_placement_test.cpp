@@ -1,0 +1,105 @@
+// Choosing the board's side for a pattern and putting the pattern onto the board.
+
+#include <gtest/gtest.h>
+
+#include "formats_boards.h"
+#include "pattern_placement.h"
+
+namespace zellwerk {
+namespace {
+
+using test::boardOf;
+using test::patternOf;
+using test::rowsOf;
+
+TEST(BoardSide, ChosenInOrder)
+{
+    struct Case {
+        const char* name;
+        Pattern pattern;
+        int requested, torus, side;
+    };
+    const Case cases[] = {
+        {"requested side wins over the torus", patternOf({"OOO"}), 50, 60, 50},
+        {"torus side without a request", patternOf({"OOO"}), 0, 60, 60},
+        {"wider than tall", Pattern(36, 9), 0, 0, 36},
+        {"taller than wide", Pattern(4, 13), 0, 0, 13},
+        {"at least 3", patternOf({"O"}), 0, 0, 3},
+        {"empty pattern", Pattern(), 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chooseBoardSide(c.pattern, c.requested, c.torus), c.side);
+    }
+}
+
+TEST(Placement, PutsThePatternWhereAsked)
+{
+    struct Case {
+        const char* name;
+        Pattern pattern;
+        int side;
+        std::optional<CellPoint> at;
+        std::vector<std::string> board;
+    };
+    const Pattern domino = patternOf({"OO"});
+    const Case cases[] = {
+        {"centred, even margins", patternOf({"O"}), 3, std::nullopt, {"...", ".O.", "..."}},
+        {"centred, margins rounded down", domino, 5, std::nullopt, {".....", ".....", ".OO..", ".....", "....."}},
+        {"same size", patternOf({"O.", ".O"}), 2, std::nullopt, {"O.", ".O"}},
+        {"top-left corner given", domino, 4, CellPoint{2, 3}, {"....", "....", "....", "..OO"}},
+        {"past the right edge wraps", domino, 4, CellPoint{3, 0}, {"O..O", "....", "....", "...."}},
+        {"past the bottom edge wraps", patternOf({"O", "O"}), 3, CellPoint{0, 2}, {"O..", "...", "O.."}},
+        {"digits kept", patternOf({"2O"}), 3, CellPoint{0, 0}, {"2O.", "...", "..."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grids grids(9);
+        ASSERT_EQ(placePattern(c.pattern, c.side, c.at, grids), "");
+        EXPECT_EQ(rowsOf(grids), c.board);
+    }
+}
+
+TEST(Placement, RefusalsLeaveTheBoardAlone)
+{
+    struct Case {
+        const char* name;
+        Pattern pattern;
+        int side;
+        std::optional<CellPoint> at;
+        std::vector<std::string> fragments;
+    };
+    const Case cases[] = {
+        {"wider than the board", Pattern(36, 9), 20, std::nullopt, {"幅 36", "高さ 9", "一辺 20"}},
+        {"taller than the board", Pattern(3, 5), 4, CellPoint{0, 0}, {"幅 3", "高さ 5", "一辺 4"}},
+        {"corner right of the board", patternOf({"O"}), 4, CellPoint{4, 0}, {"4,0", "一辺 4"}},
+        {"corner below the board", patternOf({"O"}), 4, CellPoint{0, 9}, {"0,9"}},
+        {"negative corner", patternOf({"O"}), 4, CellPoint{-1, 0}, {"-1,0"}},
+        {"side 0", patternOf({}), 0, std::nullopt, {"一辺 0"}},
+        {"side beyond the largest", patternOf({"O"}), 8193, std::nullopt, {"8193", "8192"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grids grids = boardOf(5, {"O"});
+        const std::string error = placePattern(c.pattern, c.side, c.at, grids);
+        for (const std::string& fragment : c.fragments)
+            EXPECT_NE(error.find(fragment), std::string::npos) << error << "\nlacks: " << fragment;
+        EXPECT_EQ(rowsOf(grids), rowsOf(boardOf(5, {"O"})));
+    }
+}
+
+TEST(Placement, BoardAsPatternKeepsEveryValue)
+{
+    Grids grids = boardOf(3, {"O2.", "..9"});
+    grids.setBoard(0, 2, -3);
+    const Pattern pattern = patternOfBoard(grids);
+    ASSERT_EQ(pattern.width, 3);
+    ASSERT_EQ(pattern.height, 3);
+    EXPECT_EQ(pattern.at(1, 0), 2);
+    EXPECT_EQ(pattern.at(2, 1), 9);
+    EXPECT_EQ(pattern.at(0, 2), -3);
+    EXPECT_EQ(pattern.at(0, 0), 1);
+}
+
+}  // namespace
+}  // namespace zellwerk
