@@ -39,7 +39,7 @@ void appendCell(std::string& row, Cell value)
 // Keeps, from a line fed in pieces, a short text whose side (readInt16(text, 1)) is that of the whole
 // line: blanks before the number and leading zeros are dropped, and digits are cut where they can no
 // longer change the result (past 320 integer digits the value has saturated at the largest double;
-// fraction digits past the 40th shift it by less than 1e-40, below what a double near the value shows).
+// fraction digits past the 40th add less than 1e-40, which leaves the value minus 1 unchanged).
 class SideNumberText {
 public:
     void feed(std::string_view piece)
@@ -353,19 +353,19 @@ LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
 // Row y of grid from the kept start of its row line, m_row.
 void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
 {
-    const bool ascii = std::all_of(m_row.begin(), m_row.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        const int length = static_cast<int>(std::min(m_row.size(), static_cast<std::size_t>(side)));
-        for (int x = 0; x < length; ++x)
-            if (isDigit(m_row[x]) && m_row[x] != '0')
-                grid.setCell(x, y, static_cast<std::uint8_t>(m_row[x] - '0'));
+    // While the bytes are ASCII, each is one character; the first other byte needs the decoder.
+    const int length = static_cast<int>(std::min(m_row.size(), static_cast<std::size_t>(side)));
+    int x = 0;
+    for (; x < length && static_cast<unsigned char>(m_row[x]) < 0x80; ++x)
+        if (m_row[x] >= '1' && m_row[x] <= '9')
+            grid.setCell(x, y, static_cast<std::uint8_t>(m_row[x] - '0'));
+    if (x == length)
         return;
-    }
+
     // A stateless decoder turns every byte that forms no character into one replacement character.
     QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(m_row.data(), static_cast<qsizetype>(m_row.size())));
-    int x = 0;
+    const QString text =
+        decoder(QByteArrayView(m_row.data() + x, static_cast<qsizetype>(m_row.size()) - x));
     for (qsizetype i = 0; i < text.size() && x < side; ++i, ++x) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -105,7 +105,7 @@ public:
     // The row lines into a new side x side grid: character x + 1 of row line y (characters of the
     // system code page; a byte that forms no character counts as one) gives cell (x, y), "0" to "9"
     // their value and every other character 0. Short and missing rows stay 0; reading stops after
-    // row side - 1, so lines after it are never read.
+    // row side - 1, so lines after it are never read. The grid takes side * side bytes.
     LifeReadError readRows(int side, LoadedGrid& grid);
 
 private:

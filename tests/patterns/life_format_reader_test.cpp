@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"mixed_line_ends", "3\r\n1\n01\r\n001", 3, {"100", "010", "001"}},
         RowsCase{"lone_cr_is_a_character", "3\r\n\r1\r\n1\r\r\n1\r", 3, {"010", "100", "100"}},
         RowsCase{"multibyte_characters_count_once", "4\r\nあ1い2", 4, {"0102", "0000", "0000", "0000"}},
+        RowsCase{"multibyte_after_ascii", "4\r\n12あ3\r\n1", 4, {"1203", "1000", "0000", "0000"}},
         RowsCase{"characters_beyond_16_bits_count_once", "3\r\n😀1😀", 3, {"010", "000", "000"}},
         RowsCase{"full_width_digits_read_as_zero", "2\r\n１1", 2, {"01", "00"}},
         RowsCase{"invalid_bytes_count_one_each", "4\r\n\xFF\xFE" "1", 4, {"0010", "0000", "0000", "0000"}},
