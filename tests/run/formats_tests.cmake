@@ -6,3 +6,10 @@ zellwerk_add_test(run_formats_tests
           ${CMAKE_CURRENT_LIST_DIR}/formats_placement_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_analysis_test.cpp
   LIBS zellwerk_run_formats)
+
+# .life files through the community formats and back, with the .life reader and writer.
+zellwerk_add_test(run_formats_life_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/formats_life_round_trip_test.cpp
+  LIBS zellwerk_run_formats zellwerk_patterns)
+target_compile_definitions(run_formats_life_tests PRIVATE
+  ZELLWERK_RUN_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
