@@ -191,7 +191,9 @@ LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return LifeWriteError::CannotOpen;
-    if (file.write(bytes) != bytes.size()) {
+    // A small file stays in Qt's write buffer, and commit() does not see a failed flush of it (a
+    // full disk): flush here, so a short write is seen before the old file is replaced.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return LifeWriteError::WriteFailed;
     }
