@@ -22,6 +22,17 @@ std::string inputName(const std::string& input)
     return input == kStandardStream ? "標準入力" : input;
 }
 
+// The file name as Qt takes it; false when the name does not survive the system code page (bytes
+// that are not UTF-8), which would silently make it a different file.
+bool toQtPath(const std::string& name, QString& path)
+{
+    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+    path = QFile::decodeName(bytes);
+    return QFile::encodeName(path) == bytes;
+}
+
+const char kUnusableName[] = "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。";
+
 // The side line's verdict for this program: empty when 1 to kMaxRunSide cells per side.
 std::string sideError(const SideLine& sideLine)
 {
@@ -42,9 +53,16 @@ std::string loadLifeBoard(const std::string& input, Grids& grids)
 {
     const std::string name = inputName(input);
     LifeReader reader;
+    LifeReadError error = LifeReadError::None;
+    if (input == kStandardStream) {
+        error = reader.openStandardInput();
+    } else {
+        QString path;
+        if (!toQtPath(input, path))
+            return withName(name, kUnusableName);
+        error = reader.open(path);
+    }
     SideLine sideLine;
-    LifeReadError error = input == kStandardStream ? reader.openStandardInput()
-                                                   : reader.open(QFile::decodeName(input.c_str()));
     if (error == LifeReadError::None)
         error = reader.readSideLine(sideLine);
     if (error != LifeReadError::None)
@@ -71,7 +89,10 @@ std::string saveLifeBoard(const Grids& grids, const std::string& output)
                    ? std::string()
                    : withName("標準出力", "書き込めませんでした。");
     }
-    const LifeWriteError error = savePatternFile(QFile::decodeName(output.c_str()), bytes);
+    QString path;
+    if (!toQtPath(output, path))
+        return withName(output, kUnusableName);
+    const LifeWriteError error = savePatternFile(path, bytes);
     return error == LifeWriteError::None ? std::string()
                                          : withName(output, lifeWriteErrorMessage(error).toStdString());
 }

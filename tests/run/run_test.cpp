@@ -236,6 +236,8 @@ TEST_F(RunTest, LinesOfManyMegabytesAreReadInBoundedMemory)
 const std::string kNoSide = "2行目に盤面の一辺のセル数がありません（1 から 8192 まで）。";
 const std::string kTooSmall = "盤面の一辺のセル数が 1 未満です（1 から 8192 まで）。";
 const std::string kTooLarge = "盤面の一辺のセル数が大きすぎます（1 から 8192 まで）。";
+const std::string kUnusableName =
+    "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。";
 const std::string kNotRegular = "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
 
 struct BadInputCase {
@@ -271,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"side_beyond_16_bits", "side_beyond_16_bits.life", kTooLarge},
         BadInputCase{"side_one_above_the_largest", "side_too_large.life", kTooLarge},
         BadInputCase{"side_not_a_number", "side_not_a_number.life", kNoSide},
-        BadInputCase{"binary_data", "binary.png", kNoSide}),
+        BadInputCase{"binary_data", "binary.png", kNoSide},
+        BadInputCase{"name_not_in_the_system_code_page", "/tmp/\xFF.life", kUnusableName}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, RefusesAFifoWithoutWaitingForAWriter)
@@ -325,6 +328,8 @@ TEST_P(BadOutputTest, GivesItsMessageAndFails)
     EXPECT_EQ(result.exitCode, 1);
     const std::string name = c.output == "-" ? "標準出力" : output;
     EXPECT_EQ(result.err, "zellwerk-run: " + name + ": " + c.message + "\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2)
+        << "a file was written";
 }
 
 const std::string kCannotOpen = "ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。";
@@ -334,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadOutputCase{"path_under_a_regular_file", "plain_file/out.life", "", kCannotOpen},
         BadOutputCase{"directory_at_the_path", "directory", "", kCannotOpen},
-        BadOutputCase{"full_standard_output", "-", "/dev/full", "書き込めませんでした。"}),
+        BadOutputCase{"full_standard_output", "-", "/dev/full", "書き込めませんでした。"},
+        BadOutputCase{"name_not_in_the_system_code_page", "\xFE.life", "", kUnusableName}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadArgumentsCase {
