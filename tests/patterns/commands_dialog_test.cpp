@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
+
+#include "commands_case_names.h"
 
 namespace zellwerk {
 namespace {
@@ -33,13 +34,7 @@ QString patternFilterList()
 
 enum class Mode { Open, Save };
 
-// Table rows print as their names in failure messages.
-template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class FileDialogTest : public ::testing::Test {
 protected:

@@ -1,0 +1,44 @@
+#pragma once
+// The Open and Save commands of the File menu: the board to and from a .life pattern file.
+//
+// Both ask for the file name through a prompt, by default clsCommonDialog over the window. Every
+// failure (a file that cannot be read or written, a file that is not a pattern, a side the window
+// cannot take) is shown to the user in Japanese, and the board, its size and the window stay as
+// they were; a failed Save leaves the old file whole.
+
+#include <functional>
+
+#include <QString>
+
+#include "board_window.h"
+#include "grids.h"
+#include "life_format.h"
+
+class QWidget;
+
+namespace zellwerk {
+
+// Asks the user for a path, with the dialog owned by `owner`; the empty text means cancelled.
+using PathPrompt = std::function<QString(QWidget* owner)>;
+
+// The filter list of both commands: .life pattern files first, then every file.
+QString patternFilterList();
+// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in the application directory;
+// Save gives a name typed without an extension ".life".
+QString askSavePath(QWidget* owner);
+QString askOpenPath(QWidget* owner);
+
+// Writes `board` to the chosen file. Changes nothing in the state or on screen.
+void savePattern(BoardWindow& window, const PathPrompt& askPath = askSavePath);
+// Reads the chosen file into `board`. With autoChangeSize 1 the board first takes the file's side,
+// and the window is laid out again (init); otherwise the side line is not used. lblGen is not touched.
+void openPattern(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
+// Every cell of board to 0, then the cells that grid and board share, from (0, 0).
+void copyIntoBoard(Grids& grids, const LoadedGrid& grid);
+
+// The menu handlers. Open recounts the live cells afterwards, also after a cancel or a refusal,
+// and does nothing during a run.
+void onMenuSave(BoardWindow& window, const PathPrompt& askPath = askSavePath);
+void onMenuOpen(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
+
+}  // namespace zellwerk

@@ -1,0 +1,83 @@
+#pragma once
+// Pattern files for the command tests: their bytes, written to and read from a temporary folder,
+// and a prompt that answers with a path instead of showing a dialog.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+#include "commands_fake_window.h"
+#include "pattern_commands.h"
+
+namespace zellwerk::test {
+
+inline const QByteArray kHeader = "Zellwerk Ver.0.26";
+
+// A pattern file: header, side line, the rows, each line ended by eol except the last.
+inline QByteArray lifeFile(const QByteArray& side, const std::vector<QByteArray>& rows,
+                           const QByteArray& header = kHeader, const QByteArray& eol = "\r\n")
+{
+    QByteArray bytes = header + eol + side;
+    for (const QByteArray& row : rows)
+        bytes += eol + row;
+    return bytes;
+}
+
+// `side` rows of `side` zeros, with the given cells set to their digit.
+inline std::vector<QByteArray> rowsWith(int side, const std::vector<CellValue>& cells)
+{
+    std::vector<QByteArray> rows(static_cast<std::size_t>(side), QByteArray(side, '0'));
+    for (const CellValue& c : cells)
+        rows[static_cast<std::size_t>(c.y)][c.x] = static_cast<char>('0' + c.value);
+    return rows;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(path));
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers with `path`, noting the owner the dialog would have had.
+inline PathPrompt answer(const QString& path, QWidget** owner = nullptr)
+{
+    return [path, owner](QWidget* dialogOwner) {
+        if (owner)
+            *owner = dialogOwner;
+        return path;
+    };
+}
+
+// The message a command shows about a file: its path, then the reason.
+inline QString fileMessage(const QString& path, const QString& reason)
+{
+    return QDir::toNativeSeparators(path) + u'\n' + reason;
+}
+
+inline std::vector<CellValue> sortedCells(std::vector<CellValue> cells)
+{
+    std::sort(cells.begin(), cells.end(), [](const CellValue& a, const CellValue& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return cells;
+}
+
+inline std::int32_t liveIn(const std::vector<CellValue>& cells)
+{
+    return static_cast<std::int32_t>(
+        std::count_if(cells.begin(), cells.end(), [](const CellValue& c) { return c.value == 1; }));
+}
+
+}  // namespace zellwerk::test

@@ -1,0 +1,115 @@
+// The menu commands with their real file dialogs: what the dialogs show, and a drawing saved and
+// opened again by typing names, as a person does.
+
+#include "pattern_commands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app_info.h"
+#include "commands_fake_window.h"
+#include "commands_files.h"
+#include "commands_modal_driver.h"
+
+namespace zellwerk {
+namespace {
+
+using test::FakeWindow;
+using test::ModalDriver;
+
+struct Seen {
+    QString title;
+    QString folder;
+    QStringList offered;
+    QString selected;
+    QWidget* parent = nullptr;
+};
+
+Seen look(const QFileDialog& dialog)
+{
+    return {dialog.windowTitle(), dialog.directory().absolutePath(), test::offeredFilters(dialog),
+            test::selectedFilter(dialog), dialog.parentWidget()};
+}
+
+const QStringList kOffered = {QStringLiteral("ライフゲームファイル (*.life)"),
+                              QStringLiteral("全てのファイル (*.*)")};
+
+TEST(MenuDialogs, SaveAsksInApplicationDirectory)
+{
+    FakeWindow window(2);
+    Seen seen;
+    ModalDriver driver;
+    driver.onFileDialog([&](QFileDialog& dialog) {
+        seen = look(dialog);
+        test::pressCancel(dialog);
+    });
+    onMenuSave(window);
+    ASSERT_TRUE(driver.allStepsRan());
+    EXPECT_EQ(seen.title, QStringLiteral("ファイルを保存"));
+    EXPECT_EQ(seen.folder, QDir(applicationDirectory()).absolutePath());
+    EXPECT_EQ(seen.offered, kOffered);
+    EXPECT_EQ(seen.selected, kOffered[0]);
+    EXPECT_EQ(seen.parent, window.dialogOwner());
+}
+
+TEST(MenuDialogs, OpenAsksInApplicationDirectory)
+{
+    FakeWindow window(2);
+    Seen seen;
+    ModalDriver driver;
+    driver.onFileDialog([&](QFileDialog& dialog) {
+        seen = look(dialog);
+        test::pressCancel(dialog);
+    });
+    onMenuOpen(window);
+    ASSERT_TRUE(driver.allStepsRan());
+    EXPECT_EQ(seen.title, QStringLiteral("ファイルを開く"));
+    EXPECT_EQ(seen.folder, QDir(applicationDirectory()).absolutePath());
+    EXPECT_EQ(seen.offered, kOffered);
+    EXPECT_EQ(seen.selected, kOffered[0]);
+    EXPECT_EQ(seen.parent, window.dialogOwner());
+    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{0});
+}
+
+// A drawing saved under a name typed without an extension, then opened by that name with .life.
+TEST(MenuDialogs, SavedDrawingOpensAgain)
+{
+    QTemporaryDir dir;
+    const std::vector<test::CellValue> drawing = {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}};
+    FakeWindow drawn(2);
+    test::setCells(drawn.state().grids, drawing);
+    test::RecordingSink sink;
+    {
+        ModalDriver driver;
+        driver.onFileDialog([&](QFileDialog& dialog) {
+            test::typeFileName(dialog, dir.filePath(QStringLiteral("glider")));
+            test::pressAccept(dialog);
+        });
+        onMenuSave(drawn);
+        ASSERT_TRUE(driver.allStepsRan());
+    }
+    EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("glider.life"))),
+              "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010");
+
+    FakeWindow opened(9);
+    opened.state().autoChangeSize = 1;
+    {
+        ModalDriver driver;
+        driver.onFileDialog([&](QFileDialog& dialog) {
+            test::typeFileName(dialog, dir.filePath(QStringLiteral("glider.life")));
+            test::pressAccept(dialog);
+        });
+        onMenuOpen(opened);
+        ASSERT_TRUE(driver.allStepsRan());
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(opened.state().boardMax, 2);
+    EXPECT_EQ(test::nonZeroCells(opened.state().grids), drawing);
+    EXPECT_EQ(opened.shownCounts, std::vector<std::int32_t>{3});
+}
+
+}  // namespace
+}  // namespace zellwerk

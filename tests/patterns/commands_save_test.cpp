@@ -1,0 +1,234 @@
+// Save on real files: the bytes written, the old file replaced whole or kept whole, and round trips
+// through Open.
+
+#include "pattern_commands.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "commands_case_names.h"
+#include "commands_fake_window.h"
+#include "commands_files.h"
+
+namespace zellwerk {
+namespace {
+
+using test::CellValue;
+using test::FakeWindow;
+
+using test::PrintTo;
+
+// `count` row lines of `width` zeros, CR LF between them.
+QByteArray zeroRows(int count, int width)
+{
+    QByteArray bytes;
+    for (int y = 0; y < count; ++y)
+        bytes += QByteArray(width, '0') + (y < count - 1 ? "\r\n" : "");
+    return bytes;
+}
+
+struct SaveCase {
+    const char* name;
+    std::int16_t boardMax;
+    std::vector<CellValue> cells;
+    QByteArray expected;
+};
+
+std::vector<SaveCase> saveCases()
+{
+    return {
+        {"default_empty_board", 59, {}, "Zellwerk Ver.0.26\r\n60\r\n" + zeroRows(60, 60)},
+        {"three_by_three_middle_column", 2, {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}},
+         "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010"},
+        {"one_cell", 0, {{0, 0, 1}}, "Zellwerk Ver.0.26\r\n1\r\n1"},
+        {"digits_2_to_9", 9,
+         {{1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {4, 0, 5}, {5, 0, 6}, {6, 0, 7}, {7, 0, 8}, {8, 0, 9}},
+         "Zellwerk Ver.0.26\r\n10\r\n0234567890\r\n" + zeroRows(9, 10)},
+        {"negative_values", 2, {{0, 0, -2}, {2, 2, -12}},
+         "Zellwerk Ver.0.26\r\n3\r\n-200\r\n000\r\n00-12"},
+    };
+}
+
+class SaveFile : public ::testing::TestWithParam<SaveCase> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+TEST_P(SaveFile, WritesBoardAndChangesNothing)
+{
+    const SaveCase& c = GetParam();
+    const QString path = m_dir.filePath(QStringLiteral("pattern.life"));
+    FakeWindow window(c.boardMax);
+    test::setCells(window.state().grids, c.cells);
+    window.state().liveCount = 7;
+    test::RecordingSink sink;
+    QWidget* owner = nullptr;
+
+    onMenuSave(window, test::answer(path, &owner));
+
+    EXPECT_EQ(owner, window.dialogOwner());
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(test::readFile(path), c.expected);
+    EXPECT_EQ(test::nonZeroCells(window.state().grids), test::sortedCells(c.cells));
+    EXPECT_EQ(window.state().liveCount, 7);
+    EXPECT_EQ(window.inits, 0);
+    EXPECT_EQ(window.displays, 0);
+    EXPECT_TRUE(window.shownCounts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SaveFile, ::testing::ValuesIn(saveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFileSizes, MatchTheKnownFiles)
+{
+    const std::vector<SaveCase> cases = saveCases();
+    EXPECT_EQ(cases[0].expected.size(), 3741);
+    EXPECT_EQ(cases[0].expected.count("\r\n") + 1, 62);
+    EXPECT_EQ(cases[1].expected.size(), 35);
+}
+
+TEST(SaveReplacing, LongerOldFileLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pattern.life"));
+    test::writeFile(path, QByteArray(10000, '7'));
+    FakeWindow window(2);
+    test::RecordingSink sink;
+    onMenuSave(window, test::answer(path));
+    EXPECT_EQ(test::readFile(path), "Zellwerk Ver.0.26\r\n3\r\n000\r\n000\r\n000");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("pattern.life")});
+}
+
+TEST(SaveCancelled, WritesNothing)
+{
+    QTemporaryDir dir;
+    FakeWindow window(2);
+    test::RecordingSink sink;
+    bool asked = false;
+    onMenuSave(window, [&](QWidget*) {
+        asked = true;
+        return QString();
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// Paths that cannot be written: the user is told, and nothing is written anywhere.
+struct BadSaveCase {
+    const char* name;
+    QString relative;  // under the temporary folder, which holds plain.txt and folder.life/
+};
+
+class SaveRefused : public ::testing::TestWithParam<BadSaveCase> {};
+
+TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
+{
+    QTemporaryDir dir;
+    test::writeFile(dir.filePath(QStringLiteral("plain.txt")), "plain");
+    QDir(dir.path()).mkdir(QStringLiteral("folder.life"));
+    const QString path = dir.filePath(GetParam().relative);
+    FakeWindow window(2);
+    test::RecordingSink sink;
+
+    onMenuSave(window, test::answer(path));
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::CannotOpen)));
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("plain.txt"))), "plain");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("folder.life"), QStringLiteral("plain.txt")}));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder.life"))).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveRefused,
+                         ::testing::Values(BadSaveCase{"folder_is_a_file", "plain.txt/x.life"},
+                                           BadSaveCase{"missing_folder", "nosuch/x.life"},
+                                           BadSaveCase{"directory_at_path", "folder.life"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saves the default board, 3741 bytes, with the file size limit at 1000 bytes, as on a disk that
+// fills part-way through the write. Ends the process: 0 when the user was told.
+[[noreturn]] void saveUnderFileLimit(const QString& path)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FakeWindow window(59);
+    test::RecordingSink sink;
+    onMenuSave(window, test::answer(path));
+    const bool told = sink.messages.size() == 1 && sink.messages[0].icon == MessageIcon::Exclamation
+                      && sink.messages[0].text.startsWith(path + u'\n');
+    std::_Exit(told ? 0 : 1);
+}
+
+// A failed write shows the message and leaves the old file whole. The limit is lowered in a child
+// process only.
+TEST(SaveDiskFull, KeepsOldFileWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pattern.life"));
+    const QByteArray old = "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010";
+    test::writeFile(path, old);
+    EXPECT_EXIT(saveUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(test::readFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("pattern.life")});
+}
+
+// Save, then Open into a board that holds something else: the board comes back cell for cell.
+struct RoundTripCase {
+    const char* name;
+    std::int16_t savedBoardMax;
+    std::int16_t openingBoardMax;
+    std::int16_t autoChangeSize;
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, GivesBackTheSameBoard)
+{
+    const RoundTripCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pattern.life"));
+    FakeWindow saved(c.savedBoardMax);
+    std::mt19937 random(c.savedBoardMax);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int y = 0; y <= c.savedBoardMax; ++y)
+        for (int x = 0; x <= c.savedBoardMax; ++x)
+            saved.state().grids.setBoard(x, y, static_cast<Cell>(digit(random)));
+    test::RecordingSink sink;
+    onMenuSave(saved, test::answer(path));
+
+    FakeWindow opened(c.openingBoardMax);
+    opened.state().autoChangeSize = c.autoChangeSize;
+    test::setCells(opened.state().grids, {{0, 0, 1}});
+    onMenuOpen(opened, test::answer(path));
+
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(opened.state().boardMax, c.savedBoardMax);
+    EXPECT_EQ(test::nonZeroCells(opened.state().grids), test::nonZeroCells(saved.state().grids));
+    EXPECT_EQ(opened.state().liveCount, saved.state().grids.countLive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
+                         ::testing::Values(RoundTripCase{"one_cell", 0, 0, 0},
+                                           RoundTripCase{"default_size", 59, 59, 0},
+                                           RoundTripCase{"large", 199, 199, 0},
+                                           RoundTripCase{"into_smaller_resize_on", 59, 9, 1},
+                                           RoundTripCase{"into_larger_resize_on", 59, 99, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zellwerk
