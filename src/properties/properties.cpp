@@ -40,10 +40,12 @@ QString Properties::removeLRSpace(QString text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && isBlank(text.at(begin)))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && isBlank(text.at(end - 1)))
         --end;
+    if (begin == 0 && end == text.size())
+        return text;  // shares the data, no copy
     return text.sliced(begin, end - begin);
 }
 
@@ -79,8 +81,6 @@ bool Properties::fileExists(const QString& path)
 
 std::int32_t Properties::indexOfKey(QString key) const
 {
-    if (!m_firstPositionsValid)
-        rebuildFirstPositions();
     return m_firstPositions.value(removeLRSpace(std::move(key)), -1);
 }
 
@@ -96,11 +96,9 @@ std::int32_t Properties::indexOfDeleted(QString key) const
 
 void Properties::addEntry(QString key, QString value)
 {
-    if (m_firstPositionsValid) {
-        const QString trimmed = removeLRSpace(key);
-        if (!m_firstPositions.contains(trimmed))
-            m_firstPositions.insert(trimmed, m_lastIndex + 1);
-    }
+    const QString trimmed = removeLRSpace(key);
+    if (!m_firstPositions.contains(trimmed))
+        m_firstPositions.insert(trimmed, m_lastIndex + 1);
     m_keys.append(std::move(key));
     m_values.append(std::move(value));
     ++m_lastIndex;
@@ -108,11 +106,16 @@ void Properties::addEntry(QString key, QString value)
 
 void Properties::removeEntry(QString key)
 {
-    const std::int32_t index = indexOfKey(std::move(key));
+    const QString trimmed = removeLRSpace(std::move(key));
+    const std::int32_t index = indexOfKey(trimmed);
     m_keys.removeAt(index);
     m_values.removeAt(index);
     --m_lastIndex;
-    m_firstPositionsValid = false;
+    for (std::int32_t& position : m_firstPositions) {
+        if (position > index)
+            --position;
+    }
+    findFirstPosition(trimmed, index);
 }
 
 void Properties::addDeleted(QString key)
@@ -127,12 +130,17 @@ void Properties::removeDeleted(QString key)
     --m_lastDeletedIndex;
 }
 
-void Properties::rebuildFirstPositions() const
+// The first position of trimmed, known to be from `from` on, after its entry there went away.
+// Another entry of the same trimmed key exists only after an indexed key write.
+void Properties::findFirstPosition(const QString& trimmed, std::int32_t from)
 {
-    m_firstPositions.clear();
-    for (std::int32_t i = m_lastIndex; i >= 0; --i)
-        m_firstPositions.insert(removeLRSpace(m_keys[i]), i);
-    m_firstPositionsValid = true;
+    for (std::int32_t i = from; i <= m_lastIndex; ++i) {
+        if (removeLRSpace(m_keys[i]) == trimmed) {
+            m_firstPositions.insert(trimmed, i);
+            return;
+        }
+    }
+    m_firstPositions.remove(trimmed);
 }
 
 QString Properties::getProperty(QString key, QString defaultValue) const
@@ -257,13 +265,15 @@ void Properties::replaceLines(QList<textlines::Line>& lines, const QString& head
 }
 
 // From the last line up, each pending deletion removes the last candidate line of its key and
-// ends; a key pending twice removes two lines.
+// ends; a key pending twice removes two lines. The lines and the ended deletions are taken out in
+// one sweep each, as removing them one by one would.
 void Properties::removeDeletedLines(QList<textlines::Line>& lines, const QString& header)
 {
-    QHash<QString, qsizetype> pending;
+    QHash<QString, qsizetype> pending;  // trimmed key -> how many of its deletions are pending
     for (const QString& key : std::as_const(m_deletedKeys))
         ++pending[removeLRSpace(key)];
-
+    QHash<QString, qsizetype> ended;
+    std::vector<bool> removed(std::size_t(lines.size()), false);
     for (qsizetype i = lines.size() - 1; i >= 0 && !pending.isEmpty(); --i) {
         if (!isCandidate(removeLRSpace(lines[i].text), header))
             continue;
@@ -273,9 +283,30 @@ void Properties::removeDeletedLines(QList<textlines::Line>& lines, const QString
             continue;
         if (--*found == 0)
             pending.erase(found);
-        lines.removeAt(i);
-        removeDeleted(key);
+        ++ended[key];
+        removed[std::size_t(i)] = true;
     }
+    if (ended.isEmpty())
+        return;
+
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!removed[std::size_t(i)])
+            lines[kept++] = std::move(lines[i]);
+    }
+    lines.resize(kept);
+
+    // Each ended deletion takes out the first pending entry of its key, as removeDeleted does.
+    QStringList stillPending;
+    for (const QString& key : std::as_const(m_deletedKeys)) {
+        const auto found = ended.find(removeLRSpace(key));
+        if (found != ended.end() && *found > 0)
+            --*found;
+        else
+            stillPending.append(key);
+    }
+    m_deletedKeys = stillPending;
+    m_lastDeletedIndex = std::int32_t(m_deletedKeys.size()) - 1;
 }
 
 void Properties::appendEntries(QList<textlines::Line>& lines, const std::vector<bool>& written) const
@@ -316,8 +347,16 @@ QString Properties::key(std::int32_t index) const
 void Properties::key(std::int32_t index, QString newValue)
 {
     checkIndex(index);
+    const QString oldTrimmed = removeLRSpace(m_keys[index]);
+    const QString newTrimmed = removeLRSpace(newValue);
     m_keys[index] = std::move(newValue);
-    m_firstPositionsValid = false;
+    if (oldTrimmed == newTrimmed)
+        return;
+    if (m_firstPositions.value(oldTrimmed) == index)
+        findFirstPosition(oldTrimmed, index + 1);
+    const auto found = m_firstPositions.find(newTrimmed);
+    if (found == m_firstPositions.end() || *found > index)
+        m_firstPositions.insert(newTrimmed, index);
 }
 
 QString Properties::value(std::int32_t index) const

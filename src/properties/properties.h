@@ -92,7 +92,7 @@ private:
     textlines::Line entryLine(std::int32_t index) const;
 
     void checkIndex(std::int32_t index) const;
-    void rebuildFirstPositions() const;
+    void findFirstPosition(const QString& trimmed, std::int32_t from);
 
     QStringList m_keys;                    // each key exactly as given, blanks and all
     QStringList m_values;                  // the value at the same position as its key
@@ -105,10 +105,8 @@ private:
     std::function<void()> m_eventHook;
 
     // Trimmed key -> its first position in m_keys, so a search costs one lookup rather than a trim
-    // and compare per entry (a large file would otherwise load in quadratic time). Rebuilt on the
-    // first search after an entry is removed or a key rewritten; kept up to date by addEntry.
-    mutable QHash<QString, std::int32_t> m_firstPositions;
-    mutable bool m_firstPositionsValid = true;
+    // and compare per entry (a large file would otherwise load in quadratic time).
+    QHash<QString, std::int32_t> m_firstPositions;
 };
 
 }  // namespace zellwerk

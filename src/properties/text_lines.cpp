@@ -84,9 +84,11 @@ QByteArray joinLines(const Content& content)
 bool replaceFile(const QString& path, const QByteArray& data)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit;
-    // it follows a symbolic link to its target and gives the new file the old one's permissions.
-    // A short write (full disk, file size limit) is not seen by commit, so check write() and flush()
-    // and drop the temporary file on any shortfall.
+    // it follows a symbolic link to its target. A short write (full disk, file size limit) is not
+    // seen by commit, so check write() and flush() and drop the temporary file on any shortfall.
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat before {};
+    const bool existed = ::stat(nativePath.constData(), &before) == 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -94,7 +96,16 @@ bool replaceFile(const QString& path, const QByteArray& data)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // QSaveFile copies the permissions as the current user sees them, so the owner's bits can
+    // change (for root, any execute bit becomes the owner's). Put the old mode back exactly.
+    constexpr mode_t kModeBits = 07777;
+    struct stat after {};
+    if (existed && ::stat(nativePath.constData(), &after) == 0 &&
+        (after.st_mode & kModeBits) != (before.st_mode & kModeBits))
+        ::chmod(nativePath.constData(), before.st_mode & kModeBits);
+    return true;
 }
 
 }  // namespace zellwerk::textlines

@@ -1,0 +1,21 @@
+#pragma once
+// Reaches the private helpers and fields of Properties for tests.
+
+#include "properties.h"
+
+namespace zellwerk {
+
+class PropertiesTestAccess {
+public:
+    static QString removeLRSpace(const QString& text) { return Properties::removeLRSpace(text); }
+    static QString keyOf(const QString& line) { return Properties::keyOf(line); }
+    static QString valueOf(const QString& line) { return Properties::valueOf(line); }
+    static bool fileExists(const QString& path) { return Properties::fileExists(path); }
+
+    static QStringList deletedKeys(const Properties& p) { return p.m_deletedKeys; }
+    static std::int32_t lastDeletedIndex(const Properties& p) { return p.m_lastDeletedIndex; }
+    static QString sourcePath(const Properties& p) { return p.m_sourcePath; }
+    static QString commentMark(const Properties& p) { return p.m_commentMark; }
+};
+
+}  // namespace zellwerk
