@@ -1,0 +1,15 @@
+#pragma once
+// What Properties promises, checked on any bytes taken as a key=value file: load it, set one key,
+// store into a copy of the file. The copy holds every line the store keeps byte for byte, each held
+// key's first candidate line rewritten and the keys without a line appended; storing again gives the
+// same bytes; and loading the copy gives back every key with its value, the one set included.
+
+#include <string>
+#include <string_view>
+
+namespace zellwerk::fuzzchecks {
+
+// Empty when every promise holds; otherwise a description of the first one broken.
+std::string checkPropertiesStore(std::string_view data);
+
+}  // namespace zellwerk::fuzzchecks

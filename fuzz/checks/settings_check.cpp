@@ -1,0 +1,98 @@
+#include "settings_check.h"
+
+#include <QString>
+
+#include <utility>
+
+#include "messages.h"
+#include "scratch_files.h"
+#include "settings.h"
+#include "settings_range.h"
+
+namespace zellwerk::fuzzchecks {
+
+namespace {
+
+class CountingSink : public MessageSink {
+public:
+    CountingSink() { setMessageSink(this); }
+    ~CountingSink() override { setMessageSink(nullptr); }
+    CountingSink(const CountingSink&) = delete;
+    CountingSink& operator=(const CountingSink&) = delete;
+
+    void showMessage(const QString& text, MessageIcon, const QString&) override
+    {
+        ++m_count;
+        m_last = text.toStdString();
+    }
+    int count() const { return m_count; }
+    const std::string& last() const { return m_last; }
+
+private:
+    int m_count = 0;
+    std::string m_last;
+};
+
+std::string outside(const char* field, int value, int low, int high)
+{
+    return std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
+           std::to_string(high);
+}
+
+std::string settingsText(const AppState& s)
+{
+    return "boardMax " + std::to_string(s.boardMax) + ", areaSize " + std::to_string(s.areaSize) + ", colour " +
+           std::to_string(s.areaR) + "/" + std::to_string(s.areaG) + "/" + std::to_string(s.areaB) +
+           ", wait " + std::to_string(s.waitMs) + ", autoChangeSize " + std::to_string(s.autoChangeSize);
+}
+
+bool sameSettings(const AppState& a, const AppState& b)
+{
+    return a.boardMax == b.boardMax && a.areaSize == b.areaSize && a.areaR == b.areaR && a.areaG == b.areaG &&
+           a.areaB == b.areaB && a.waitMs == b.waitMs && a.autoChangeSize == b.autoChangeSize;
+}
+
+}  // namespace
+
+std::string checkSettingsInRange(const AppState& s)
+{
+    if (s.areaSize < kMinAreaSize || s.areaSize > kMaxAreaSize)
+        return outside("areaSize", s.areaSize, kMinAreaSize, kMaxAreaSize);
+    if (s.boardMax < 0 || s.boardMax > maxBoardMaxFor(s.areaSize))
+        return outside("boardMax", s.boardMax, 0, maxBoardMaxFor(s.areaSize));
+    if ((s.boardMax + 1) * s.areaSize + kBoardMargins > kMaxPixelExtent)
+        return "the board surface is wider than " + std::to_string(kMaxPixelExtent) + " pixels";
+    const std::pair<const char*, std::int16_t> colour[] = {{"areaR", s.areaR}, {"areaG", s.areaG}, {"areaB", s.areaB}};
+    for (const auto& [name, part] : colour)
+        if (part < 0 || part > kMaxColourPart)
+            return outside(name, part, 0, kMaxColourPart);
+    if (s.waitMs < kMinWaitMs || s.waitMs > kMaxWaitMs)
+        return outside("waitMs", s.waitMs, kMinWaitMs, kMaxWaitMs);
+    return {};
+}
+
+std::string checkSettingsLoad(std::string_view data)
+{
+    const QString path = scratchPath("Config.ini");
+    if (!writeBytes(path, data))
+        return "could not write the scratch file";
+    CountingSink messages;
+
+    AppState loaded;
+    loadSettings(loaded, path);
+    if (messages.count() != 0)
+        return "loading a readable file showed: " + messages.last();
+    if (std::string broken = checkSettingsInRange(loaded); !broken.empty())
+        return "loaded: " + broken;
+
+    saveSettings(loaded, path);
+    if (messages.count() != 0)
+        return "saving showed: " + messages.last();
+    AppState again;
+    loadSettings(again, path);
+    if (!sameSettings(loaded, again))
+        return "saved and loaded again: " + settingsText(again) + ", expected " + settingsText(loaded);
+    return {};
+}
+
+}  // namespace zellwerk::fuzzchecks

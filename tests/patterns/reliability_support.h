@@ -1,0 +1,84 @@
+#pragma once
+// Test support for the reliability tests: a scratch folder that an unprivileged child can reach,
+// raw bytes in and out, a forked child held back the ways real users meet (a file size limit,
+// no root), with a deadline and its peak memory growth, and the seed corpus of the fuzz targets.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zellwerk::reliability {
+
+class ScratchFolder {
+public:
+    ScratchFolder();  // throws when no folder can be made
+    QString path() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // Every entry of the folder (or of a folder inside), hidden ones included.
+    QStringList entries(const QString& name = QString()) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Replaces the file's content; throws when it cannot.
+void writeFile(const QString& path, const QByteArray& bytes);
+// The bytes of the regular file at path; nothing when none is there or it cannot be read.
+std::optional<QByteArray> readFile(const QString& path);
+
+struct ChildOptions {
+    std::optional<std::int64_t> fileSizeLimit;  // RLIMIT_FSIZE in bytes; SIGXFSZ is ignored
+    bool unprivileged = false;                  // as the user nobody, so permission bits hold
+    std::chrono::milliseconds deadline{30000};  // killed with SIGKILL when it runs longer
+};
+
+struct ChildOutcome {
+    bool started = false;     // forked and held back as asked
+    bool finished = false;    // exited by itself before the deadline
+    int exitCode = -1;        // when finished
+    int signal = 0;           // the signal that ended it, if one did
+    std::int64_t peakGrowthBytes = 0;  // peak resident memory of the body above the child's start
+};
+
+// Runs body in a forked child and returns what became of it; the body's result (0 to 255) is the
+// exit code. The child ends with _exit, so no exit handler of the test process runs twice.
+ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body);
+
+// Starts body in a forked child and kills it with SIGKILL after `delay`, waiting for it to end.
+// Returns false when the child could not be started.
+bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay);
+
+// The ways a save fails for real users that a test can bring about as root.
+enum class WriteFault {
+    FileSizeLimit,         // a full disk: files may grow to 16 bytes (RLIMIT_FSIZE)
+    FolderNotWritable,     // the file may be written, its folder not (as nobody)
+    FileReadOnly,          // the folder may be written, the file not (as nobody)
+    DirectoryAtPath,       // a folder stands where the file should be
+    PathUnderRegularFile,  // the path goes through a regular file
+};
+
+struct WriteFaultSetup {
+    QString savePath;    // where the save is asked to write
+    QString keptPath;    // the file that must keep its bytes
+    QByteArray keptBytes;
+    ChildOptions child;  // how the child that saves is held back
+};
+
+// Makes the fault in folder around a file called name that holds old; throws when it cannot.
+WriteFaultSetup prepareWriteFault(WriteFault fault, const ScratchFolder& folder, const QString& name,
+                                  const QByteArray& old);
+
+// The seed corpus of one fuzz target: the paths of the files in fuzz/corpus/<target>/, sorted.
+std::vector<std::string> corpusFiles(const std::string& target);
+// A test name part made of the file name: letters, digits and underscores.
+std::string corpusCaseName(const std::string& path);
+
+}  // namespace zellwerk::reliability

@@ -1,0 +1,150 @@
+// Saving a pattern file where the save fails the ways it fails for real users: the old file keeps
+// every byte, nothing is left behind, and the caller gets an error with a message for the user. A
+// symbolic link is written through and stays a link. A save killed at any moment leaves either the
+// whole old or the whole new file.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <chrono>
+#include <random>
+
+#include "grids.h"
+#include "life_format.h"
+#include "reliability_support.h"
+
+namespace zellwerk::reliability {
+namespace {
+
+const QString kName = QStringLiteral("board.life");
+
+// A board whose every cell holds a digit, different for each seed.
+Grids digitBoard(int side, int seed)
+{
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            grids.setBoard(x, y, static_cast<Cell>((x * 7 + y * 3 + seed) % 10));
+    return grids;
+}
+
+const QByteArray kOldFile = patternBytes(digitBoard(5, 1));
+
+// The child's exit code: what the save said.
+enum SaveResult { Saved = 0, FailedWithMessage = 1, FailedSilently = 2 };
+
+int saveAndReport(const QString& path, const QByteArray& bytes)
+{
+    const LifeWriteError error = savePatternFile(path, bytes);
+    if (error == LifeWriteError::None)
+        return Saved;
+    return lifeWriteErrorMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
+}
+
+struct FaultCase {
+    const char* name;
+    WriteFault fault;
+    int side;  // of the board saved: 3 fits Qt's write buffer, 200 does not
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class PatternSaveFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
+{
+    const ScratchFolder folder;
+    const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
+    const QByteArray bytes = patternBytes(digitBoard(GetParam().side, 2));
+
+    const ChildOutcome outcome = runInChild(setup.child, [&] { return saveAndReport(setup.savePath, bytes); });
+
+    ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: reported as saved, 2: no message";
+    EXPECT_EQ(readFile(setup.keptPath), setup.keptBytes);
+    const QFileInfo kept(setup.keptPath);
+    EXPECT_EQ(QDir(kept.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{kept.fileName()})
+        << "something was left beside the old file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PatternSaveFault,
+    ::testing::Values(FaultCase{"disk_full_small_board", WriteFault::FileSizeLimit, 3},
+                      FaultCase{"disk_full_large_board", WriteFault::FileSizeLimit, 200},
+                      FaultCase{"folder_not_writable", WriteFault::FolderNotWritable, 60},
+                      FaultCase{"file_read_only", WriteFault::FileReadOnly, 60},
+                      FaultCase{"directory_at_the_path", WriteFault::DirectoryAtPath, 60},
+                      FaultCase{"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+    const char* name;
+    bool relative;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class PatternSaveThroughLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
+{
+    const ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    const QString target = folder.path(QStringLiteral("real/") + kName);
+    writeFile(target, kOldFile);
+    const QString link = folder.path(QStringLiteral("link.life"));
+    ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kName : target, link));
+    const QByteArray bytes = patternBytes(digitBoard(60, 3));
+
+    EXPECT_EQ(savePatternFile(link, bytes), LifeWriteError::None);
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(readFile(target), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PatternSaveThroughLink,
+                         ::testing::Values(LinkCase{"absolute", false}, LinkCase{"relative", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A board of 2048 x 2048 cells: a file of about 4 MiB, long enough to be killed in the middle.
+constexpr int kLargeSide = 2048;
+constexpr int kKills = 200;
+
+TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path(kName);
+    const QByteArray old = patternBytes(digitBoard(kLargeSide, 4));
+    const QByteArray fresh = patternBytes(digitBoard(kLargeSide, 5));
+
+    // How long one save takes here, so that the kills fall before, during and after it.
+    writeFile(path, old);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, fresh); }).exitCode, Saved);
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::int64_t> delay(0, saveTime.count() * 3 / 2);
+    int keptOld = 0;
+    int madeNew = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        writeFile(path, old);
+        ASSERT_TRUE(runAndKill([&] { savePatternFile(path, fresh); }, std::chrono::microseconds(delay(random))));
+        const auto bytes = readFile(path);
+        ASSERT_TRUE(bytes == old || bytes == fresh) << "kill " << kill << " left " << (bytes ? bytes->size() : -1)
+                                                    << " bytes";
+        ++(bytes == old ? keptOld : madeNew);
+    }
+    // Both outcomes occur, or the kills did not fall in the middle of the saves.
+    EXPECT_GT(keptOld, 0);
+    EXPECT_GT(madeNew, 0);
+    RecordProperty("kept_old", keptOld);
+    RecordProperty("made_new", madeNew);
+    RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
+}
+
+}  // namespace
+}  // namespace zellwerk::reliability
