@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DismissCase {
     const char* name;
     Mode mode;
-    bool byEscape;  // otherwise the Cancel button
+    bool byClosing;  // the window's close box; otherwise the Cancel button
 };
 
 class DialogDismiss : public FileDialogTest, public ::testing::WithParamInterface<DismissCase> {};
@@ -143,8 +143,8 @@ TEST_P(DialogDismiss, GivesEmptyText)
     ModalDriver driver;
     driver.onFileDialog([&](QFileDialog& dialog) {
         test::typeFileName(dialog, QStringLiteral("glider"));
-        if (c.byEscape)
-            dialog.reject();
+        if (c.byClosing)
+            dialog.close();
         else
             test::pressCancel(dialog);
     });
