@@ -1,0 +1,272 @@
+// loadSettings and saveSettings against real Config.ini files, with the messages they show.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <optional>
+#include <vector>
+
+#include "app_info.h"
+#include "messages.h"
+#include "qt_printers.h"
+#include "settings.h"
+#include "temp_files.h"
+
+namespace zellwerk {
+namespace {
+
+const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
+const QString kWriteError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
+const QByteArray kDefaultFile =
+    "Size=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=0\r\nWait=500";
+// Shift_JIS for "設定" (settings): not valid UTF-8.
+const QByteArray kShiftJis = "\x90\xDD\x92\xE8";
+
+struct Message {
+    QString text;
+    MessageIcon icon;
+    QString title;
+    bool operator==(const Message&) const = default;
+};
+
+void PrintTo(const Message& m, std::ostream* out)
+{
+    PrintTo(m.text, out);
+    *out << (m.icon == MessageIcon::Exclamation ? " (exclamation, " : " (information, ");
+    PrintTo(m.title, out);
+    *out << ")";
+}
+
+class RecordingSink : public MessageSink {
+public:
+    void showMessage(const QString& text, MessageIcon icon, const QString& title) override
+    {
+        m_messages.push_back({text, icon, title});
+    }
+    std::vector<Message> m_messages;
+};
+
+// The seven settings, in the order of the file.
+struct Seven {
+    int boardMax, areaSize, areaR, areaG, areaB, autoChangeSize, waitMs;
+    bool operator==(const Seven&) const = default;
+};
+
+constexpr Seven kDefaults{59, 8, 0, 192, 0, 0, 500};
+
+Seven sevenOf(const AppState& s)
+{
+    return {s.boardMax, s.areaSize, s.areaR, s.areaG, s.areaB, s.autoChangeSize, s.waitMs};
+}
+
+void PrintTo(const Seven& s, std::ostream* out)
+{
+    *out << "{boardMax " << s.boardMax << ", areaSize " << s.areaSize << ", rgb " << s.areaR << "/" << s.areaG
+         << "/" << s.areaB << ", auto " << s.autoChangeSize << ", wait " << s.waitMs << "}";
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { setMessageSink(&m_sink); }
+    void TearDown() override { setMessageSink(nullptr); }
+    QString path() const { return m_folder.path("Config.ini"); }
+
+    testfiles::TempFolder m_folder;
+    RecordingSink m_sink;
+};
+
+struct LoadCase {
+    const char* name;
+    std::optional<QByteArray> file;  // nothing: no Config.ini
+    Seven expected;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoad, OverlaysFileOnDefaults)
+{
+    if (GetParam().file)
+        m_folder.write("Config.ini", *GetParam().file);
+    AppState state;
+    loadSettings(state, path());
+    EXPECT_EQ(sevenOf(state), GetParam().expected);
+    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLoad,
+    ::testing::Values(
+        LoadCase{"FirstRunWithoutFile", std::nullopt, kDefaults},
+        LoadCase{"EmptyFileTurnsResizingOn", "", {59, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"OnlyWait", "Wait=100", {59, 8, 0, 192, 0, 1, 100}},
+        LoadCase{"BlanksAroundKeyAndValue", " Size = 30 ", {29, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"TabsAroundKeyAndValue", "\tAreaSize\t=\t12\t", {59, 12, 0, 192, 0, 1, 500}},
+        LoadCase{"SizeWithHalfRoundsToEven", "Size=40.5", {40, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"SizeHalfRoundsDown", "Size=11.5", {10, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"HalvesToEven", "AreaSize=4.5\r\nAreaR=5.5\r\nAreaB=6.49", {59, 4, 6, 192, 6, 1, 500}},
+        LoadCase{"CommentedSizeNotRead", "#Size=10", {59, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"SectionHeadingIgnored", "[Main]\r\nSize=30\r\n[Other]\r\nAreaSize=4", {29, 4, 0, 192, 0, 1, 500}},
+        LoadCase{"AllSeven",
+                 "Size=100\r\nAreaSize=5\r\nAreaR=10\r\nAreaG=20\r\nAreaB=30\r\nAutoChangeSize=0\r\nWait=40",
+                 {99, 5, 10, 20, 30, 0, 40}},
+        LoadCase{"AutoChangeSizeKeptAsRead", "AutoChangeSize=2", {59, 8, 0, 192, 0, 2, 500}},
+        LoadCase{"FirstLineOfKeyWins", "Wait=100\r\nWait=200", {59, 8, 0, 192, 0, 1, 100}},
+        LoadCase{"LeadingNumberOnly", "Wait=250ms\r\nAreaSize=6px", {59, 6, 0, 192, 0, 1, 250}},
+        LoadCase{"NoNumberGivesZero", "AreaG=green\r\nAutoChangeSize=yes", {59, 8, 0, 0, 0, 0, 500}},
+        LoadCase{"KeysAreCaseSensitive", "size=10\r\nWAIT=20", {59, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"ForeignLinesAndShiftJisComments",
+                 "# " + kShiftJis + "\r\nFoo=" + kShiftJis + "\nWait=300\n\n[x]\r\n",
+                 {59, 8, 0, 192, 0, 1, 300}},
+        LoadCase{"ByteOrderMark", "\xEF\xBB\xBFSize=20", {19, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"EmptySizeGivesOneCell", "Size=", {0, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"SizeZeroGivesOneCell", "Size=0", {0, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"NegativeSizeGivesOneCell", "Size=-40", {0, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"BoardBeyondPixelExtent", "Size=5000", {4093, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"SizeBeyondSixteenBits", "Size=99999999999999999999", {4093, 8, 0, 192, 0, 1, 500}},
+        LoadCase{"AreaSizeBelowTwo", "AreaSize=1", {59, 2, 0, 192, 0, 1, 500}},
+        LoadCase{"AreaSizeBeyondExtent", "AreaSize=40000", {0, 32759, 0, 192, 0, 1, 500}},
+        LoadCase{"LargeAreaShrinksBoard", "AreaSize=30\r\nSize=2000", {1090, 30, 0, 192, 0, 1, 500}},
+        LoadCase{"ColourPartsOutOfRange", "AreaR=-1\r\nAreaG=256\r\nAreaB=-99999999", {59, 8, 0, 255, 0, 1, 500}},
+        LoadCase{"WaitTooShort", "Wait=3", {59, 8, 0, 192, 0, 1, 10}},
+        LoadCase{"WaitTooLong", "Wait=70000", {59, 8, 0, 192, 0, 1, 5000}},
+        LoadCase{"ExponentIsNoPartOfNumber", "Wait=1e9", {59, 8, 0, 192, 0, 1, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, UnreadableFileKeepsDefaultsAndSaysSo)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("Config.ini"));
+    AppState state;
+    state.waitMs = 123;  // whatever the caller set stays
+    loadSettings(state, path());
+    EXPECT_EQ(sevenOf(state), (Seven{59, 8, 0, 192, 0, 0, 123}));
+    EXPECT_EQ(m_sink.m_messages, (std::vector<Message>{{kReadError, MessageIcon::Exclamation, appTitle()}}));
+}
+
+TEST_F(SettingsFile, FirstSaveCreatesSevenLines)
+{
+    saveSettings(AppState{}, path());
+    EXPECT_EQ(m_folder.read("Config.ini"), kDefaultFile);
+    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+}
+
+TEST_F(SettingsFile, SaveWritesPlainDecimals)
+{
+    AppState state;
+    state.boardMax = 199;
+    state.areaSize = 30;
+    state.areaR = -5;
+    state.areaG = 255;
+    state.areaB = 7;
+    state.autoChangeSize = 1;
+    state.waitMs = 10;
+    saveSettings(state, path());
+    EXPECT_EQ(m_folder.read("Config.ini"),
+              "Size=200\r\nAreaSize=30\r\nAreaR=-5\r\nAreaG=255\r\nAreaB=7\r\nAutoChangeSize=1\r\nWait=10");
+}
+
+TEST_F(SettingsFile, SaveRewritesKeyLinesInPlaceAndAppendsTheRest)
+{
+    m_folder.write("Config.ini", "Wait=100");
+    saveSettings(AppState{}, path());
+    EXPECT_EQ(m_folder.read("Config.ini"),
+              "Wait=500\r\nSize=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=0");
+}
+
+TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
+{
+    const QByteArray before = "# " + kShiftJis + " v0.26\r\n"
+                              "[Main]\r\n"
+                              "#Size=10\r\n"
+                              " Size = 30 \r\n"
+                              "Foo=" + kShiftJis + "\n"
+                              "\r\n"
+                              "  \t\r\n"
+                              "[Colour]\r\n"
+                              "AreaR=1\r\n"
+                              "Name=[x]\r\n"
+                              "Wait=1\r\n"
+                              "Wait=2\r\n"
+                              "=5\r\n"
+                              "; other comment\r\n";
+    m_folder.write("Config.ini", before);
+    AppState state;
+    loadSettings(state, path());
+    state.boardMax = 39;
+    saveSettings(state, path());
+    const QByteArray after = "# " + kShiftJis + " v0.26\r\n"
+                             "[Main]\r\n"
+                             "#Size=10\r\n"
+                             "Size=40\r\n"
+                             "Foo=" + kShiftJis + "\r\n"
+                             "\r\n"
+                             "  \t\r\n"
+                             "[Colour]\r\n"
+                             "AreaR=1\r\n"
+                             "Name=[x]\r\n"
+                             "Wait=10\r\n"  // read as 1, brought into range
+                             "Wait=2\r\n"
+                             "=5\r\n"
+                             "; other comment\r\n"
+                             "AreaSize=8\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
+    EXPECT_EQ(m_folder.read("Config.ini"), after);
+    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+}
+
+TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
+{
+    AppState saved;
+    saved.boardMax = 120;
+    saved.areaSize = 3;
+    saved.areaR = 255;
+    saved.areaG = 1;
+    saved.areaB = 2;
+    saved.autoChangeSize = 1;
+    saved.waitMs = 4321;
+    saveSettings(saved, path());
+    AppState loaded;
+    loadSettings(loaded, path());
+    EXPECT_EQ(sevenOf(loaded), sevenOf(saved));
+}
+
+TEST_F(SettingsFile, FailedSaveKeepsFileAndSaysSo)
+{
+    m_folder.write("plain", "x");
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("Config.ini"));
+    for (const QString& failing : {path(), m_folder.path("plain/Config.ini")}) {
+        SCOPED_TRACE(failing.toStdString());
+        m_sink.m_messages.clear();
+        saveSettings(AppState{}, failing);
+        EXPECT_EQ(m_sink.m_messages, (std::vector<Message>{{kWriteError, MessageIcon::Exclamation, appTitle()}}));
+    }
+    EXPECT_EQ(m_folder.read("plain"), "x");
+    EXPECT_EQ(m_folder.entries("Config.ini"), QStringList());
+}
+
+TEST_F(SettingsFile, FullDiskKeepsOldFileAndSaysSo)
+{
+    m_folder.write("Config.ini", "# old\r\nWait=100");
+    const int result = testfiles::runInChild(testfiles::ChildLimit::FileSize16, [&] {
+        saveSettings(AppState{}, path());
+        const std::vector<Message> expected{{kWriteError, MessageIcon::Exclamation, appTitle()}};
+        return m_sink.m_messages == expected ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(m_folder.read("Config.ini"), "# old\r\nWait=100");
+    EXPECT_EQ(m_folder.entries(), QStringList{"Config.ini"});
+}
+
+TEST(SettingsPath, ConfigIniInApplicationDirectory)
+{
+    int argc = 1;
+    char name[] = "settings_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    EXPECT_EQ(configFilePath(), applicationDirectory() + "/Config.ini");
+}
+
+}  // namespace
+}  // namespace zellwerk
