@@ -1,6 +1,8 @@
 #include "board_drawing.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace zellwerk {
@@ -20,6 +22,20 @@ uchar colorIndexOf(Cell value) { return value != 0 ? kLiveIndex : kDeadIndex; }
 void fillSquare(uchar* bits, qsizetype stride, int left, int top, int side, uchar index)
 {
     uchar* row = bits + qsizetype(top) * stride + left;
+    if (std::endian::native == std::endian::little && side <= 8 && left + 8 <= stride) {
+        // Small squares, the usual cell sizes: one 8-byte read-modify-write per row instead of a
+        // call; the bytes past the square keep their value.
+        const std::uint64_t mask =
+            side == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * side)) - 1;
+        const std::uint64_t fill = (0x0101010101010101u * index) & mask;
+        for (int i = 0; i < side; ++i, row += stride) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, row, sizeof bytes);
+            bytes = (bytes & ~mask) | fill;
+            std::memcpy(row, &bytes, sizeof bytes);
+        }
+        return;
+    }
     for (int i = 0; i < side; ++i, row += stride)
         std::memset(row, index, std::size_t(side));
 }

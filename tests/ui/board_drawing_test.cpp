@@ -71,14 +71,14 @@ TEST(BoardPicture, DefaultCornersAndMarginsByHand)
         QRgb colour;
     };
     const Probe probes[] = {
-        {{3, 3}, test::kWhite},          // margin of 4 on the left and top
-        {{4, 4}, test::kDefaultLive},    // cell (0, 0): 7 x 7 from (4, 4)
+        {{3, 3}, test::kWhite},        // margin of 4 on the left and top
+        {{4, 4}, test::kDefaultLive},  // cell (0, 0): 7 x 7 from (4, 4)
         {{10, 10}, test::kDefaultLive},
-        {{11, 4}, test::kWhite},         // the gap after it
-        {{12, 4}, test::kDead},          // cell (1, 0)
+        {{11, 4}, test::kWhite},           // the gap after it
+        {{12, 4}, test::kDead},            // cell (1, 0)
         {{476, 476}, test::kDefaultLive},  // cell (59, 59) holding 2
         {{482, 482}, test::kDefaultLive},
-        {{483, 483}, test::kWhite},      // 5 white pixels on the right and bottom
+        {{483, 483}, test::kWhite},  // 5 white pixels on the right and bottom
         {{487, 487}, test::kWhite},
     };
     for (const Probe& p : probes)
@@ -93,6 +93,13 @@ QImage boardImage(const Grids& grids, int areaSize)
     image.setColorTable({test::kWhite, test::kDead, test::kDefaultLive});
     image.fill(0u);
     return image;
+}
+
+void invertEveryCell(Grids& grids)
+{
+    for (int y = 0; y <= grids.boardMax(); ++y)
+        for (int x = 0; x <= grids.boardMax(); ++x)
+            grids.setBoard(x, y, Cell(1 - grids.board(x, y)));
 }
 
 TEST(DrawBoard, DrawingOnlyChangesGivesTheFullPicture)
@@ -115,6 +122,26 @@ TEST(DrawBoard, DrawingOnlyChangesGivesTheFullPicture)
     EXPECT_TRUE(kept == fresh);
     EXPECT_EQ(test::firstWrongPixel(kept, grids, 6, test::kDefaultLive), "");
 }
+
+class DrawBoardCellSizeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawBoardCellSizeTest, EverySquareExactlyInItsPlace)
+{
+    const int areaSize = GetParam();
+    Grids grids(12);
+    for (int y = 0; y <= 12; ++y)
+        for (int x = 0; x <= 12; ++x)
+            grids.setBoard(x, y, Cell((x * 7 + y * 3) % 5 == 0));
+    QImage image = boardImage(grids, areaSize);
+    drawBoard(grids, areaSize, image);
+    EXPECT_EQ(test::firstWrongPixel(image, grids, areaSize, test::kDefaultLive), "");
+    // Redrawing after every cell changed gives the picture of the new board.
+    invertEveryCell(grids);
+    drawBoard(grids, areaSize, image);
+    EXPECT_EQ(test::firstWrongPixel(image, grids, areaSize, test::kDefaultLive), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CellSizes, DrawBoardCellSizeTest, ::testing::Range(2, 12));
 
 TEST(DrawBoard, ReturnsTheSquaresItDrew)
 {
@@ -155,14 +182,14 @@ QImage filledIndexed(int side)
     return image;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UndrawableTest,
-    ::testing::Values(UndrawableCase{"NullImage", QImage(), 8},
-                      UndrawableCase{"ImageTooSmall", filledIndexed(87), 8},
-                      UndrawableCase{"CellSizeOne", filledIndexed(18), 1},
-                      UndrawableCase{"CellSizeZero", filledIndexed(8), 0},
-                      UndrawableCase{"CellSizeNegative", filledIndexed(8), -3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UndrawableTest,
+                         ::testing::Values(UndrawableCase{"NullImage", QImage(), 8},
+                                           UndrawableCase{"ImageTooSmall", filledIndexed(87), 8},
+                                           UndrawableCase{"CellSizeOne", filledIndexed(18), 1},
+                                           UndrawableCase{"CellSizeZero", filledIndexed(8), 0},
+                                           UndrawableCase{"CellSizeNegative", filledIndexed(8),
+                                                          -3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureSurface, SizeBeyondTheExtentLeavesANullImageShownAsBackground)
 {

@@ -15,7 +15,8 @@ TEST(EventPump, HandlesPendingEventsWithoutWaiting)
     EventPump pump;
     int handled = 0;
     QTimer::singleShot(0, [&] { ++handled; });
-    QMetaObject::invokeMethod(&test::application(), [&] { ++handled; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &test::application(), [&] { ++handled; }, Qt::QueuedConnection);
     pump.handleEvents(0);
     EXPECT_EQ(handled, 2);
 }

@@ -31,13 +31,13 @@ struct CellValue {
 
 struct EditCase {
     const char* name;
-    int areaSize;
-    bool running;
-    std::vector<CellValue> before;
     std::vector<MouseStep> steps;
     std::vector<CellValue> after;  // every other cell must be as before
-    std::int32_t liveCount;
-    const char* lblCount;
+    std::int32_t liveCount = 0;
+    const char* lblCount = "0";
+    std::vector<CellValue> before = {};
+    int areaSize = 8;
+    bool running = false;
 };
 
 // The pixel at the middle of cell (x, y) with 8-pixel cells.
@@ -117,7 +117,8 @@ TEST_P(MouseEditingTest, CellsCountsAndPixels)
             ASSERT_EQ(state.grids.board(x, y), expected.board(x, y)) << x << ", " << y;
     EXPECT_EQ(state.liveCount, c.liveCount);
     EXPECT_EQ(w.child<QLabel>("lblCount")->text(), QString::fromLatin1(c.lblCount));
-    EXPECT_EQ(test::firstWrongPixel(back->image(), state.grids, c.areaSize, test::kDefaultLive), "");
+    const QImage& image = back->image();
+    EXPECT_EQ(test::firstWrongPixel(image, state.grids, c.areaSize, test::kDefaultLive), "");
 }
 
 constexpr Qt::MouseButtons kLeft = Qt::LeftButton;
@@ -126,68 +127,75 @@ constexpr Qt::MouseButtons kMiddle = Qt::MiddleButton;
 constexpr Qt::MouseButtons kNone = Qt::NoButton;
 const std::vector<CellValue> kRowFiveLive = {{0, 5, 1}, {1, 5, 1}, {2, 5, 1}, {3, 5, 1}};
 
+// The cases of the table: {name, steps, cells after, liveCount, lblCount, cells before, ...}.
 INSTANTIATE_TEST_SUITE_P(
     Edits, MouseEditingTest,
     ::testing::Values(
         // A click does not touch lblCount; it catches up at the next movement.
-        EditCase{"LeftClickOnDead", 8, false, {}, {{Act::Click, kLeft, at8(3, 2)}}, {{3, 2, 1}}, 1, "0"},
-        EditCase{"LeftClickThenMove", 8, false, {},
-                 {{Act::Click, kLeft, at8(3, 2)}, {Act::Move, kNone, at8(9, 9)}}, {{3, 2, 1}}, 1, "1"},
-        EditCase{"LeftClickOnLive", 8, false, {{3, 2, 1}}, {{Act::Click, kLeft, at8(3, 2)}}, {}, 1, "0"},
-        EditCase{"RightClickOnLive", 8, false, {{3, 2, 1}}, {{Act::Click, kRight, at8(3, 2)}},
-                 {{3, 2, 0}}, 0, "0"},
-        EditCase{"MiddleClickOnDead", 8, false, {}, {{Act::Click, kMiddle, at8(7, 7)}}, {{7, 7, 1}}, 1, "0"},
-        EditCase{"MiddleClickTwice", 8, false, {},
-                 {{Act::Click, kMiddle, at8(7, 7)}, {Act::Click, kMiddle, at8(7, 7)}}, {}, 0, "0"},
-        EditCase{"RightDragAcrossRow", 8, false, kRowFiveLive,
-                 {{Act::Press, kRight, at8(0, 5)},
-                  {Act::Move, kRight, at8(1, 5)},
-                  {Act::Move, kRight, at8(2, 5)},
-                  {Act::Move, kRight, at8(3, 5)},
+        EditCase{"LeftClickOnDead", {{Act::Click, kLeft, at8(3, 2)}}, {{3, 2, 1}}, 1},
+        EditCase{"LeftClickThenMove",
+                 {{Act::Click, kLeft, at8(3, 2)}, {Act::Move, kNone, at8(9, 9)}}, {{3, 2, 1}}, 1,
+                 "1"},
+        EditCase{"LeftClickOnLive", {{Act::Click, kLeft, at8(3, 2)}}, {}, 1, "0", {{3, 2, 1}}},
+        EditCase{"RightClickOnLive", {{Act::Click, kRight, at8(3, 2)}}, {{3, 2, 0}}, 0, "0",
+                 {{3, 2, 1}}},
+        EditCase{"MiddleClickOnDead", {{Act::Click, kMiddle, at8(7, 7)}}, {{7, 7, 1}}, 1},
+        EditCase{"MiddleClickTwice",
+                 {{Act::Click, kMiddle, at8(7, 7)}, {Act::Click, kMiddle, at8(7, 7)}}, {}, 0},
+        EditCase{"RightDragAcrossRow",
+                 {{Act::Press, kRight, at8(0, 5)}, {Act::Move, kRight, at8(1, 5)},
+                  {Act::Move, kRight, at8(2, 5)}, {Act::Move, kRight, at8(3, 5)},
                   {Act::Release, kRight, at8(3, 5)}},
-                 {{0, 5, 0}, {1, 5, 0}, {2, 5, 0}, {3, 5, 0}}, 0, "0"},
-        EditCase{"LeftDragPaints", 8, false, {},
-                 {{Act::Press, kLeft, at8(0, 0)}, {Act::Move, kLeft, at8(1, 1)}, {Act::Move, kLeft, at8(2, 2)},
-                  {Act::Release, kLeft, at8(2, 2)}},
+                 {{0, 5, 0}, {1, 5, 0}, {2, 5, 0}, {3, 5, 0}}, 0, "0", kRowFiveLive},
+        EditCase{"LeftDragPaints",
+                 {{Act::Press, kLeft, at8(0, 0)}, {Act::Move, kLeft, at8(1, 1)},
+                  {Act::Move, kLeft, at8(2, 2)}, {Act::Release, kLeft, at8(2, 2)}},
                  {{0, 0, 1}, {1, 1, 1}, {2, 2, 1}}, 3, "3"},
         // The middle button toggles again at every movement, even within one cell.
-        EditCase{"MiddleDragTogglesEachMove", 8, false, {},
+        EditCase{"MiddleDragTogglesEachMove",
                  {{Act::Press, kMiddle, at8(4, 4)}, {Act::Move, kMiddle, at8(4, 4)},
-                  {Act::Move, kMiddle, at8(4, 4) + QPointF(1, 0)}, {Act::Release, kMiddle, at8(4, 4)}},
+                  {Act::Move, kMiddle, at8(4, 4) + QPointF(1, 0)},
+                  {Act::Release, kMiddle, at8(4, 4)}},
                  {{4, 4, 1}}, 1, "1"},
-        EditCase{"Size8PixelOriginIsCell0", 8, false, {}, {{Act::Click, kLeft, {0, 0}}}, {{0, 0, 1}}, 1, "0"},
-        EditCase{"Size4PixelColumn0Ignored", 4, false, {}, {{Act::Click, kLeft, {0, 5}}}, {}, 0, "0"},
-        EditCase{"Size4PixelColumn1IsCell0", 4, false, {}, {{Act::Click, kLeft, {1, 5}}}, {{0, 0, 1}}, 1, "0"},
-        EditCase{"Size4PixelColumn3IsCell0", 4, false, {}, {{Act::Click, kLeft, {3, 5}}}, {{0, 0, 1}}, 1, "0"},
+        EditCase{"Size8PixelOriginIsCell0", {{Act::Click, kLeft, {0, 0}}}, {{0, 0, 1}}, 1},
+        EditCase{"Size4PixelColumn0Ignored", {{Act::Click, kLeft, {0, 5}}}, {}, 0, "0", {}, 4},
+        EditCase{"Size4PixelColumn1IsCell0", {{Act::Click, kLeft, {1, 5}}}, {{0, 0, 1}}, 1, "0",
+                 {}, 4},
+        EditCase{"Size4PixelColumn3IsCell0", {{Act::Click, kLeft, {3, 5}}}, {{0, 0, 1}}, 1, "0",
+                 {}, 4},
         // Halves round to even: 8.5 is pixel 8, the last of cell 0 with 5-pixel cells.
-        EditCase{"HalfPixelRoundsToEven", 5, false, {}, {{Act::Move, kLeft, {8.5, 5}}}, {{0, 0, 1}}, 1, "1"},
-        EditCase{"RightMarginClick", 8, false, {}, {{Act::Click, kLeft, {484, 100}}}, {}, 0, "0"},
-        EditCase{"BottomMarginClick", 8, false, {}, {{Act::Click, kLeft, {100, 487}}}, {}, 0, "0"},
-        EditCase{"DragBeyondRightAndBelow", 8, false, {},
+        EditCase{"HalfPixelRoundsToEven", {{Act::Move, kLeft, {8.5, 5}}}, {{0, 0, 1}}, 1, "1", {},
+                 5},
+        EditCase{"RightMarginClick", {{Act::Click, kLeft, {484, 100}}}, {}, 0},
+        EditCase{"BottomMarginClick", {{Act::Click, kLeft, {100, 487}}}, {}, 0},
+        EditCase{"DragBeyondRightAndBelow",
                  {{Act::Press, kLeft, at8(59, 58)}, {Act::Move, kLeft, {490, 470}},
                   {Act::Move, kLeft, {700, 900}}, {Act::Move, kLeft, {470, 484}},
                   {Act::Release, kLeft, {470, 484}}},
                  {{59, 58, 1}}, 1, "1"},
-        EditCase{"DragThreeLeftOfBoard", 8, false, {},
-                 {{Act::Press, kLeft, at8(1, 5)}, {Act::Move, kLeft, {-3, 46}}, {Act::Move, kLeft, {-4, 54}},
-                  {Act::Release, kLeft, {-4, 54}}},
+        EditCase{"DragThreeLeftOfBoard",
+                 {{Act::Press, kLeft, at8(1, 5)}, {Act::Move, kLeft, {-3, 46}},
+                  {Act::Move, kLeft, {-4, 54}}, {Act::Release, kLeft, {-4, 54}}},
                  {{1, 5, 1}, {0, 5, 1}}, 2, "2"},
-        EditCase{"DragThreeAboveBoard", 8, false, {},
-                 {{Act::Press, kLeft, at8(5, 1)}, {Act::Move, kLeft, {46, -3}}, {Act::Move, kLeft, {54, -4}},
-                  {Act::Release, kLeft, {54, -4}}},
+        EditCase{"DragThreeAboveBoard",
+                 {{Act::Press, kLeft, at8(5, 1)}, {Act::Move, kLeft, {46, -3}},
+                  {Act::Move, kLeft, {54, -4}}, {Act::Release, kLeft, {54, -4}}},
                  {{5, 1, 1}, {5, 0, 1}}, 2, "2"},
-        EditCase{"LeftAndRightHeldChangeNothing", 8, false, {{2, 2, 1}},
-                 {{Act::Move, kLeft | kRight, at8(2, 2)}, {Act::Move, kLeft | kRight, at8(3, 3)}}, {}, 1, "1"},
-        EditCase{"NothingDuringARun", 8, true, {{2, 2, 1}},
+        EditCase{"LeftAndRightHeldChangeNothing",
+                 {{Act::Move, kLeft | kRight, at8(2, 2)}, {Act::Move, kLeft | kRight, at8(3, 3)}},
+                 {}, 1, "1", {{2, 2, 1}}},
+        EditCase{"NothingDuringARun",
                  {{Act::Click, kLeft, at8(3, 3)}, {Act::Click, kRight, at8(2, 2)},
                   {Act::Press, kMiddle, at8(4, 4)}, {Act::Move, kMiddle, at8(5, 5)},
                   {Act::Release, kMiddle, at8(5, 5)}, {Act::Move, kNone, at8(6, 6)}},
-                 {}, 1, "0"},
+                 {}, 1, "0", {{2, 2, 1}}, 8, true},
         // A cell holding another value: the count follows the cells that hold 1.
-        EditCase{"LeftClickOnTwo", 8, false, {{4, 4, 2}}, {{Act::Click, kLeft, at8(4, 4)}}, {{4, 4, 1}}, 1, "0"},
-        EditCase{"RightClickOnTwo", 8, false, {{4, 4, 2}}, {{Act::Click, kRight, at8(4, 4)}}, {{4, 4, 0}}, 0, "0"},
-        EditCase{"MiddleClickOnTwoStoresMinusOne", 8, false, {{4, 4, 2}},
-                 {{Act::Click, kMiddle, at8(4, 4)}}, {{4, 4, -1}}, 0, "0"}),
+        EditCase{"LeftClickOnTwo", {{Act::Click, kLeft, at8(4, 4)}}, {{4, 4, 1}}, 1, "0",
+                 {{4, 4, 2}}},
+        EditCase{"RightClickOnTwo", {{Act::Click, kRight, at8(4, 4)}}, {{4, 4, 0}}, 0, "0",
+                 {{4, 4, 2}}},
+        EditCase{"MiddleClickOnTwoStoresMinusOne", {{Act::Click, kMiddle, at8(4, 4)}},
+                 {{4, 4, -1}}, 0, "0", {{4, 4, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class EditingWindowTest : public ::testing::Test {

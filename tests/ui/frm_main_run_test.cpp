@@ -15,7 +15,7 @@ namespace zellwerk {
 namespace {
 
 // The enabled state of the eight run controls, in the order the run switches them.
-const char* const kRunControls[] = {"cmdStart", "cmdStop", "cmdClear", "cmdRandom",
+const char* const kRunControls[] = {"cmdStart",  "cmdStop",    "cmdClear", "cmdRandom",
                                     "cmdHanten", "menuCustom", "menuOpen", "menuSave"};
 const std::vector<bool> kIdle = {true, false, true, true, true, true, true, true};
 const std::vector<bool> kRunning = {false, true, false, false, false, false, false, false};
@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfEndingCase{"Block", {{3, 3}, {4, 3}, {3, 4}, {4, 4}}, "4", 4},
                       SelfEndingCase{"LoneCellDies", {{20, 20}}, "0", 0},
                       // A block across the wrapping edges is still a still life.
-                      SelfEndingCase{"BlockOverTheCorner", {{0, 0}, {59, 0}, {0, 59}, {59, 59}}, "4", 4}),
+                      SelfEndingCase{
+                          "BlockOverTheCorner", {{0, 0}, {59, 0}, {0, 59}, {59, 59}}, "4", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, SliderReachesARunningLoop)

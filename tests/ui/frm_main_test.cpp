@@ -40,7 +40,8 @@ TEST(StartUp, WithoutConfigIni)
 
 TEST(StartUp, ReadsConfigIniIntoSliderBoardAndColour)
 {
-    const QByteArray config = "Size=20\r\nAreaSize=10\r\nWait=1234\r\nAreaR=200\r\nAreaG=10\r\nAreaB=20\r\n";
+    const QByteArray config =
+        "Size=20\r\nAreaSize=10\r\nWait=1234\r\nAreaR=200\r\nAreaG=10\r\nAreaB=20\r\n";
     test::TestWindow w(&config);
     EXPECT_EQ(w.child<QScrollBar>("hscSpeed")->value(), 1234);
     EXPECT_EQ(text(w.child<QLabel>("lblSpeed")), QStringLiteral("1234"));
@@ -57,8 +58,9 @@ TEST(StartUp, StepsInOrder)
     std::vector<std::string> seen;
     services.loadSettings = [&seen](AppState& state) {
         // The built-in defaults are in place when the settings are read.
-        seen.push_back("load " + std::to_string(state.boardMax) + " " + std::to_string(state.areaSize) +
-                       " " + std::to_string(state.areaG) + " " + std::to_string(state.waitMs));
+        seen.push_back("load " + std::to_string(state.boardMax) + " " +
+                       std::to_string(state.areaSize) + " " + std::to_string(state.areaG) + " " +
+                       std::to_string(state.waitMs));
         state.waitMs = 10;
         state.boardMax = 9;
     };
@@ -135,11 +137,12 @@ TEST_P(MenuItemTest, CaptionShortcutAndStateDuringARun)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, MenuItemTest,
-    ::testing::Values(MenuItemCase{"menuOpen", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), false},
-                      MenuItemCase{"menuSave", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-                      MenuItemCase{"menuEnd", "終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
-                      MenuItemCase{"menuCustom", "設定(&C)", QKeySequence(), false},
-                      MenuItemCase{"menuAbout", "バージョン情報(&A)", QKeySequence(), true}),
+    ::testing::Values(
+        MenuItemCase{"menuOpen", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), false},
+        MenuItemCase{"menuSave", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        MenuItemCase{"menuEnd", "終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+        MenuItemCase{"menuCustom", "設定(&C)", QKeySequence(), false},
+        MenuItemCase{"menuAbout", "バージョン情報(&A)", QKeySequence(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuBar, MenusInOrderWithSeparators)

@@ -14,8 +14,10 @@ namespace {
 
 TEST(JapaneseFonts, WindowsFontsAskedForFirst)
 {
-    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Monospaced).value(0), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Proportional).value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Monospaced).value(0),
+              QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(japaneseFontFamilies(JapaneseFontKind::Proportional).value(0),
+              QStringLiteral("ＭＳ Ｐゴシック"));
 }
 
 struct FontCase {
@@ -38,14 +40,16 @@ TEST_P(JapaneseFontTest, AnInstalledFontOfTheSameKind)
     EXPECT_EQ(font.pixelSize(), 16);
     // Latin letters of one width in the monospaced kind.
     const QFontMetrics metrics(font);
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W')),
-              c.fixedPitch);
+    EXPECT_EQ(
+        metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W')),
+        c.fixedPitch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, JapaneseFontTest,
-                         ::testing::Values(FontCase{"Monospaced", JapaneseFontKind::Monospaced, true},
-                                           FontCase{"Proportional", JapaneseFontKind::Proportional, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JapaneseFontTest,
+    ::testing::Values(FontCase{"Monospaced", JapaneseFontKind::Monospaced, true},
+                      FontCase{"Proportional", JapaneseFontKind::Proportional, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JapaneseFonts, CountersUseThem)
 {
@@ -65,7 +69,8 @@ TEST(JapaneseTranslation, StandardButtonsSpeakJapanese)
 {
     QCoreApplication& app = test::application();
     ASSERT_TRUE(installJapaneseTranslation(app));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
 }
 
 }  // namespace

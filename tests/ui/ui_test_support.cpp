@@ -53,8 +53,8 @@ std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSiz
             const QRgb want = expectedPixel(x, y, grids, areaSize, live);
             const QRgb got = image.pixel(x, y) | 0xff000000;
             if (got != want) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                       QColor(got).name().toStdString() + " instead of " +
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                       "): " + QColor(got).name().toStdString() + " instead of " +
                        QColor(want).name().toStdString();
             }
         }

@@ -35,16 +35,15 @@ TEST_P(WindowGeometryTest, BoardFrameAndClientArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, WindowGeometryTest,
-    ::testing::Values(
-        LayoutCase{"Default60x8", 59, 8, 488, 488},
-        LayoutCase{"Twenty8Widened", 19, 8, 168, 416},
-        // Outer width S + 6: 400 is below the frame's 401 and widens, 401 does not.
-        LayoutCase{"OuterWidth400Widened", 0, 386, 394, 416},
-        LayoutCase{"OuterWidth401Kept", 0, 387, 395, 395},
-        LayoutCase{"OuterWidth421Kept", 0, 407, 415, 415},
-        LayoutCase{"Largest200x30", 199, 30, 6008, 6008},
-        LayoutCase{"OneCellOfTwo", 0, 2, 10, 416},
-        LayoutCase{"FullPixelExtent", 0, 32759, 32767, 32767}),
+    ::testing::Values(LayoutCase{"Default60x8", 59, 8, 488, 488},
+                      LayoutCase{"Twenty8Widened", 19, 8, 168, 416},
+                      // Outer width S + 6: 400 is below the frame's 401 and widens, 401 does not.
+                      LayoutCase{"OuterWidth400Widened", 0, 386, 394, 416},
+                      LayoutCase{"OuterWidth401Kept", 0, 387, 395, 395},
+                      LayoutCase{"OuterWidth421Kept", 0, 407, 415, 415},
+                      LayoutCase{"Largest200x30", 199, 30, 6008, 6008},
+                      LayoutCase{"OneCellOfTwo", 0, 2, 10, 416},
+                      LayoutCase{"FullPixelExtent", 0, 32759, 32767, 32767}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignRect, TwipsToPixels)
@@ -92,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     Configs, MainWindowLayoutTest,
     ::testing::Values(WindowSizeCase{"Default", "", 488, 488},
                       WindowSizeCase{"TwentyCellsWidened", "Size=20\r\n", 168, 416},
-                      WindowSizeCase{"TwelveOfThirtyWidened", "Size=12\r\nAreaSize=30\r\n", 368, 416},
+                      WindowSizeCase{"TwelveOfThirtyWidened", "Size=12\r\nAreaSize=30\r\n", 368,
+                                     416},
                       WindowSizeCase{"FourteenOfThirty", "Size=14\r\nAreaSize=30\r\n", 428, 428}),
     [](const auto& info) { return std::string(info.param.name); });
 
