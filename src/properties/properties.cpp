@@ -35,7 +35,8 @@ bool isCandidate(const QString& trimmed, const QString& header)
 
 void Properties::setEventHook(std::function<void()> hook) { m_eventHook = std::move(hook); }
 
-// Trimming works on text already in memory and cannot fail here, so it needs no error path.
+// Trimming cannot fail here (short of running out of memory, which throws as anywhere else), so
+// there is no error message for it.
 QString Properties::removeLRSpace(QString text)
 {
     qsizetype begin = 0;
@@ -111,6 +112,7 @@ void Properties::removeEntry(QString key)
     m_keys.removeAt(index);
     m_values.removeAt(index);
     --m_lastIndex;
+    // The entries after it move down one place.
     for (std::int32_t& position : m_firstPositions) {
         if (position > index)
             --position;
@@ -352,7 +354,7 @@ void Properties::key(std::int32_t index, QString newValue)
     m_keys[index] = std::move(newValue);
     if (oldTrimmed == newTrimmed)
         return;
-    if (m_firstPositions.value(oldTrimmed) == index)
+    if (m_firstPositions.value(oldTrimmed, -1) == index)
         findFirstPosition(oldTrimmed, index + 1);
     const auto found = m_firstPositions.find(newTrimmed);
     if (found == m_firstPositions.end() || *found > index)

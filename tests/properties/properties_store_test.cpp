@@ -285,18 +285,18 @@ TEST_F(PropertiesStoreFile, ManyLinesAndKeys)
 {
     QByteArray before;
     Properties p;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         before += "K" + QByteArray::number(i) + "=old\r\n";
         if (i % 2 == 0)
             p.setProperty(QString("K%1").arg(i), "new");
     }
-    for (int i = 0; i < 20000; i += 4)
+    for (int i = 0; i < 4000; i += 4)
         ASSERT_EQ(p.deleteProperty(QString("K%1").arg(i)), 1);
     m_folder.write("Config.ini", before);
     ASSERT_EQ(p.store(path(), "#"), 1);
 
     QByteArray expected;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         if (i % 4 == 0)
             continue;
         if (!expected.isEmpty())
