@@ -48,7 +48,8 @@ public:
     std::int16_t deleteProperty(QString key);
 
     // 1: the file was read; 0: something is at filePath but it could not be read (a directory, a
-    // FIFO, no permission, a read error); 2: nothing is at filePath (an empty path names nothing).
+    // FIFO, no permission, a read error, a file over 64 MiB); 2: nothing is at filePath (an empty
+    // path names nothing).
     // Only adds entries; the first line of a key wins and keys already held keep their values.
     // header: a one-character comment mark ("#"); any other length marks no line as a comment.
     std::int16_t load(QString filePath, QString header);

@@ -21,10 +21,11 @@ QString decode(const QByteArray& bytes)
     return decoder(bytes);
 }
 
-bool isRegularFile(const QString& path)
+bool isRegularFileWithin(const QString& path, qint64 maxBytes)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_size <= maxBytes;
 }
 
 }  // namespace
@@ -59,13 +60,13 @@ Line lineFromText(const QString& text)
 
 bool readRegularFile(const QString& path, QByteArray& data)
 {
-    if (!isRegularFile(path))
+    if (!isRegularFileWithin(path, kMaxFileBytes))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return file.error() == QFileDevice::NoError && data.size() <= kMaxFileBytes;
 }
 
 QByteArray joinLines(const Content& content)

@@ -41,8 +41,14 @@ private:
 // A line made from text, encoded in the system code page.
 Line lineFromText(const QString& text);
 
+// Files larger than this are refused unread. A key=value file is held several times over while it
+// is loaded or merged (its bytes, its lines, their text), so a huge one (a sparse file of some GiB)
+// would exhaust memory; a settings file is a few hundred bytes.
+inline constexpr qint64 kMaxFileBytes = qint64{64} * 1024 * 1024;
+
 // The whole file at path; false when it is not a regular file (checked before opening, so a FIFO
-// or device never blocks or streams forever) or cannot be opened or read.
+// or device never blocks or streams forever), is larger than kMaxFileBytes, or cannot be opened or
+// read.
 bool readRegularFile(const QString& path, QByteArray& data);
 
 // The bytes of a file holding content: CR LF between lines, none after the last, the byte order
