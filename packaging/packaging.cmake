@@ -1,0 +1,46 @@
+# Desktop integration, sample patterns and the Debian package.
+# `cmake --install` puts the menu entry, the icon, the AppStream metainfo and the patterns beside
+# the two programs; `cpack -G DEB` (the `package` target) packs the same tree into
+# zellwerk_<version>_<arch>.deb. Configure with -DCMAKE_INSTALL_PREFIX=/usr for the package: the
+# program takes its own bin directory as "installed" only when it was built for that prefix.
+include(GNUInstallDirs)
+
+set(ZELLWERK_APP_ID io.github.zellwerk.Zellwerk)
+set(zellwerk_data_dir ${PROJECT_SOURCE_DIR}/data)
+
+install(FILES ${zellwerk_data_dir}/${ZELLWERK_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${zellwerk_data_dir}/${ZELLWERK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${zellwerk_data_dir}/icons/zellwerk-32.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${ZELLWERK_APP_ID}.png)
+install(FILES ${zellwerk_data_dir}/icons/zellwerk.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZELLWERK_APP_ID}.svg)
+install(FILES ${zellwerk_data_dir}/patterns/glider.life ${zellwerk_data_dir}/patterns/pulsar.life
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zellwerk/patterns)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zellwerk)
+set(CPACK_PACKAGE_VENDOR "Zellwerk")
+set(CPACK_PACKAGE_CONTACT "Zellwerk developers <zellwerk@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conway's Game of Life on a wrapping board")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zellwerk plays Conway's Game of Life on a square board whose edges wrap around.\n"
+    "Draw cells with the mouse, clear, randomise or invert the board and start a run.\n"
+    "Patterns are saved to and opened from small .life text files. The interface is\n"
+    "Japanese. zellwerk-run runs patterns from the command line.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The files land where the program was built to look for them.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zellwerk/zellwerk")
+# The shared libraries (Qt, libstdc++) come from dpkg-shlibdeps; the Japanese interface needs a
+# Japanese font, and Qt's own dialogs speak Japanese only with its translations.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+
+include(CPack)

@@ -1,0 +1,260 @@
+#!/bin/bash
+# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO
+# Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
+# Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked
+# through screenshots and the bytes of Config.ini.
+# Scenarios:
+#   first-run      draw a blinker, run it until it turns, stop it, close the window: Config.ini
+#                  holds the seven defaults.
+#   foreign-lines  a Config.ini with comments, a section and foreign keys keeps them through a
+#                  close; a later Quit (Ctrl+Q) leaves the file as it was, byte for byte.
+# Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
+set -u
+
+readonly SKIP=77
+readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO}
+readonly SEND_CLOSE_REQUEST=${2:?}
+readonly SCENARIO=${3:?}
+
+# The default layout: 60 cells of 8 pixels; the board `back` sits under the menu bar at the left.
+readonly CELLS=60 PITCH=8
+readonly SIDE=$((CELLS * PITCH + 8))
+readonly LIVE="0,192,0" DEAD="224,224,224" WHITE="255,255,255"
+# Controls in the command frame, which sits 4 pixels below the board, 8 pixels from the left.
+readonly FRAME_LEFT=8 FRAME_GAP=4
+readonly START_X=$((FRAME_LEFT + 8 + 28)) STOP_X=$((FRAME_LEFT + 72 + 28)) BUTTON_DY=$((16 + 12))
+# The right arrow of the speed slider (8, 56, 137 x 17 in the frame): one click adds 1 ms.
+readonly SPEED_UP_X=$((FRAME_LEFT + 8 + 137 - 6)) SPEED_UP_DY=$((56 + 8))
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-e2e.XXXXXX")
+xvfb_pid="" app_pid="" failed=0 menu_height="" window=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/app.log" ] && { echo "the program's output:"; cat "$work/app.log"; }
+    failed=1
+    exit 1
+}
+note() { echo "-- $*"; }
+
+# Polls COMMAND... every 0.1 s for up to SECONDS; true once it succeeds.
+wait_until() {
+    local seconds=$1; shift
+    local tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        "$@" && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+# True while the child process PID runs (one that has ended but not been waited for is a zombie).
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null)
+    [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+
+start_x_server() {
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit "$SKIP"; }
+    # -displayfd: the server takes the first free display number itself and reports it.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until 10 eval 'test -s "$work/display" || ! running "$xvfb_pid"'
+    test -s "$work/display" || {
+        cat "$work/xvfb.log"; echo "SKIP: Xvfb could not start"; exit "$SKIP"; }
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    note "X server on $DISPLAY"
+}
+
+# A copy of the executable in a folder of its own: the portable place for Config.ini.
+prepare_app_dir() {
+    mkdir -p "$work/app" "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$ZELLWERK" "$work/app/zellwerk"
+}
+
+app_window() { window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^ZELLWERK ver' 2>/dev/null | head -n 1); [ -n "$window" ]; }
+
+start_app() {
+    window="" menu_height=""
+    (cd "$work/app" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb ./zellwerk >>"$work/app.log" 2>&1) &
+    app_pid=$!
+    wait_until 20 eval 'app_window || ! running "$app_pid"'
+    [ -n "$window" ] || fail "no window of the program appeared"
+    wait_until 10 find_menu_height || fail "the board was not drawn"
+    note "window $window, board top at $menu_height"
+}
+
+# Ends when the program has ended by itself; its exit status must be 0.
+wait_for_app_end() {
+    wait_until 10 eval '! running "$app_pid"' || fail "the program did not end ($1)"
+    wait "$app_pid"; local status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status ($1)"
+}
+
+shoot() { import -window "$window" "$work/shot.png" 2>/dev/null; }
+
+# "R,G,B" of each pixel X Y ... of the last screenshot, one per line.
+pixels() {
+    local format=""
+    while [ $# -ge 2 ]; do
+        format+="%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]\n"
+        shift 2
+    done
+    convert "$work/shot.png" -format "$format" info:
+}
+
+# The menu bar's height: going down the middle of column 0, the first dead-coloured pixel right
+# below a white one is the top of cell (0, 0), 4 pixels below the top of the board.
+find_menu_height() {
+    shoot || return 1
+    local y
+    y=$(convert "$work/shot.png" -crop 1x200+$((4 + PITCH / 2))+0 +repage -depth 8 txt:- |
+        awk -F'[:,()]' '/^0,/ { colour = $4 "," $5 "," $6
+                                if (colour == "224,224,224" && previous == "255,255,255") { print $2; exit }
+                                previous = colour }')
+    [ -n "$y" ] || return 1
+    menu_height=$((y - 4))
+}
+
+# Window coordinates of the middle of cell (X, Y).
+cell_x() { echo $((4 + $1 * PITCH + PITCH / 2 - 1)); }
+cell_y() { echo $((menu_height + 4 + $1 * PITCH + PITCH / 2 - 1)); }
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
+frame_top() { echo $((menu_height + SIDE + FRAME_GAP)); }
+
+# The number of board pixels in the live colour in the last screenshot.
+live_pixels() {
+    convert "$work/shot.png" -crop "${SIDE}x${SIDE}+0+${menu_height}" +repage \
+        -fill black +opaque "rgb($LIVE)" -fill white -opaque "rgb($LIVE)" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# True when the board on screen shows exactly the live cells "X,Y" ...: each drawn as a square
+# of PITCH-1 pixels in the live colour with a white gap after it, and no other live pixel.
+board_shows() {
+    shoot || return 1
+    [ "$(live_pixels)" -eq $(($# * (PITCH - 1) * (PITCH - 1))) ] || return 1
+    local cell x y left top
+    for cell in "$@"; do
+        x=${cell%,*} y=${cell#*,}
+        left=$((4 + x * PITCH)) top=$((menu_height + 4 + y * PITCH))
+        [ "$(pixels $left $top $((left + PITCH - 2)) $((top + PITCH - 2)) \
+                    $((left + PITCH - 1)) $((top + PITCH - 1)) | tr '\n' ' ')" = \
+          "$LIVE $LIVE $WHITE " ] || return 1
+    done
+}
+
+board_digest() { shoot && convert "$work/shot.png" -crop "${SIDE}x${SIDE}+0+${menu_height}" +repage rgb:- | md5sum; }
+
+# The bytes of Config.ini against the lines given: CR LF between lines, none after the last.
+expect_config() {
+    local what=$1; shift
+    local line separator=""
+    for line in "$@"; do printf '%s%s' "$separator" "$line"; separator=$'\r\n'; done >"$work/expected.ini"
+    cmp -s "$work/expected.ini" "$work/app/Config.ini" || {
+        echo "expected:"; od -c "$work/expected.ini" | tail -n 6
+        echo "found:"; od -c "$work/app/Config.ini" 2>&1 | tail -n 6
+        fail "Config.ini $what"; }
+}
+
+# Nothing but the program and Config.ini is left in its folder (no temporary files).
+expect_only_config_beside_app() {
+    local listing
+    listing=$(cd "$work/app" && ls -A | tr '\n' ' ')
+    [ "$listing" = "Config.ini zellwerk " ] || fail "unexpected files beside the program: $listing"
+}
+
+readonly HORIZONTAL=("29,30" "30,30" "31,30") VERTICAL=("30,29" "30,30" "30,31")
+
+scenario_first_run() {
+    start_app
+    board_shows || fail "the first board is not empty"
+    pixels "$(cell_x 0)" "$(cell_y 0)" 1 $((menu_height + 1)) >"$work/colours"
+    [ "$(tr '\n' ' ' <"$work/colours")" = "$DEAD $WHITE " ] ||
+        fail "dead cells or margin in the wrong colour: $(tr '\n' ' ' <"$work/colours")"
+
+    note "drawing a blinker with left clicks"
+    for cell in "${HORIZONTAL[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "the drawn blinker is not on the board"
+
+    note "Start: the blinker turns and turns back"
+    click_at "$START_X" $(($(frame_top) + BUTTON_DY))
+    wait_until 10 board_shows "${VERTICAL[@]}" || fail "the blinker did not turn after Start"
+    wait_until 10 board_shows "${HORIZONTAL[@]}" || fail "the blinker did not turn back"
+
+    note "Stop: the board stays as it is"
+    click_at "$STOP_X" $(($(frame_top) + BUTTON_DY))
+    sleep 0.3
+    local before after
+    before=$(board_digest)
+    sleep 1.6  # more than three generations at the default wait of 500 ms
+    after=$(board_digest)
+    [ "$before" = "$after" ] || fail "the board still changes after Stop"
+    board_shows "${HORIZONTAL[@]}" || board_shows "${VERTICAL[@]}" ||
+        fail "the stopped board is not a blinker"
+
+    note "closing the window through a close request"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after the first close" \
+        Size=60 AreaSize=8 AreaR=0 AreaG=192 AreaB=0 AutoChangeSize=0 Wait=500
+    expect_only_config_beside_app
+}
+
+scenario_foreign_lines() {
+    # A comment in Shift_JIS (from an older Windows installation), one in UTF-8, a section line,
+    # foreign keys, a commented-out key, blanks around a key, and a final line end.
+    printf '%s\r\n' \
+        $'# \x90\xdd\x92\xe8 (Shift_JIS)' '# 設定ファイル' '[Main]' ' Size = 60 ' '#Wait=100' \
+        'Theme=dark' 'Wait=500' 'Name=[x]' '' '  Player = 太郎  ' >"$work/app/Config.ini"
+    local kept=($'# \x90\xdd\x92\xe8 (Shift_JIS)' '# 設定ファイル' '[Main]')
+
+    start_app
+    note "changing the wait with the slider's arrow, then closing"
+    click_at "$SPEED_UP_X" $(($(frame_top) + SPEED_UP_DY))
+    sleep 0.5
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    # Keys of the seven are rewritten in place, every other line stays; the missing keys follow
+    # in their order. A file without AutoChangeSize turns resizing on.
+    expect_config "after a close with foreign lines" \
+        "${kept[@]}" 'Size=60' '#Wait=100' 'Theme=dark' 'Wait=501' 'Name=[x]' '' \
+        '  Player = 太郎  ' 'AreaSize=8' 'AreaR=0' 'AreaG=192' 'AreaB=0' 'AutoChangeSize=1'
+    cp "$work/app/Config.ini" "$work/before-quit.ini"
+
+    start_app
+    note "changing the wait and a cell, then Quit with Ctrl+Q"
+    click_at "$SPEED_UP_X" $(($(frame_top) + SPEED_UP_DY))
+    click_cell 5 5
+    wait_until 5 board_shows "5,5" || fail "the clicked cell is not on the board"
+    timeout 10 xdotool windowfocus --sync "$window" key ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+    cmp -s "$work/before-quit.ini" "$work/app/Config.ini" || fail "Quit changed Config.ini"
+    expect_only_config_beside_app
+}
+
+for tool in xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+start_x_server
+prepare_app_dir
+case "$SCENARIO" in
+    first-run) scenario_first_run ;;
+    foreign-lines) scenario_foreign_lines ;;
+    *) fail "unknown scenario: $SCENARIO" ;;
+esac
+echo "PASS: $SCENARIO"
