@@ -210,9 +210,12 @@ void frmMain::showEvent(QShowEvent* event)
     if (!m_shownBefore) {
         m_shownBefore = true;
         if (const QScreen* shownOn = screen()) {
+            // Centred; a window larger than the screen keeps its menu bar on it.
+            const QRect available = shownOn->availableGeometry();
             QRect frame = frameGeometry();
-            frame.moveCenter(shownOn->availableGeometry().center());
-            move(frame.topLeft());
+            frame.moveCenter(available.center());
+            move(frame.left() < available.left() ? available.left() : frame.left(),
+                 frame.top() < available.top() ? available.top() : frame.top());
         }
     }
     QMainWindow::showEvent(event);

@@ -1,23 +1,23 @@
 # zellwerk_ui: the main window frmMain with its board surface, and the Qt pieces of the program.
-set(ui ${CMAKE_CURRENT_LIST_DIR})
+set(zellwerk_ui_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(zellwerk_ui STATIC
-  ${ui}/board_commands.cpp ${ui}/board_commands.h
-  ${ui}/board_drawing.cpp ${ui}/board_drawing.h
-  ${ui}/cell_editing.cpp ${ui}/cell_editing.h
-  ${ui}/event_pump.cpp ${ui}/event_pump.h
-  ${ui}/frm_main.cpp ${ui}/frm_main.h ${ui}/frm_main_board.cpp ${ui}/frm_main_run.cpp
-  ${ui}/japanese_fonts.cpp ${ui}/japanese_fonts.h
-  ${ui}/japanese_translation.cpp ${ui}/japanese_translation.h
-  ${ui}/message_box_sink.cpp ${ui}/message_box_sink.h
-  ${ui}/picture_surface.cpp ${ui}/picture_surface.h
-  ${ui}/window_layout.h)
-target_include_directories(zellwerk_ui PUBLIC ${ui})
+  ${zellwerk_ui_dir}/board_commands.cpp ${zellwerk_ui_dir}/board_commands.h
+  ${zellwerk_ui_dir}/board_drawing.cpp ${zellwerk_ui_dir}/board_drawing.h
+  ${zellwerk_ui_dir}/cell_editing.cpp ${zellwerk_ui_dir}/cell_editing.h
+  ${zellwerk_ui_dir}/event_pump.cpp ${zellwerk_ui_dir}/event_pump.h
+  ${zellwerk_ui_dir}/frm_main.cpp ${zellwerk_ui_dir}/frm_main.h ${zellwerk_ui_dir}/frm_main_board.cpp ${zellwerk_ui_dir}/frm_main_run.cpp
+  ${zellwerk_ui_dir}/japanese_fonts.cpp ${zellwerk_ui_dir}/japanese_fonts.h
+  ${zellwerk_ui_dir}/japanese_translation.cpp ${zellwerk_ui_dir}/japanese_translation.h
+  ${zellwerk_ui_dir}/message_box_sink.cpp ${zellwerk_ui_dir}/message_box_sink.h
+  ${zellwerk_ui_dir}/picture_surface.cpp ${zellwerk_ui_dir}/picture_surface.h
+  ${zellwerk_ui_dir}/window_layout.h)
+target_include_directories(zellwerk_ui PUBLIC ${zellwerk_ui_dir})
 target_link_libraries(zellwerk_ui PUBLIC zellwerk_app zellwerk_engine zellwerk_settings Qt6::Widgets)
 zellwerk_warnings(zellwerk_ui)
 
 # The window icon: the same files the package installs.
-set(icons ${PROJECT_SOURCE_DIR}/data/icons)
-set_source_files_properties(${icons}/zellwerk-32.png PROPERTIES QT_RESOURCE_ALIAS zellwerk-32.png)
-set_source_files_properties(${icons}/zellwerk.svg PROPERTIES QT_RESOURCE_ALIAS zellwerk.svg)
+set(zellwerk_icon_dir ${PROJECT_SOURCE_DIR}/data/icons)
+set_source_files_properties(${zellwerk_icon_dir}/zellwerk-32.png PROPERTIES QT_RESOURCE_ALIAS zellwerk-32.png)
+set_source_files_properties(${zellwerk_icon_dir}/zellwerk.svg PROPERTIES QT_RESOURCE_ALIAS zellwerk.svg)
 qt_add_resources(zellwerk_ui zellwerk_icons PREFIX /icons
-  FILES ${icons}/zellwerk-32.png ${icons}/zellwerk.svg)
+  FILES ${zellwerk_icon_dir}/zellwerk-32.png ${zellwerk_icon_dir}/zellwerk.svg)

@@ -117,5 +117,15 @@ TEST(MainWindowFlags, CentredWhenFirstShown)
     EXPECT_LE(std::abs(offset.y()), 1);
 }
 
+TEST(MainWindowFlags, LargerThanTheScreenShownFromItsTopLeft)
+{
+    const QByteArray config = "Size=100\r\nAreaSize=30\r\n";
+    test::TestWindow w(&config);
+    w.window().show();
+    const QRect screen = w.window().screen()->availableGeometry();
+    ASSERT_GT(w.window().width(), screen.width());
+    EXPECT_EQ(w.window().frameGeometry().topLeft(), screen.topLeft());
+}
+
 }  // namespace
 }  // namespace zellwerk
