@@ -8,9 +8,10 @@ CMAKE_ARGS ?=
 
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
            fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev \
-           xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+           xvfb xauth xdotool imagemagick x11-utils libx11-dev desktop-file-utils appstream \
+           dpkg-dev file libglib2.0-bin
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package package-check clean
 
 all: build
 
@@ -24,13 +25,26 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/zellwerk
+	@$(BUILD)/src/app/zellwerk
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD)/bench/engine_bench
+	@$(BUILD)/bench/redraw_bench
+
+# The Debian package, built for the prefix /usr in a folder of its own.
+PACKAGE_BUILD ?= build-deb
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	       -DZELLWERK_BUILD_TESTS=OFF -DZELLWERK_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) --target package -j $(JOBS)
+	@cp $(PACKAGE_BUILD)/zellwerk_*.deb .
+
+# Installs the package on this machine, starts it from its menu entry, removes it again (root).
+package-check: package build
+	@tests/packaging/installed_package_check.sh $(PACKAGE_BUILD)/zellwerk_*.deb $(BUILD)/tests/e2e/send_close_request
 
 clean:
 	rm -rf $(BUILD)
