@@ -68,12 +68,13 @@ bool leadingNumberHasDigits(std::string_view text)
     return i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1]);
 }
 
-// The cells of one row from its whole line: the line decoded at once as a text of its own (so a
-// byte order mark at its start is dropped), character x + 1 giving cell x.
+// The cells of one row from its whole line: the line decoded at once, character x + 1 giving cell x.
+// Every character counts, U+FEFF (a byte order mark) wherever it stands too.
 std::vector<Cell> rowFromLine(std::string_view line, int side)
 {
     std::vector<Cell> row(static_cast<std::size_t>(side), 0);
-    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::System,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
     const QList<uint> characters = text.toUcs4();
     const auto count = std::min<qsizetype>(characters.size(), side);

@@ -15,6 +15,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,38 +103,60 @@ void writeAll(int fd, const void* data, std::size_t size)
     }
 }
 
-[[noreturn]] void runChildBody(int reportFd, const ChildOptions& options, const std::function<int()>& body)
+// The child's report on its pipe: "H" once it is held back, then at the end its peak memory
+// growth, the length of the check's report and the report itself, cut to what the pipe holds at
+// once (the parent reads it after the child has ended).
+using ChildBody = std::function<int(std::string& report)>;
+constexpr std::size_t kLongestReport = 4096;
+
+[[noreturn]] void runChildBody(int reportFd, const ChildOptions& options, const ChildBody& body)
 {
     resetPeakMemory();
     const std::int64_t start = statusBytes("VmHWM:");
     if (!holdBack(options))
         ::_exit(125);
     writeAll(reportFd, "H", 1);
-    const int result = body();
+    std::string report;
+    const int result = body(report);
     const std::int64_t growth = std::max<std::int64_t>(0, statusBytes("VmHWM:") - start);
+    report.resize(std::min(report.size(), kLongestReport));
+    const std::uint64_t length = report.size();
     writeAll(reportFd, &growth, sizeof growth);
+    writeAll(reportFd, &length, sizeof length);
+    writeAll(reportFd, report.data(), report.size());
     ::_exit(result & 0xff);
 }
 
-}  // namespace
+bool readAll(int fd, void* data, std::size_t size)
+{
+    char* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, bytes, size);
+        if (got <= 0)
+            return false;
+        bytes += got;
+        size -= std::size_t(got);
+    }
+    return true;
+}
 
-ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body)
+ChildOutcome runChild(const ChildOptions& options, const ChildBody& body)
 {
     ChildOutcome outcome;
-    int report[2];
-    if (::pipe(report) != 0)
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
         return outcome;
     const pid_t child = ::fork();
     if (child < 0) {
-        ::close(report[0]);
-        ::close(report[1]);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
         return outcome;
     }
     if (child == 0) {
-        ::close(report[0]);
-        runChildBody(report[1], options, body);
+        ::close(pipeFds[0]);
+        runChildBody(pipeFds[1], options, body);
     }
-    ::close(report[1]);
+    ::close(pipeFds[1]);
 
     const auto deadline = std::chrono::steady_clock::now() + options.deadline;
     int status = 0;
@@ -152,12 +175,30 @@ ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>&
         outcome.signal = WTERMSIG(status);
 
     char heldBack = 0;
-    std::int64_t growth = 0;
-    outcome.started = ::read(report[0], &heldBack, 1) == 1 && heldBack == 'H';
-    if (::read(report[0], &growth, sizeof growth) == sizeof growth)
-        outcome.peakGrowthBytes = growth;
-    ::close(report[0]);
+    std::uint64_t length = 0;
+    outcome.started = readAll(pipeFds[0], &heldBack, 1) && heldBack == 'H';
+    if (readAll(pipeFds[0], &outcome.peakGrowthBytes, sizeof outcome.peakGrowthBytes) &&
+        readAll(pipeFds[0], &length, sizeof length) && length <= kLongestReport) {
+        outcome.report.resize(length);
+        readAll(pipeFds[0], outcome.report.data(), length);
+    }
+    ::close(pipeFds[0]);
     return outcome;
+}
+
+}  // namespace
+
+ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body)
+{
+    return runChild(options, [&body](std::string&) { return body(); });
+}
+
+ChildOutcome runCheckInChild(const ChildOptions& options, const std::function<std::string()>& check)
+{
+    return runChild(options, [&check](std::string& report) {
+        report = check();
+        return report.empty() ? 0 : 1;
+    });
 }
 
 bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay)
@@ -232,6 +273,60 @@ WriteFaultSetup prepareWriteFault(WriteFault fault, const ScratchFolder& folder,
     if (fault == WriteFault::FileReadOnly)
         setPermissions(setup.keptPath, kReadable);
     return setup;
+}
+
+MakeInput fileInput(const QString& name, const QByteArray& bytes)
+{
+    return [name, bytes](const ScratchFolder& folder) {
+        writeFile(folder.path(name), bytes);
+        return folder.path(name);
+    };
+}
+
+MakeInput largeFileInput(const QString& name, const QByteArray& head, char fill, qsizetype count,
+                         const QByteArray& tail)
+{
+    return [=](const ScratchFolder& folder) { return fileInput(name, head + QByteArray(count, fill) + tail)(folder); };
+}
+
+MakeInput sparseFileInput(const QString& name, std::int64_t size)
+{
+    return [name, size](const ScratchFolder& folder) {
+        writeFile(folder.path(name), QByteArray());
+        if (::truncate(QFile::encodeName(folder.path(name)).constData(), size) != 0)
+            throw std::runtime_error("cannot make a sparse file");
+        return folder.path(name);
+    };
+}
+
+MakeInput fifoInput(const QString& name)
+{
+    return [name](const ScratchFolder& folder) {
+        if (::mkfifo(QFile::encodeName(folder.path(name)).constData(), 0666) != 0)
+            throw std::runtime_error("cannot make a FIFO");
+        return folder.path(name);
+    };
+}
+
+MakeInput directoryInput(const QString& name)
+{
+    return [name](const ScratchFolder& folder) {
+        makeFolder(folder.path(name), kReadable | kWritable | kPassable);
+        return folder.path(name);
+    };
+}
+
+MakeInput pathInput(const QString& path)
+{
+    return [path](const ScratchFolder&) { return path; };
+}
+
+std::string kindAndSize(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return "nothing";
+    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", " + std::to_string(status.st_size) + " bytes";
 }
 
 std::vector<std::string> corpusFiles(const std::string& target)

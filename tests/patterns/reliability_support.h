@@ -15,7 +15,30 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
+
 namespace zellwerk::reliability {
+
+// Records every message the program shows, while it lives, instead of showing a box.
+class RecordingSink : public MessageSink {
+public:
+    RecordingSink() { setMessageSink(this); }
+    ~RecordingSink() override { setMessageSink(nullptr); }
+    RecordingSink(const RecordingSink&) = delete;
+    RecordingSink& operator=(const RecordingSink&) = delete;
+
+    void showMessage(const QString& text, MessageIcon icon, const QString&) override
+    {
+        m_texts.append(text);
+        m_allExclamations = m_allExclamations && icon == MessageIcon::Exclamation;
+    }
+    const QStringList& texts() const { return m_texts; }
+    bool allExclamations() const { return m_allExclamations; }
+
+private:
+    QStringList m_texts;
+    bool m_allExclamations = true;
+};
 
 class ScratchFolder {
 public:
@@ -46,15 +69,33 @@ struct ChildOutcome {
     int exitCode = -1;        // when finished
     int signal = 0;           // the signal that ended it, if one did
     std::int64_t peakGrowthBytes = 0;  // peak resident memory of the body above the child's start
+    std::string report;       // what a checking body found wrong; empty when all was well
 };
 
 // Runs body in a forked child and returns what became of it; the body's result (0 to 255) is the
 // exit code. The child ends with _exit, so no exit handler of the test process runs twice.
 ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body);
+// The same for a body that checks something in the child and describes what it found wrong.
+ChildOutcome runCheckInChild(const ChildOptions& options, const std::function<std::string()>& check);
 
 // Starts body in a forked child and kills it with SIGKILL after `delay`, waiting for it to end.
 // Returns false when the child could not be started.
 bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay);
+
+// Hostile inputs for the bad-input tables: each makes its input in a scratch folder and returns
+// the path to hand to the program; they throw when they cannot.
+using MakeInput = std::function<QString(const ScratchFolder&)>;
+MakeInput fileInput(const QString& name, const QByteArray& bytes);
+// head, then count copies of fill, then tail: made only when the case runs, so a table of cases
+// does not hold large files.
+MakeInput largeFileInput(const QString& name, const QByteArray& head, char fill, qsizetype count,
+                         const QByteArray& tail);
+MakeInput sparseFileInput(const QString& name, std::int64_t size);  // a hole, read as NUL bytes
+MakeInput fifoInput(const QString& name);
+MakeInput directoryInput(const QString& name);
+MakeInput pathInput(const QString& path);  // something that is already there, such as /dev/zero
+// The kind and size of what is at path ("nothing" when nothing is), to see it was left alone.
+std::string kindAndSize(const QString& path);
 
 // The ways a save fails for real users that a test can bring about as root.
 enum class WriteFault {

@@ -1,10 +1,12 @@
 // Saving a pattern file where the save fails the ways it fails for real users: the old file keeps
-// every byte, nothing is left behind, and the caller gets an error with a message for the user. A
+// every byte, nothing is left behind, and the writer gives an error with a message for the user,
+// which the Save command shows. A
 // symbolic link is written through and stays a link. A save killed at any moment leaves either the
 // whole old or the whole new file.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <chrono>
@@ -12,7 +14,9 @@
 
 #include "grids.h"
 #include "life_format.h"
+#include "pattern_commands.h"
 #include "reliability_support.h"
+#include "reliability_window.h"
 
 namespace zellwerk::reliability {
 namespace {
@@ -69,15 +73,55 @@ TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
         << "something was left beside the old file";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, PatternSaveFault,
-    ::testing::Values(FaultCase{"disk_full_small_board", WriteFault::FileSizeLimit, 3},
-                      FaultCase{"disk_full_large_board", WriteFault::FileSizeLimit, 200},
-                      FaultCase{"folder_not_writable", WriteFault::FolderNotWritable, 60},
-                      FaultCase{"file_read_only", WriteFault::FileReadOnly, 60},
-                      FaultCase{"directory_at_the_path", WriteFault::DirectoryAtPath, 60},
-                      FaultCase{"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FaultCase kFaultCases[] = {
+    {"disk_full_small_board", WriteFault::FileSizeLimit, 3},
+    {"disk_full_large_board", WriteFault::FileSizeLimit, 200},
+    {"folder_not_writable", WriteFault::FolderNotWritable, 60},
+    {"file_read_only", WriteFault::FileReadOnly, 60},
+    {"directory_at_the_path", WriteFault::DirectoryAtPath, 60},
+    {"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 60},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Save command on the same faults: the user sees one exclamation message naming the file and
+// why it was not saved.
+int saveCommandAndReport(const QString& path, int side)
+{
+    const RecordingSink sink;
+    CommandWindow window(0);
+    window.state().boardMax = static_cast<std::int16_t>(side - 1);
+    window.state().grids = digitBoard(side, 2);
+    onMenuSave(window, [&path](QWidget*) { return path; });
+    if (sink.texts().isEmpty())
+        return Saved;
+    const QString& message = sink.texts().front();
+    const bool clear = sink.texts().size() == 1 && sink.allExclamations() &&
+                       message.contains(QDir::toNativeSeparators(path)) &&
+                       (message.contains(lifeWriteErrorMessage(LifeWriteError::CannotOpen)) ||
+                        message.contains(lifeWriteErrorMessage(LifeWriteError::WriteFailed)) ||
+                        message.contains(lifeWriteErrorMessage(LifeWriteError::CommitFailed)));
+    return clear ? FailedWithMessage : FailedSilently;
+}
+
+class PatternSaveCommandFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(PatternSaveCommandFault, KeepsTheOldFileAndTellsTheUser)
+{
+    const ScratchFolder folder;
+    const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
+
+    const ChildOutcome outcome =
+        runInChild(setup.child, [&] { return saveCommandAndReport(setup.savePath, GetParam().side); });
+
+    ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: nothing said, 2: an unclear message";
+    EXPECT_EQ(readFile(setup.keptPath), setup.keptBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveCommandFault, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
     const char* name;

@@ -12,7 +12,6 @@
 #include <random>
 
 #include "app_state.h"
-#include "messages.h"
 #include "reliability_support.h"
 #include "settings.h"
 
@@ -34,26 +33,6 @@ AppState changedSettings()
     state.waitMs = 250;
     return state;
 }
-
-class RecordingSink : public MessageSink {
-public:
-    RecordingSink() { setMessageSink(this); }
-    ~RecordingSink() override { setMessageSink(nullptr); }
-    RecordingSink(const RecordingSink&) = delete;
-    RecordingSink& operator=(const RecordingSink&) = delete;
-
-    void showMessage(const QString& text, MessageIcon icon, const QString&) override
-    {
-        m_texts.append(text);
-        m_allExclamations = m_allExclamations && icon == MessageIcon::Exclamation;
-    }
-    const QStringList& texts() const { return m_texts; }
-    bool allExclamations() const { return m_allExclamations; }
-
-private:
-    QStringList m_texts;
-    bool m_allExclamations = true;
-};
 
 // The child's exit code: what the user was told.
 enum SaveResult { Silent = 0, ToldTheUpdateError = 1, ToldSomethingElse = 2 };
