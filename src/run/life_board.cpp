@@ -83,7 +83,11 @@ std::string loadLifeBoard(const std::string& input, Grids& grids)
 
 std::string saveLifeBoard(const Grids& grids, const std::string& output)
 {
-    const QByteArray bytes = patternBytes(grids);
+    return saveBytes(patternBytes(grids), output);
+}
+
+std::string saveBytes(const QByteArray& bytes, const std::string& output)
+{
     if (output == kStandardStream) {
         return writeStandardOutput(bytes.constData(), static_cast<std::size_t>(bytes.size()))
                    ? std::string()

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <QByteArray>
+
 #include "grids.h"
 
 namespace zellwerk {
@@ -19,5 +21,8 @@ std::string loadLifeBoard(const std::string& input, Grids& grids);
 // Writes board to `output` ("-": standard output); a file is replaced atomically. Returns an empty
 // text, or a Japanese message naming the output.
 std::string saveLifeBoard(const Grids& grids, const std::string& output);
+
+// Writes a whole file's bytes the same way: to standard output, or replacing the file atomically.
+std::string saveBytes(const QByteArray& bytes, const std::string& output);
 
 }  // namespace zellwerk

@@ -3,13 +3,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "grids.h"
-#include "life_board.h"
+#include "pattern_files.h"
+#include "run_analysis.h"
 #include "run_generations.h"
 #include "run_options.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -38,16 +41,32 @@ int main(int argc, char** argv)
     }
 
     const RunOptions& options = parsed.options;
+    const PatternFormat from = options.from.value_or(formatOfPath(options.input));
+    const PatternFormat to = options.to.value_or(formatOfPath(options.output));
     Grids grids;
-    if (const std::string error = loadLifeBoard(options.input, grids); !error.empty()) {
+    if (const std::string error = loadBoard(options.input, from, options.board, grids); !error.empty()) {
         printLine("zellwerk-run: " + error);
         return kExitFileError;
     }
-    const RunResult result = runGenerations(grids, options.generations, options.untilStop);
-    if (const std::string error = saveLifeBoard(grids, options.output); !error.empty()) {
+    std::string summary;
+    std::optional<RunAnalysis> analysis;
+    if (options.untilCycle) {
+        analysis = analyseRun(grids, options.generations);
+        summary = analysisText(*analysis);
+    } else {
+        summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
+    }
+    if (const std::string error = saveBoard(grids, options.output, to); !error.empty()) {
         printLine("zellwerk-run: " + error);
         return kExitFileError;
     }
-    printLine(summaryLine(result));
+    printLine(summary);
+    if (options.json) {
+        const std::string json = analysisJson(*analysis) + "\n";
+        if (!writeStandardOutput(json.data(), json.size())) {
+            printLine("zellwerk-run: 標準出力: 書き込めませんでした。");
+            return kExitFileError;
+        }
+    }
     return 0;
 }

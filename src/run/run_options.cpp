@@ -3,22 +3,117 @@
 #include <charconv>
 #include <string_view>
 
+#include "life_board.h"
+
 namespace zellwerk {
 
 namespace {
 
 constexpr std::string_view kGenerations = "--generations";
-constexpr std::string_view kGenerationsWithValue = "--generations=";
 constexpr std::string_view kUntilStop = "--until-stop";
+constexpr std::string_view kUntilCycle = "--until-cycle";
+constexpr std::string_view kJson = "--json";
+constexpr std::string_view kFrom = "--from";
+constexpr std::string_view kTo = "--to";
+constexpr std::string_view kSide = "--side";
+constexpr std::string_view kAt = "--at";
 
-// N: plain decimal digits, 0 up to the largest 64-bit value.
-bool readGenerationCount(const std::string& text, std::int64_t& count)
+// Plain decimal digits, 0 up to the largest value of T.
+template <typename T>
+bool readCount(std::string_view text, T& count)
 {
     if (text.empty() || text.front() < '0' || text.front() > '9')
         return false;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, count);
     return error == std::errc() && stop == end;
+}
+
+bool readSide(std::string_view text, int& side)
+{
+    return readCount(text, side) && side >= 1 && side <= kMaxRunSide;
+}
+
+// "X,Y", each 0 up to the largest side.
+bool readCorner(std::string_view text, CellPoint& corner)
+{
+    const std::size_t comma = text.find(',');
+    return comma != std::string_view::npos && readCount(text.substr(0, comma), corner.x) &&
+           readCount(text.substr(comma + 1), corner.y) && corner.x < kMaxRunSide && corner.y < kMaxRunSide;
+}
+
+enum class Take { NotThisOption, Taken, Missing };
+
+// The value of the option `name` at arguments[i], given as "name value" or "name=value".
+Take takeValue(const std::vector<std::string>& arguments, std::size_t& i, std::string_view name,
+               std::string& value)
+{
+    const std::string& argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 >= arguments.size())
+            return Take::Missing;
+        value = arguments[++i];
+        return Take::Taken;
+    }
+    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+        return Take::Taken;
+    }
+    return Take::NotThisOption;
+}
+
+struct ValueOption {
+    std::string_view name;
+    const char* missing;  // the message when the value is missing
+};
+
+const ValueOption kValueOptions[] = {
+    {kGenerations, "--generations の後に世代数がありません。"},
+    {kFrom, "--from の後に形式がありません。"},
+    {kTo, "--to の後に形式がありません。"},
+    {kSide, "--side の後に盤面の一辺のセル数がありません。"},
+    {kAt, "--at の後に位置 X,Y がありません。"},
+};
+
+// Reads the value of one option into the options; false with the error set when it is refused.
+bool readValue(std::string_view name, const std::string& value, RunOptions& options, std::string& error)
+{
+    if (name == kGenerations) {
+        if (readCount(value, options.generations))
+            return true;
+        error = "世代数「" + value + "」が正しくありません。0 以上の整数を指定してください。";
+    } else if (name == kFrom || name == kTo) {
+        if (const std::optional<PatternFormat> format = formatNamed(value)) {
+            (name == kFrom ? options.from : options.to) = format;
+            return true;
+        }
+        error = "形式「" + value + "」は使えません。life、rle、cells のどれかを指定してください。";
+    } else if (name == kSide) {
+        if (readSide(value, options.board.side))
+            return true;
+        error = "盤面の一辺のセル数「" + value + "」が正しくありません。1 から " +
+                std::to_string(kMaxRunSide) + " までの整数を指定してください。";
+    } else {
+        CellPoint corner;
+        if (readCorner(value, corner)) {
+            options.board.at = corner;
+            return true;
+        }
+        error = "位置「" + value + "」が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
+    }
+    return false;
+}
+
+// The options that only make sense together; empty when they fit.
+std::string conflict(const RunOptions& options)
+{
+    if (options.untilStop && options.untilCycle)
+        return "--until-stop と --until-cycle は一緒に指定できません。";
+    if (options.json && !options.untilCycle)
+        return "--json は --until-cycle と一緒に指定してください。";
+    if (options.json && options.output == "-")
+        return "--json を使うときは出力に -（標準出力）を指定できません。";
+    return {};
 }
 
 }  // namespace
@@ -28,35 +123,46 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     ParsedArguments parsed;
     std::vector<std::string> files;
     bool optionsEnded = false;
+    bool generationsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
         if (!isOption) {
             files.push_back(argument);
-        } else if (argument == "--") {
+            continue;
+        }
+        if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             parsed.action = ParsedArguments::Action::ShowHelp;
             return parsed;
         } else if (argument == kUntilStop) {
             parsed.options.untilStop = true;
-        } else if (argument == kGenerations || argument.starts_with(kGenerationsWithValue)) {
-            std::string value;
-            if (argument != kGenerations) {
-                value = argument.substr(kGenerationsWithValue.size());
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                parsed.error = "--generations の後に世代数がありません。";
-                return parsed;
-            }
-            if (!readGenerationCount(value, parsed.options.generations)) {
-                parsed.error = "世代数「" + value + "」が正しくありません。0 以上の整数を指定してください。";
-                return parsed;
-            }
+        } else if (argument == kUntilCycle) {
+            parsed.options.untilCycle = true;
+        } else if (argument == kJson) {
+            parsed.options.json = true;
         } else {
-            parsed.error = "不明なオプションです: " + argument;
-            return parsed;
+            const ValueOption* option = nullptr;
+            std::string value;
+            for (const ValueOption& candidate : kValueOptions) {
+                const Take take = takeValue(arguments, i, candidate.name, value);
+                if (take == Take::Missing) {
+                    parsed.error = candidate.missing;
+                    return parsed;
+                }
+                if (take == Take::Taken) {
+                    option = &candidate;
+                    break;
+                }
+            }
+            if (option == nullptr) {
+                parsed.error = "不明なオプションです: " + argument;
+                return parsed;
+            }
+            if (!readValue(option->name, value, parsed.options, parsed.error))
+                return parsed;
+            generationsGiven = generationsGiven || option->name == kGenerations;
         }
     }
     if (files.size() != 2) {
@@ -66,6 +172,12 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     }
     parsed.options.input = files[0];
     parsed.options.output = files[1];
+    if (parsed.options.untilCycle && !generationsGiven)
+        parsed.options.generations = kUntilCycleBound;
+    if (std::string error = conflict(parsed.options); !error.empty()) {
+        parsed.error = error;
+        return parsed;
+    }
     parsed.action = ParsedArguments::Action::Run;
     return parsed;
 }
@@ -73,12 +185,24 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
 std::string usageText()
 {
     return "使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life\n"
-           "  IN.life のパターンを読み、世代を進めて OUT.life に書きます。\n"
-           "  盤面の一辺は IN.life の2行目から取ります（1 から 8192 セルまで）。\n"
-           "  IN または OUT に - を指定すると標準入力または標準出力を使います。\n"
+           "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to 形式]\n"
+           "                     [--side N] [--at X,Y] IN OUT\n"
+           "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
+           "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
+           "  ほかは .life。IN または OUT に - を指定すると標準入力または標準出力を使います\n"
+           "  （形式は --from、--to で指定、既定は life）。\n"
+           "  .life の盤面の一辺は2行目から取ります（1 から 8192 セルまで）。\n"
            "  --generations N  N 世代進めます（既定 1、N は 0 以上）。\n"
            "  --until-stop     盤面が変化しなくなるか、生きたセルがなくなった世代で止めます\n"
            "                   （N はその上限）。\n"
+           "  --until-cycle    盤面が前の世代の盤面（ずれたものも含む）に戻った世代で止め、\n"
+           "                   終わり方を書きます（N はその上限、既定 1000000）。\n"
+           "  --json           --until-cycle の結果を1行の JSON で標準出力に書きます。\n"
+           "  --from 形式      IN の形式: life、rle、cells。\n"
+           "  --to 形式        OUT の形式: life、rle、cells。\n"
+           "  --side N         盤面の一辺（1 から 8192）。既定は RLE の :T の辺、なければ\n"
+           "                   パターンの幅と高さの大きい方（3 以上）。.life は2行目の辺。\n"
+           "  --at X,Y         パターンの左上のセルを (X, Y) に置きます（既定は中央）。\n"
            "  終わると標準エラーに、進めた世代数、生きたセルの数、止まった理由を1行で書きます。\n";
 }
 

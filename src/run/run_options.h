@@ -1,16 +1,29 @@
 #pragma once
-// The command line of zellwerk-run: [--generations N] [--until-stop] IN OUT, "-" for standard
-// input or output.
+// The command line of zellwerk-run:
+//   [--generations N] [--until-stop | --until-cycle [--json]] [--from FORMAT] [--to FORMAT]
+//   [--side N] [--at X,Y] IN OUT
+// with "-" for standard input or output. Each option with a value also takes the form --name=value.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pattern_files.h"
+
 namespace zellwerk {
+
+// The bound of --until-cycle when --generations is not given.
+inline constexpr std::int64_t kUntilCycleBound = 1'000'000;
 
 struct RunOptions {
     std::int64_t generations = 1;  // the number of generations, or with untilStop their upper bound
     bool untilStop = false;        // end where a run in the window would end by itself
+    bool untilCycle = false;       // end at the first repeat of an earlier board, and say how it ended
+    bool json = false;             // with untilCycle: the analysis as one JSON object on standard output
+    std::optional<PatternFormat> from;  // nullopt: by the input's extension
+    std::optional<PatternFormat> to;    // nullopt: by the output's extension
+    BoardRequest board;                 // --side and --at
     std::string input;             // "-": standard input
     std::string output;            // "-": standard output
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
 #include "format_text.h"
 #include "formats_boards.h"
@@ -240,6 +239,24 @@ TEST(RleWrite, ExactBytes)
     }
 }
 
+// A line of whole items: each a count (none, or no leading zero) and b, o or $; ! may end it.
+bool wholeItems(const std::string& line)
+{
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == '!')
+            return i + 1 == line.size();
+        const std::size_t digits = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+            ++i;
+        if ((i > digits && line[digits] == '0') || i == line.size() ||
+            (line[i] != 'b' && line[i] != 'o' && line[i] != '$'))
+            return false;
+        ++i;
+    }
+    return !line.empty();
+}
+
 TEST(RleWrite, LinesOfAtMost70WholeItems)
 {
     // Runs of 1, 2 and 11 to 13 cells make items of one to three characters, so line ends fall
@@ -262,12 +279,11 @@ TEST(RleWrite, LinesOfAtMost70WholeItems)
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, "x = 300, y = 300, rule = B3/S23:T300,300");
-    const std::regex wholeItems(R"(([1-9][0-9]*)?[bo$](([1-9][0-9]*)?[bo$])*!?|!)");
     int count = 0;
     while (std::getline(lines, line)) {
         ++count;
         EXPECT_LE(line.size(), 70u) << line;
-        EXPECT_TRUE(std::regex_match(line, wholeItems)) << line;
+        EXPECT_TRUE(wholeItems(line)) << line;
     }
     EXPECT_GT(count, 100);
     EXPECT_EQ(written.bytes.back(), '\n');
