@@ -8,8 +8,9 @@
 // apart from one whose board comes back moved (a spaceship circling the torus), and no report rests
 // on a hash alone.
 //
-// Memory: the caller's grids, three more boards of the same side (the start, a replay and a second
-// replay used only after the memory thinned) and their packed copies, and StateMemory's table.
+// Memory, whatever the run's length: the caller's grids, up to four more boards of the same side
+// (the start and a replay; two more only when the memory has thinned), packed copies of two boards
+// at a bit per cell, and StateMemory's table (at most 32 MiB).
 
 #include <cstddef>
 #include <cstdint>

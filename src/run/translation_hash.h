@@ -28,7 +28,8 @@ public:
     // for moved boards, but it may match boards that differ, which costs a replay to rule out.
     static constexpr std::size_t kMaxAnchorPairs = 64;
     // Candidate shifts tried cell by cell before giving up on finding one (only on boards whose
-    // fingerprints repeat along every line).
+    // fingerprints repeat along every line). A move missed this way still ends the run later, when
+    // the board comes back unmoved, as a longer cycle.
     static constexpr std::size_t kMaxShiftTries = 4096;
 
     explicit TranslationFrame(const PackedBoard& board);
