@@ -78,7 +78,7 @@ std::string readHeader(const std::string& line, Header& header)
                                  "」で始まります）。";
     if (!(line.starts_with('x') || line.starts_with('X')) || line.size() < 2 || line[1] != '=')
         return noHeader;
-    bool seenX = false, seenY = false, seenRule = false;
+    bool seenX = false, seenY = false;
     std::size_t start = 0;
     while (start <= line.size()) {
         std::size_t end = std::min(line.find(',', start), line.size());
@@ -89,10 +89,9 @@ std::string readHeader(const std::string& line, Header& header)
         const std::string key = lower(item.substr(0, equals));
         const std::string value = equals == std::string::npos ? std::string() : item.substr(equals + 1);
         if (equals == std::string::npos || (key != "x" && key != "y" && key != "rule") ||
-            (key == "x" && seenX) || (key == "y" && seenY) || (key == "rule" && seenRule))
+            (key == "x" && seenX) || (key == "y" && seenY))
             return "RLE のヘッダーの項目「" + shownText(item) + "」は読めません。";
         if (key == "rule") {
-            seenRule = true;
             if (std::string error = readRule(value, header); !error.empty())
                 return error;
         } else {
