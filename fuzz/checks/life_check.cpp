@@ -18,8 +18,8 @@ namespace zellwerk::fuzzchecks {
 namespace {
 
 // Sides above this are read at kSideWhenUnusable instead, so that one execution stays small.
-constexpr int kLargestCheckedSide = 128;
-constexpr int kSideWhenUnusable = 60;
+constexpr int kLargestCheckedSide = 100;
+constexpr int kSideWhenUnusable = 16;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

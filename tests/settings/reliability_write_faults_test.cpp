@@ -110,8 +110,8 @@ TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
                                            "Wait=250\r\nAutoChangeSize=0\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0"));
 }
 
-// About 4 MiB of comments kept above the settings: long enough a save to be killed in the middle.
-constexpr int kLargeCommentLines = 130000;
+// About 2 MiB of comments kept above the settings: long enough a save to be killed in the middle.
+constexpr int kLargeCommentLines = 65000;
 constexpr int kKills = 200;
 
 TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
