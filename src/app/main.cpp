@@ -13,6 +13,8 @@ int main(int /*argc*/, char** argv)
     static char* toolkitArgv[] = {argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     static int toolkitArgc = 1;
     QApplication application(toolkitArgc, toolkitArgv);
+    // Lets desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zellwerk.Zellwerk"));
     zellwerk::installJapaneseTranslation(application);
     // Installed first: reading Config.ini at start-up may already report an error.
     zellwerk::MessageBoxSink sink;

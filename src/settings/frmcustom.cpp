@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "japanese_fonts.h"
 #include "messages.h"
 #include "numbers.h"
 #include "settings_range.h"
@@ -33,23 +34,8 @@ QRect designRect(int left, int top, int width, int height)
 constexpr int kSizeFirst = 3, kSizeLast = 200;         // cells per side offered by cmbSize
 constexpr int kAreaSizeFirst = 2, kAreaSizeLast = 30;  // cell sizes offered by cmbAreaSize
 
-// The designed Windows fonts where installed, otherwise the Japanese font of the same kind that the
-// main window falls back to. Sizes are in pixels (9 and 12 points at 96 dpi) because the layout is.
-enum class FontKind { Gothic, PGothic };
+// Sizes are in pixels (9 and 12 points at 96 dpi) because the layout is.
 constexpr int kSmallFontPixels = 12, kLargeFontPixels = 16;
-
-QFont japaneseFont(FontKind kind, int pixelSize)
-{
-    QFont font;
-    if (kind == FontKind::Gothic)
-        font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                          QStringLiteral("Noto Sans Mono CJK JP")});
-    else
-        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                          QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeftTwips)
 {
@@ -65,7 +51,7 @@ QComboBox* makeNumberList(QWidget* parent, const char* name, int first, int last
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setGeometry(rect);
-    combo->setFont(japaneseFont(FontKind::Gothic, kSmallFontPixels));
+    combo->setFont(japaneseFont(JapaneseFontKind::Monospaced, kSmallFontPixels));
     combo->setMaxVisibleItems(8);
     for (int n = first; n <= last; ++n)
         combo->addItem(QString::number(n));
@@ -88,7 +74,7 @@ QLabel* makeComponentLabel(QWidget* parent, const char* name, const QString& tex
                            QColor colour)
 {
     QLabel* label = makeLabel(parent, name, text, QPoint(120, topTwips));
-    label->setFont(japaneseFont(FontKind::PGothic, kLargeFontPixels));
+    label->setFont(japaneseFont(JapaneseFontKind::Proportional, kLargeFontPixels));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -102,7 +88,7 @@ QLabel* makeValueLabel(QWidget* parent, const char* name, int topTwips)
     label->setObjectName(QLatin1String(name));
     label->setGeometry(designRect(1920, topTwips, 375, 255));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(japaneseFont(FontKind::Gothic, kLargeFontPixels));
+    label->setFont(japaneseFont(JapaneseFontKind::Monospaced, kLargeFontPixels));
     return label;
 }
 
@@ -216,7 +202,7 @@ frmCustom::frmCustom(BoardWindow& window)
       m_window(window)
 {
     setWindowTitle(QStringLiteral("設定"));
-    setFont(japaneseFont(FontKind::PGothic, kSmallFontPixels));
+    setFont(japaneseFont(JapaneseFontKind::Proportional, kSmallFontPixels));
     setFixedSize(px(3750), px(3255));
     setModal(true);
     createControls();

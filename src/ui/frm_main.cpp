@@ -16,8 +16,10 @@
 #include "app_info.h"
 #include "japanese_fonts.h"
 #include "messages.h"
+#include "pattern_commands.h"
 #include "picture_surface.h"
 #include "settings.h"
+#include "settings_dialog_command.h"
 #include "window_layout.h"
 
 namespace zellwerk {
@@ -177,13 +179,12 @@ void frmMain::createMenus()
     connectFileAndSettingsCommands();
 }
 
-// Open and Save of the pattern files and the settings dialog act on this window:
-// onMenuOpen(*this), onMenuSave(*this) and onMenuCustom(*this) are connected here.
+// Open and Save of the pattern files and the settings dialog act on this window.
 void frmMain::connectFileAndSettingsCommands()
 {
-    connect(m_menuOpen, &QAction::triggered, this, [] {});
-    connect(m_menuSave, &QAction::triggered, this, [] {});
-    connect(m_menuCustom, &QAction::triggered, this, [] {});
+    connect(m_menuOpen, &QAction::triggered, this, [this] { onMenuOpen(*this); });
+    connect(m_menuSave, &QAction::triggered, this, [this] { onMenuSave(*this); });
+    connect(m_menuCustom, &QAction::triggered, this, [this] { onMenuCustom(*this); });
 }
 
 void frmMain::formLoad()

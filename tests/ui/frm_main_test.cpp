@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "picture_surface.h"
 #include "ui_test_support.h"
@@ -161,19 +165,57 @@ TEST(MenuBar, MenusInOrderWithSeparators)
     EXPECT_EQ(other, (QStringList{"menuCustom", "-", "menuAbout"}));
 }
 
-TEST(MenuBar, ShortcutsReachEnabledItemsOnly)
+// The title of the modal dialog that the action opens, or empty when none opens; the dialog is
+// cancelled as soon as it shows.
+QString titleOfDialogOpenedBy(const std::function<void()>& act)
 {
+    QString title;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        }
+    });
+    poll.start(10);
+    act();
+    return title;
+}
+
+struct CommandCase {
+    const char* name;
+    QKeySequence shortcut;  // empty: triggered through the menu item
+    const char* dialogTitle;
+};
+
+class MenuCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(MenuCommandTest, OpensItsDialogOnlyWhileEnabled)
+{
+    const CommandCase& c = GetParam();
     test::TestWindow w;
     w.window().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
-    auto* open = w.child<QAction>("menuOpen");
-    QSignalSpy opened(open, &QAction::triggered);
-    QTest::keyClick(&w.window(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(opened.count(), 1);
-    open->setEnabled(false);
-    QTest::keyClick(&w.window(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(opened.count(), 1);
+    auto* action = w.child<QAction>(c.name);
+    ASSERT_NE(action, nullptr);
+    auto act = [&] {
+        if (c.shortcut.isEmpty())
+            action->trigger();
+        else
+            QTest::keySequence(&w.window(), c.shortcut);
+    };
+    EXPECT_EQ(titleOfDialogOpenedBy(act), QString::fromUtf8(c.dialogTitle));
+    action->setEnabled(false);
+    EXPECT_EQ(titleOfDialogOpenedBy(act), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MenuCommandTest,
+    ::testing::Values(CommandCase{"menuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), "ファイルを開く"},
+                      CommandCase{"menuSave", QKeySequence(Qt::CTRL | Qt::Key_S), "ファイルを保存"},
+                      CommandCase{"menuCustom", QKeySequence(), "設定"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(About, InformationBoxWithVersionText)
 {
