@@ -188,24 +188,11 @@ std::int32_t Grids::countLive() const
     return count;
 }
 
-Cell Grids::cellOf(const std::vector<Word>& plane, const std::vector<OtherCell>& others, int words,
-                   int side, int x, int y)
+Cell Grids::otherValue(const std::vector<OtherCell>& others, std::int32_t pos)
 {
-    if (bitAt(plane.data() + std::size_t(y) * words, x))
-        return 1;
-    if (others.empty())
-        return 0;
-    const std::int32_t pos = y * side + x;
     const auto it = std::lower_bound(others.begin(), others.end(), pos,
                                      [](const OtherCell& c, std::int32_t p) { return c.pos < p; });
     return it != others.end() && it->pos == pos ? it->value : Cell{0};
-}
-
-Cell Grids::board(int x, int y) const { return cellOf(m_board, m_boardOthers, m_words, m_side, x, y); }
-
-Cell Grids::nextBoard(int x, int y) const
-{
-    return cellOf(m_next, m_nextOthers, m_words, m_side, x, y);
 }
 
 void Grids::setBoard(int x, int y, Cell value)

@@ -36,10 +36,11 @@ public:
     std::int16_t boardMax() const { return static_cast<std::int16_t>(m_side - 1); }
     int side() const { return m_side; }
 
-    // Cell access, (x, y) with 0 <= x, y <= boardMax; x is the column, y the row.
-    Cell board(int x, int y) const;
+    // Cell access, (x, y) with 0 <= x, y <= boardMax; x is the column, y the row. Inline: drawing
+    // and the file writers read every cell.
+    Cell board(int x, int y) const { return cellOf(m_board, m_boardOthers, x, y); }
     void setBoard(int x, int y, Cell value);
-    Cell nextBoard(int x, int y) const;
+    Cell nextBoard(int x, int y) const { return cellOf(m_next, m_nextOthers, x, y); }
 
     // Every cell of board to 0.
     void clearBoard();
@@ -57,8 +58,14 @@ private:
     {
         return plane.data() + std::size_t(y) * m_words;
     }
-    static Cell cellOf(const std::vector<Word>& plane, const std::vector<OtherCell>& others,
-                       int words, int side, int x, int y);
+    Cell cellOf(const std::vector<Word>& plane, const std::vector<OtherCell>& others, int x,
+                int y) const
+    {
+        if ((plane[std::size_t(y) * m_words + unsigned(x) / 64] >> (unsigned(x) % 64)) & 1u)
+            return 1;
+        return others.empty() ? Cell{0} : otherValue(others, y * m_side + x);
+    }
+    static Cell otherValue(const std::vector<OtherCell>& others, std::int32_t pos);
     void shiftRow(int y, Word* left, Word* right) const;
     int liveNeighbours(int x, int y) const;
 
