@@ -365,7 +365,8 @@ void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
         return;
 
     // A stateless decoder turns every byte that forms no character into one replacement character.
-    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::System,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text =
         decoder(QByteArrayView(m_row.data() + x, static_cast<qsizetype>(m_row.size()) - x));
     for (qsizetype i = 0; i < text.size() && x < side; ++i, ++x) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 namespace zellwerk {
@@ -23,8 +24,10 @@ std::uint32_t EventPump::now()
 
 void EventPump::handleEvents(std::uint32_t maxWaitMs)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (maxWaitMs == 0)
+    // When events were pending, handling them is this poll's work: a Stop clicked during a slow
+    // redraw must be seen now, not after a rest that would let one more generation fall due.
+    const bool handledSome = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+    if (handledSome || maxWaitMs == 0)
         return;
     constexpr std::uint32_t longestTimer = std::numeric_limits<int>::max();
     m_wakeUp.start(static_cast<int>(std::min(maxWaitMs, longestTimer)));

@@ -15,8 +15,9 @@ public:
     // Milliseconds of std::chrono::steady_clock, wrapping after 2^32.
     static std::uint32_t now();
 
-    // Handles every pending event. With maxWaitMs above 0 it then sleeps in the event loop until
-    // an event arrives or maxWaitMs has passed, and handles what arrived. Never spins.
+    // Handles every pending event. When none was pending and maxWaitMs is above 0, it sleeps in
+    // the event loop until an event arrives or maxWaitMs has passed, and handles what arrived.
+    // Never spins.
     void handleEvents(std::uint32_t maxWaitMs);
 
 private:

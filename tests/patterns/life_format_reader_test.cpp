@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"full_width_digits_read_as_zero", "2\r\n１1", 2, {"01", "00"}},
         RowsCase{"invalid_bytes_count_one_each", "4\r\n\xFF\xFE" "1", 4, {"0010", "0000", "0000", "0000"}},
         RowsCase{"cut_off_sequence_counts_per_byte", "3\r\n\xE3\x81" "1", 3, {"001", "000", "000"}},
+        RowsCase{"byte_order_mark_in_a_row_is_one_cell", "3\r\n1\xEF\xBB\xBF" "1\r\n\xEF\xBB\xBF" "11", 3,
+                 {"101", "011", "000"}},
         RowsCase{"nul_reads_as_zero", std::string("2\r\n\0" "1", 5), 2, {"01", "00"}},
         RowsCase{"minus_sign_moves_the_row_right", "3\r\n-21", 3, {"021", "000", "000"}},
         RowsCase{"lines_after_the_last_row_unused", "2\r\n1\r\n01\r\n11\r\n11", 2, {"10", "01"}},

@@ -33,6 +33,24 @@ TEST(EventPump, AWaitEndsWhenAnEventArrives)
     EXPECT_TRUE(handled);
 }
 
+TEST(EventPump, PendingEventsEndTheCallWithoutAWait)
+{
+    test::application();
+    EventPump pump;
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        &test::application(), [&] { handled = true; }, Qt::QueuedConnection);
+    // Ends a wait that must not happen; the pending event alone has to end the call.
+    bool waited = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { waited = true; });
+    watchdog.start(2000);
+    pump.handleEvents(3'600'000);
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(waited);
+}
+
 TEST(EventPump, AWaitWithNothingArrivingReturnsAfterIt)
 {
     test::application();
