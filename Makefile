@@ -9,9 +9,9 @@ CMAKE_ARGS ?=
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
            fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev \
            xvfb xauth xdotool imagemagick x11-utils libx11-dev desktop-file-utils appstream \
-           dpkg-dev file libglib2.0-bin
+           dpkg-dev file libglib2.0-bin clang libclang-rt-14-dev valgrind
 
-.PHONY: all deps configure build run test bench package package-check clean
+.PHONY: all deps configure build run test bench fuzz package package-check clean
 
 all: build
 
@@ -33,6 +33,11 @@ test: build
 bench: build
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
+
+# Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz
 
 # The Debian package, built for the prefix /usr in a folder of its own.
 PACKAGE_BUILD ?= build-deb
