@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +40,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+// The font at its designed size, made smaller only as far as needed for `contents` to fit in
+// `width`: a fallback font's digits can be wider than the designed font's, and a right-aligned
+// label would cut off the leading digit.
+QFont fontFitting(QFont font, const QString& contents, int width)
+{
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(contents) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+// A right-aligned counter; `text` is its designed contents, as wide as the widest it shows.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                   JapaneseFontKind fontKind)
 {
@@ -46,7 +58,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(japaneseFont(fontKind, kLabelPixelSize));
+    label->setFont(fontFitting(japaneseFont(fontKind, kLabelPixelSize), text,
+                               label->contentsRect().width()));
     return label;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -131,6 +132,66 @@ TEST_F(RunTest, SliderReachesARunningLoop)
     });
     EXPECT_EQ(w.state().waitMs, 4321);
 }
+
+// Counts the paint events a widget receives and notes the text of a label at each.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint)
+            painted << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
+struct SliderMoveCase {
+    const char* name;
+    // Moves the slider to the value: a finished change, or the thumb being dragged.
+    void (*move)(QScrollBar* slider, int value);
+};
+
+class SpeedSliderTest : public ::testing::TestWithParam<SliderMoveCase> {};
+
+TEST_P(SpeedSliderTest, SetsTheWaitAndRepaintsLblSpeedAtOnce)
+{
+    test::TestWindow w;
+    w.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window()));
+    auto* slider = w.child<QScrollBar>("hscSpeed");
+    auto* lblSpeed = w.child<QLabel>("lblSpeed");
+    EXPECT_EQ(slider->minimum(), 10);
+    EXPECT_EQ(slider->maximum(), 5000);
+    EXPECT_EQ(slider->pageStep(), 100);
+    EXPECT_EQ(slider->singleStep(), 1);
+    QApplication::processEvents();
+
+    PaintRecorder recorder(lblSpeed);
+    GetParam().move(slider, 2345);
+    // Painted before any event is handled, with the new number.
+    EXPECT_EQ(recorder.painted.value(0).toStdString(), "2345");
+    EXPECT_EQ(w.state().waitMs, 2345);
+    EXPECT_EQ(lblSpeed->text(), QStringLiteral("2345"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SpeedSliderTest,
+    ::testing::Values(
+        SliderMoveCase{"Change", [](QScrollBar* slider, int value) { slider->setValue(value); }},
+        // Without tracking, a dragged thumb reports only its movement, not a changed value.
+        SliderMoveCase{"ScrollWhileDragging",
+                       [](QScrollBar* slider, int value) {
+                           slider->setTracking(false);
+                           slider->setSliderDown(true);
+                           slider->setSliderPosition(value);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, AboutDuringARunLeavesItRunning)
 {

@@ -65,6 +65,40 @@ TEST(JapaneseFonts, CountersUseThem)
     EXPECT_FALSE(w.child<QLabel>("lblCount")->autoFillBackground());
 }
 
+struct CounterCase {
+    const char* name;
+    const char* widestText;  // the widest text the counter shows in its designed width
+    JapaneseFontKind kind;
+};
+
+class CounterFontTest : public ::testing::TestWithParam<CounterCase> {};
+
+// A right-aligned counter whose text is wider than the label loses its leading digit.
+TEST_P(CounterFontTest, WidestTextFitsAtTheLargestSizeUpToTwelvePoints)
+{
+    const CounterCase& c = GetParam();
+    test::TestWindow w;
+    auto* label = w.child<QLabel>(c.name);
+    ASSERT_TRUE(label);
+    const QString widest = QString::fromLatin1(c.widestText);
+    const QFont font = label->font();
+    EXPECT_EQ(font.family(), installedJapaneseFontFamily(c.kind));
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(widest), label->contentsRect().width());
+    ASSERT_LE(font.pixelSize(), 16);
+    if (font.pixelSize() < 16) {
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(widest), label->contentsRect().width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, CounterFontTest,
+    ::testing::Values(CounterCase{"lblSpeed", "5000", JapaneseFontKind::Proportional},
+                      CounterCase{"lblGen", "000000", JapaneseFontKind::Monospaced},
+                      CounterCase{"lblCount", "0000000", JapaneseFontKind::Monospaced}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(JapaneseTranslation, StandardButtonsSpeakJapanese)
 {
     QCoreApplication& app = test::application();
