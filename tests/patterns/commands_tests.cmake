@@ -10,4 +10,5 @@ zellwerk_add_test(commands_tests
     ${CMAKE_CURRENT_LIST_DIR}/commands_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_menu_dialog_test.cpp
-  LIBS zellwerk_pattern_commands zellwerk_settings Qt6::Test)
+    ${CMAKE_CURRENT_LIST_DIR}/commands_main_window_test.cpp
+  LIBS zellwerk_pattern_commands zellwerk_settings zellwerk_ui Qt6::Test)

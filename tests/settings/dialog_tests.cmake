@@ -1,4 +1,4 @@
-# frmCustom and the Settings menu command, driven offscreen against a stand-in main window.
+# frmCustom and the Settings menu command, driven offscreen against a stand-in main window and the real one.
 zellwerk_add_test(settings_dialog_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialog_test_main.cpp
@@ -7,4 +7,5 @@ zellwerk_add_test(settings_dialog_tests
     ${CMAKE_CURRENT_LIST_DIR}/dialog_sample_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_apply_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_menu_test.cpp
-  LIBS zellwerk_settings_dialog Qt6::Test)
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_main_window_test.cpp
+  LIBS zellwerk_settings_dialog zellwerk_ui Qt6::Test)
