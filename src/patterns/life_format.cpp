@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "app_info.h"
+#include "atomic_file.h"
 #include "numbers.h"
 
 namespace zellwerk {
@@ -188,16 +188,17 @@ QString lifeWriteErrorMessage(LifeWriteError error)
 
 LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    switch (replaceFileAtomically(path, bytes)) {
+    case AtomicWriteResult::Written:
+        return LifeWriteError::None;
+    case AtomicWriteResult::CannotOpen:
         return LifeWriteError::CannotOpen;
-    // A small file stays in Qt's write buffer, and commit() does not see a failed flush of it (a
-    // full disk): flush here, so a short write is seen before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    case AtomicWriteResult::WriteFailed:
         return LifeWriteError::WriteFailed;
+    case AtomicWriteResult::CommitFailed:
+        break;
     }
-    return file.commit() ? LifeWriteError::None : LifeWriteError::CommitFailed;
+    return LifeWriteError::CommitFailed;
 }
 
 // ---- Reading ----

@@ -1,7 +1,8 @@
 #include "text_lines.h"
 
+#include "atomic_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -84,29 +85,7 @@ QByteArray joinLines(const Content& content)
 
 bool replaceFile(const QString& path, const QByteArray& data)
 {
-    // QSaveFile writes a temporary file beside the target and renames it over the target on commit;
-    // it follows a symbolic link to its target. A short write (full disk, file size limit) is not
-    // seen by commit, so check write() and flush() and drop the temporary file on any shortfall.
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat before {};
-    const bool existed = ::stat(nativePath.constData(), &before) == 0;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    // QSaveFile copies the permissions as the current user sees them, so the owner's bits can
-    // change (for root, any execute bit becomes the owner's). Put the old mode back exactly.
-    constexpr mode_t kModeBits = 07777;
-    struct stat after {};
-    if (existed && ::stat(nativePath.constData(), &after) == 0 &&
-        (after.st_mode & kModeBits) != (before.st_mode & kModeBits))
-        ::chmod(nativePath.constData(), before.st_mode & kModeBits);
-    return true;
+    return replaceFileAtomically(path, data) == AtomicWriteResult::Written;
 }
 
 }  // namespace zellwerk::textlines
