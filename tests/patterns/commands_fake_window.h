@@ -11,6 +11,7 @@
 
 #include "board_window.h"
 #include "messages.h"
+#include "recording_sink.h"
 
 namespace zellwerk::test {
 
@@ -40,26 +41,6 @@ public:
 
 private:
     AppState m_state;
-};
-
-struct RecordedMessage {
-    QString text;
-    MessageIcon icon;
-    QString title;
-};
-
-class RecordingSink : public MessageSink {
-public:
-    RecordingSink() { setMessageSink(this); }
-    ~RecordingSink() override { setMessageSink(nullptr); }
-    RecordingSink(const RecordingSink&) = delete;
-    RecordingSink& operator=(const RecordingSink&) = delete;
-
-    void showMessage(const QString& text, MessageIcon icon, const QString& title) override
-    {
-        messages.push_back({text, icon, title});
-    }
-    std::vector<RecordedMessage> messages;
 };
 
 struct CellValue {

@@ -68,7 +68,7 @@ TEST_F(DialogApply, OkWithoutChangesKeepsSettingsAndBoard)
     EXPECT_EQ(m_window.m_state.grids.board(10, 10), 2);
     EXPECT_EQ(m_window.m_state.liveCount, 2);
     EXPECT_EQ(m_window.m_shownCounts, std::vector<std::int32_t>{2});
-    EXPECT_TRUE(m_messages.m_messages.empty());
+    EXPECT_TRUE(m_messages.messages.empty());
 }
 
 TEST_F(DialogApply, OkWritesEveryChoiceAndRebuildsTheWindow)
@@ -159,7 +159,7 @@ TEST_P(DialogTypedSize, GivesThatManyCells)
     ASSERT_TRUE(closedWith(QDialog::Accepted));
     EXPECT_EQ(m_window.m_state.boardMax, GetParam().boardMax);
     EXPECT_EQ(m_window.m_state.grids.side(), GetParam().boardMax + 1);
-    EXPECT_TRUE(m_messages.m_messages.empty());
+    EXPECT_TRUE(m_messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DialogTypedSize, ::testing::ValuesIn(kTyped),
@@ -209,10 +209,10 @@ TEST_P(DialogRefusedSize, WarnsAndStaysOpenWithNothingChanged)
 
     QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
 
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0].text, QString::fromUtf8(row.message));
-    EXPECT_EQ(messages.m_messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.m_messages[0].title, appTitle());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(row.message));
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.messages[0].title, appTitle());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit->text(), QString::fromUtf8(row.typed)) << "the typed text stays to be corrected";
     EXPECT_EQ(settingsOf(window.m_state), before);
@@ -229,7 +229,7 @@ TEST_F(DialogApply, RefusedSizeCanBeCorrectedAndApplied)
 {
     typeSize(QStringLiteral("0"));
     pressOk();
-    ASSERT_EQ(m_messages.m_messages.size(), 1u);
+    ASSERT_EQ(m_messages.messages.size(), 1u);
     typeSize(QStringLiteral("25"));
     pressOk();
     EXPECT_TRUE(closedWith(QDialog::Accepted));

@@ -16,6 +16,7 @@
 #include "board_window.h"
 #include "frmcustom.h"
 #include "messages.h"
+#include "recording_sink.h"
 
 namespace zellwerk::test {
 
@@ -40,23 +41,6 @@ public:
     int m_displayAllCalls = 0;
     std::vector<std::int32_t> m_shownCounts;
     QColor m_liveSwatch;
-};
-
-struct RecordedMessage {
-    QString text;
-    MessageIcon icon;
-    QString title;
-};
-
-class RecordingSink : public MessageSink {
-public:
-    RecordingSink() { setMessageSink(this); }
-    ~RecordingSink() override { setMessageSink(nullptr); }
-    void showMessage(const QString& text, MessageIcon icon, const QString& title) override
-    {
-        m_messages.push_back({text, icon, title});
-    }
-    std::vector<RecordedMessage> m_messages;
 };
 
 // The six settings the dialog may write, and the wait it never touches.

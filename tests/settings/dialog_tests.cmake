@@ -8,4 +8,4 @@ zellwerk_add_test(settings_dialog_tests
     ${CMAKE_CURRENT_LIST_DIR}/dialog_apply_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_main_window_test.cpp
-  LIBS zellwerk_settings_dialog zellwerk_ui Qt6::Test)
+  LIBS zellwerk_settings_dialog zellwerk_ui zellwerk_test_support Qt6::Test)

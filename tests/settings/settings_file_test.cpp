@@ -10,6 +10,7 @@
 
 #include "app_info.h"
 #include "messages.h"
+#include "recording_sink.h"
 #include "qt_printers.h"
 #include "settings.h"
 #include "temp_files.h"
@@ -24,29 +25,7 @@ const QByteArray kDefaultFile =
 // Shift_JIS for "設定" (settings): not valid UTF-8.
 const QByteArray kShiftJis = "\x90\xDD\x92\xE8";
 
-struct Message {
-    QString text;
-    MessageIcon icon;
-    QString title;
-    bool operator==(const Message&) const = default;
-};
-
-void PrintTo(const Message& m, std::ostream* out)
-{
-    PrintTo(m.text, out);
-    *out << (m.icon == MessageIcon::Exclamation ? " (exclamation, " : " (information, ");
-    PrintTo(m.title, out);
-    *out << ")";
-}
-
-class RecordingSink : public MessageSink {
-public:
-    void showMessage(const QString& text, MessageIcon icon, const QString& title) override
-    {
-        m_messages.push_back({text, icon, title});
-    }
-    std::vector<Message> m_messages;
-};
+using Message = test::RecordedMessage;
 
 // The seven settings, in the order of the file.
 struct Seven {
@@ -69,12 +48,10 @@ void PrintTo(const Seven& s, std::ostream* out)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override { setMessageSink(&m_sink); }
-    void TearDown() override { setMessageSink(nullptr); }
     QString path() const { return m_folder.path("Config.ini"); }
 
     testfiles::TempFolder m_folder;
-    RecordingSink m_sink;
+    test::RecordingSink m_sink;
 };
 
 struct LoadCase {
@@ -94,7 +71,7 @@ TEST_P(SettingsLoad, OverlaysFileOnDefaults)
     AppState state;
     loadSettings(state, path());
     EXPECT_EQ(sevenOf(state), GetParam().expected);
-    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+    EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,14 +120,14 @@ TEST_F(SettingsFile, UnreadableFileKeepsDefaultsAndSaysSo)
     state.waitMs = 123;  // whatever the caller set stays
     loadSettings(state, path());
     EXPECT_EQ(sevenOf(state), (Seven{59, 8, 0, 192, 0, 0, 123}));
-    EXPECT_EQ(m_sink.m_messages, (std::vector<Message>{{kReadError, MessageIcon::Exclamation, appTitle()}}));
+    EXPECT_EQ(m_sink.messages, (std::vector<Message>{{kReadError, MessageIcon::Exclamation, appTitle()}}));
 }
 
 TEST_F(SettingsFile, FirstSaveCreatesSevenLines)
 {
     saveSettings(AppState{}, path());
     EXPECT_EQ(m_folder.read("Config.ini"), kDefaultFile);
-    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+    EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
 
 TEST_F(SettingsFile, SaveWritesPlainDecimals)
@@ -213,7 +190,7 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
                              "; other comment\r\n"
                              "AreaSize=8\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
     EXPECT_EQ(m_folder.read("Config.ini"), after);
-    EXPECT_EQ(m_sink.m_messages, std::vector<Message>());
+    EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
 
 TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
@@ -238,9 +215,9 @@ TEST_F(SettingsFile, FailedSaveKeepsFileAndSaysSo)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("Config.ini"));
     for (const QString& failing : {path(), m_folder.path("plain/Config.ini")}) {
         SCOPED_TRACE(failing.toStdString());
-        m_sink.m_messages.clear();
+        m_sink.messages.clear();
         saveSettings(AppState{}, failing);
-        EXPECT_EQ(m_sink.m_messages, (std::vector<Message>{{kWriteError, MessageIcon::Exclamation, appTitle()}}));
+        EXPECT_EQ(m_sink.messages, (std::vector<Message>{{kWriteError, MessageIcon::Exclamation, appTitle()}}));
     }
     EXPECT_EQ(m_folder.read("plain"), "x");
     EXPECT_EQ(m_folder.entries("Config.ini"), QStringList());
@@ -252,7 +229,7 @@ TEST_F(SettingsFile, FullDiskKeepsOldFileAndSaysSo)
     const int result = testfiles::runInChild(testfiles::ChildLimit::FileSize16, [&] {
         saveSettings(AppState{}, path());
         const std::vector<Message> expected{{kWriteError, MessageIcon::Exclamation, appTitle()}};
-        return m_sink.m_messages == expected ? 0 : 1;
+        return m_sink.messages == expected ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(m_folder.read("Config.ini"), "# old\r\nWait=100");

@@ -15,14 +15,6 @@ QApplication& application()
     return *app;
 }
 
-RecordingSink::RecordingSink() { setMessageSink(this); }
-RecordingSink::~RecordingSink() { setMessageSink(nullptr); }
-
-void RecordingSink::showMessage(const QString& text, MessageIcon icon, const QString& title)
-{
-    messages.push_back({text, icon, title});
-}
-
 namespace {
 
 // -1 for a pixel of a gap or margin, else the cell index along that axis.

@@ -14,26 +14,12 @@
 
 #include "frm_main.h"
 #include "messages.h"
+#include "recording_sink.h"
 
 namespace zellwerk::test {
 
 // The one QApplication of the test process, created on first use.
 QApplication& application();
-
-struct RecordedMessage {
-    QString text;
-    MessageIcon icon;
-    QString title;
-};
-
-// Installed while it lives; records every message instead of showing a box.
-class RecordingSink : public MessageSink {
-public:
-    RecordingSink();
-    ~RecordingSink() override;
-    void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
-    std::vector<RecordedMessage> messages;
-};
 
 // What a test window did with its services.
 struct ServiceLog {

@@ -11,4 +11,4 @@ zellwerk_add_test(ui_tests
     ${CMAKE_CURRENT_LIST_DIR}/japanese_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.cpp ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.h
     ${CMAKE_CURRENT_LIST_DIR}/window_layout_test.cpp
-  LIBS zellwerk_ui Qt6::Test)
+  LIBS zellwerk_ui zellwerk_test_support Qt6::Test)
