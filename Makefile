@@ -6,17 +6,22 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
-           fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev \
-           xvfb xauth xdotool imagemagick x11-utils libx11-dev desktop-file-utils appstream \
-           dpkg-dev file libglib2.0-bin clang libclang-rt-14-dev valgrind
+# What building and running need; the tests, fuzzing and packaging need more.
+BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
+                 libx11-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev
+TEST_PACKAGES  = xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
+                 clang libclang-rt-14-dev
+PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin
 
-.PHONY: all deps configure build run test bench fuzz package package-check clean
+.PHONY: all deps test-deps configure build run test bench fuzz package package-check clean
 
 all: build
 
 deps:
-	@tools/install-deps $(PACKAGES)
+	@tools/install-deps $(BUILD_PACKAGES)
+
+test-deps:
+	@tools/install-deps $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
@@ -27,7 +32,7 @@ build: configure
 run: build
 	@$(BUILD)/src/app/zellwerk
 
-test: build
+test: test-deps build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -36,12 +41,13 @@ bench: build
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: test-deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz
 
 # The Debian package, built for the prefix /usr in a folder of its own.
 PACKAGE_BUILD ?= build-deb
 package: deps
+	@tools/install-deps $(PACKAGE_PACKAGES)
 	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	       -DZELLWERK_BUILD_TESTS=OFF -DZELLWERK_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(PACKAGE_BUILD) --target package -j $(JOBS)
