@@ -326,7 +326,7 @@ TEST_F(FileDialogTest, AllFilesEntryListsNamesWithoutDotAndKeepsTypedName)
     ModalDriver driver;
     driver.onFileDialog([&](QFileDialog& dialog) {
         EXPECT_TRUE(test::waitUntilListed(dialog, QStringLiteral("glider.life")));
-        listedUnderLife = test::isListed(dialog, QStringLiteral("README"));
+        listedUnderLife = !test::waitUntilNotListed(dialog, QStringLiteral("README"));
         test::typeFileName(dialog, QStringLiteral("new.life"));
         test::chooseFilter(dialog, 1);
         typedAfterSwitch = test::typedFileName(dialog);

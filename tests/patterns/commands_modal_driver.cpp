@@ -137,4 +137,9 @@ bool waitUntilListed(const QFileDialog& dialog, const QString& name)
     return QTest::qWaitFor([&] { return isListed(dialog, name); }, kListingWaitMs);
 }
 
+bool waitUntilNotListed(const QFileDialog& dialog, const QString& name)
+{
+    return QTest::qWaitFor([&] { return !isListed(dialog, name); }, kListingWaitMs);
+}
+
 }  // namespace zellwerk::test

@@ -58,5 +58,8 @@ void chooseFilter(QFileDialog& dialog, int index);  // by keyboard in the file t
 // a worker thread and refilters a moment after a change, so waitUntilListed gives it time.
 bool isListed(const QFileDialog& dialog, const QString& name);
 bool waitUntilListed(const QFileDialog& dialog, const QString& name);
+// The listing is filled and filtered in the background: waits until name is gone, false if it
+// stays listed.
+bool waitUntilNotListed(const QFileDialog& dialog, const QString& name);
 
 }  // namespace zellwerk::test
