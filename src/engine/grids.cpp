@@ -13,40 +13,77 @@ constexpr int kBits = 64;
 
 bool bitAt(const Word* row, int x) { return (row[x / kBits] >> (x % kBits)) & 1u; }
 
-// One row of the next generation from the rows above (u), at (c) and below (d): L, C and R are the
-// cells to the left of, at and to the right of each position. The neighbour count is summed by
-// bit-sliced adders; the rule needs only "count is 2 or 3" and "count is odd".
-[[gnu::target_clones("avx2", "default")]] void stepRow(
-    const Word* __restrict lu, const Word* __restrict cu, const Word* __restrict ru,
-    const Word* __restrict lc, const Word* __restrict cc, const Word* __restrict rc,
-    const Word* __restrict ld, const Word* __restrict cd, const Word* __restrict rd,
-    Word* __restrict out, int words)
+bool anySet(const std::vector<Word>& plane)
+{
+    return std::any_of(plane.begin(), plane.end(), [](Word w) { return w != 0; });
+}
+
+// The neighbour count of each position of a row, summed by bit-sliced adders from the rows above
+// (u), at (c) and below (d), each with the cells to the left (L) and right (R) of every position.
+// The rule needs only three facts of the count: it is 2 or 3, it is odd, it is 2.
+struct Counts {
+    Word twoOrThree;
+    Word odd;
+};
+
+inline Counts countNeighbours(Word lu, Word cu, Word ru, Word lc, Word rc, Word ld, Word cd, Word rd)
+{
+    // Upper and lower triples: two-bit sums (s, carry).
+    const Word tu = lu ^ cu;
+    const Word su = tu ^ ru;
+    const Word carryU = (lu & cu) | (tu & ru);
+    const Word td = ld ^ cd;
+    const Word sd = td ^ rd;
+    const Word carryD = (ld & cd) | (td & rd);
+    // Left and right of the cell itself.
+    const Word sm = lc ^ rc;
+    const Word carryM = lc & rc;
+    // Ones column of the total, with its carry into the twos.
+    const Word t1 = su ^ sd;
+    const Word ones = t1 ^ sm;
+    const Word carryOnes = (su & sd) | (t1 & sm);
+    // Twos column: carryU + carryD + carryM + carryOnes, each of weight two.
+    const Word t2 = carryU ^ carryD;
+    const Word twosA = t2 ^ carryM;
+    const Word foursA = (carryU & carryD) | (t2 & carryM);
+    const Word twos = twosA ^ carryOnes;
+    const Word foursB = twosA & carryOnes;
+    // The count is 2 or 3 exactly when the twos bit is set and nothing of weight four is.
+    return {twos & ~(foursA | foursB), ones};
+}
+
+struct RowInputs {
+    const Word* __restrict lu;
+    const Word* __restrict cu;
+    const Word* __restrict ru;
+    const Word* __restrict lc;
+    const Word* __restrict cc;
+    const Word* __restrict rc;
+    const Word* __restrict ld;
+    const Word* __restrict cd;
+    const Word* __restrict rd;
+};
+
+// One row of the next generation: 3 neighbours give a live cell, 2 keep a live one.
+[[gnu::target_clones("avx2", "default")]] void stepRow(RowInputs in, Word* __restrict out, int words)
 {
     for (int j = 0; j < words; ++j) {
-        // Upper and lower triples: two-bit sums (s, c).
-        const Word tu = lu[j] ^ cu[j];
-        const Word su = tu ^ ru[j];
-        const Word carryU = (lu[j] & cu[j]) | (tu & ru[j]);
-        const Word td = ld[j] ^ cd[j];
-        const Word sd = td ^ rd[j];
-        const Word carryD = (ld[j] & cd[j]) | (td & rd[j]);
-        // Left and right of the cell itself.
-        const Word sm = lc[j] ^ rc[j];
-        const Word carryM = lc[j] & rc[j];
-        // Ones column of the total, with its carry into the twos.
-        const Word t1 = su ^ sd;
-        const Word ones = t1 ^ sm;
-        const Word carryOnes = (su & sd) | (t1 & sm);
-        // Twos column: carryU + carryD + carryM + carryOnes, each of weight two.
-        const Word t2 = carryU ^ carryD;
-        const Word twosA = t2 ^ carryM;
-        const Word foursA = (carryU & carryD) | (t2 & carryM);
-        const Word twos = twosA ^ carryOnes;
-        const Word foursB = twosA & carryOnes;
-        // Count is 2 or 3 exactly when the twos bit is set and nothing of weight four is.
-        const Word twoOrThree = twos & ~(foursA | foursB);
-        // 3 gives a live cell; 2 keeps a live one.
-        out[j] = twoOrThree & (ones | cc[j]);
+        const Counts n = countNeighbours(in.lu[j], in.cu[j], in.ru[j], in.lc[j], in.rc[j], in.ld[j],
+                                         in.cd[j], in.rd[j]);
+        out[j] = n.twoOrThree & (n.odd | in.cc[j]);
+    }
+}
+
+// The same, and the cells holding other values that keep them: those with exactly 2 neighbours.
+[[gnu::target_clones("avx2", "default")]] void stepRowWithOthers(
+    RowInputs in, const Word* __restrict others, Word* __restrict out,
+    Word* __restrict outOthers, int words)
+{
+    for (int j = 0; j < words; ++j) {
+        const Counts n = countNeighbours(in.lu[j], in.cu[j], in.ru[j], in.lc[j], in.rc[j], in.ld[j],
+                                         in.cd[j], in.rd[j]);
+        out[j] = n.twoOrThree & (n.odd | in.cc[j]);
+        outOthers[j] = n.twoOrThree & ~n.odd & others[j];
     }
 }
 
@@ -62,37 +99,45 @@ void Grids::create(std::int16_t boardMax)
     const std::size_t planeWords = std::size_t(m_side) * m_words;
     m_board.assign(planeWords, 0);
     m_next.assign(planeWords, 0);
+    m_boardOthers.assign(planeWords, 0);
+    m_nextOthers.assign(planeWords, 0);
+    std::vector<Cell>().swap(m_otherValues);
+    m_mayHoldOthers = false;
     m_shifted.assign(std::size_t(6) * m_words, 0);
-    m_boardOthers.clear();
-    m_nextOthers.clear();
 }
 
 void Grids::resizeBoard(std::int16_t boardMax)
 {
     const int oldSide = m_side;
     const int oldWords = m_words;
-    std::vector<Word> oldBoard = std::move(m_board);
-    std::vector<OtherCell> oldOthers = std::move(m_boardOthers);
-    const std::size_t othersCapacity = std::max(oldOthers.size(), m_nextOthers.capacity());
+    const std::vector<Word> oldBoard = std::move(m_board);
+    const std::vector<Word> oldOthers = std::move(m_boardOthers);
+    const std::vector<Cell> oldValues = std::move(m_otherValues);
+    const bool hadOthers = m_mayHoldOthers;
 
     create(boardMax);
     const int overlap = std::min(oldSide, m_side);
     const int overlapWords = (overlap + kBits - 1) / kBits;
     const Word overlapMask = overlap % kBits == 0 ? ~Word{0} : (Word{1} << (overlap % kBits)) - 1;
-    for (int y = 0; y < overlap; ++y) {
-        const Word* from = oldBoard.data() + std::size_t(y) * oldWords;
-        Word* to = row(m_board, y);
-        std::copy(from, from + overlapWords, to);
-        to[overlapWords - 1] &= overlapMask;
-    }
-    for (const OtherCell& other : oldOthers) {
-        const int x = other.pos % oldSide;
-        const int y = other.pos / oldSide;
-        if (x < m_side && y < m_side)
-            m_boardOthers.push_back({y * m_side + x, other.value});
-    }
-    // Keep the order by position at the new side (row-major order is preserved by the mapping).
-    m_nextOthers.reserve(othersCapacity);
+    auto copyOverlap = [&](const std::vector<Word>& from, std::vector<Word>& to) {
+        for (int y = 0; y < overlap; ++y) {
+            const Word* source = from.data() + std::size_t(y) * oldWords;
+            Word* target = row(to, y);
+            std::copy(source, source + overlapWords, target);
+            target[overlapWords - 1] &= overlapMask;
+        }
+    };
+    copyOverlap(oldBoard, m_board);
+    if (!hadOthers)
+        return;
+    copyOverlap(oldOthers, m_boardOthers);
+    m_mayHoldOthers = anySet(m_boardOthers);
+    if (!m_mayHoldOthers)
+        return;
+    m_otherValues.assign(std::size_t(m_side) * m_side, 0);
+    for (int y = 0; y < overlap; ++y)
+        std::copy_n(oldValues.begin() + std::ptrdiff_t(y) * oldSide, overlap,
+                    m_otherValues.begin() + std::ptrdiff_t(y) * m_side);
 }
 
 void Grids::shiftRow(int y, Word* left, Word* right) const
@@ -110,20 +155,6 @@ void Grids::shiftRow(int y, Word* left, Word* right) const
     right[last] |= wrapToLast << ((m_side - 1) % kBits);
 }
 
-int Grids::liveNeighbours(int x, int y) const
-{
-    const int last = m_side - 1;
-    const int xl = x == 0 ? last : x - 1;
-    const int xr = x == last ? 0 : x + 1;
-    const int yu = y == 0 ? last : y - 1;
-    const int yd = y == last ? 0 : y + 1;
-    const Word* up = row(m_board, yu);
-    const Word* at = row(m_board, y);
-    const Word* down = row(m_board, yd);
-    return bitAt(up, x) + bitAt(up, xr) + bitAt(at, xr) + bitAt(down, xr) + bitAt(down, x) +
-           bitAt(down, xl) + bitAt(at, xl) + bitAt(up, xl);
-}
-
 void Grids::computeNext()
 {
     const int last = m_side - 1;
@@ -136,32 +167,29 @@ void Grids::computeNext()
         const int yu = y == 0 ? last : y - 1;
         const int yd = y == last ? 0 : y + 1;
         fill(slot[2], yd);
-        Word* up = slot[0];
-        Word* at = slot[1];
-        Word* down = slot[2];
-        stepRow(up, row(m_board, yu), up + m_words, at, row(m_board, y), at + m_words, down,
-                row(m_board, yd), down + m_words, row(m_next, y), m_words);
+        const Word* up = slot[0];
+        const Word* at = slot[1];
+        const Word* down = slot[2];
+        const RowInputs in{up, row(m_board, yu), up + m_words, at, row(m_board, y), at + m_words,
+                           down, row(m_board, yd), down + m_words};
+        if (m_mayHoldOthers)
+            stepRowWithOthers(in, row(m_boardOthers, y), row(m_next, y), row(m_nextOthers, y),
+                              m_words);
+        else
+            stepRow(in, row(m_next, y), m_words);
         row(m_next, y)[m_words - 1] &= m_lastWordMask;
         // The row below becomes the current one; the upper slot is reused for the next row.
-        slot[0] = at;
-        slot[1] = down;
-        slot[2] = up;
-    }
-    // Cells holding other values are not live, so the bit step already gave them 1 for three live
-    // neighbours and 0 otherwise; with exactly two they keep their value.
-    m_nextOthers.clear();
-    for (const OtherCell& other : m_boardOthers) {
-        if (liveNeighbours(other.pos % m_side, other.pos / m_side) == 2)
-            m_nextOthers.push_back(other);
+        std::rotate(slot, slot + 1, slot + 3);
     }
 }
 
 bool Grids::hasChanged() const
 {
-    // The next set of other cells is a subset of the current one with the same values, and a
-    // dropped one became 0 or 1, so the sets differ exactly when their sizes do.
-    return m_nextOthers.size() != m_boardOthers.size() ||
-           std::memcmp(m_board.data(), m_next.data(), m_board.size() * sizeof(Word)) != 0;
+    const std::size_t bytes = m_board.size() * sizeof(Word);
+    if (std::memcmp(m_board.data(), m_next.data(), bytes) != 0)
+        return true;
+    // A kept other cell keeps its value, so only the set of other cells can differ.
+    return m_mayHoldOthers && std::memcmp(m_boardOthers.data(), m_nextOthers.data(), bytes) != 0;
 }
 
 std::int32_t Grids::copyNext()
@@ -171,14 +199,14 @@ std::int32_t Grids::copyNext()
         m_board[i] = m_next[i];
         count += std::popcount(m_next[i]);
     }
-    m_boardOthers.assign(m_nextOthers.begin(), m_nextOthers.end());  // never grows: no allocation
+    if (m_mayHoldOthers) {
+        m_boardOthers = m_nextOthers;  // same size: no allocation
+        m_mayHoldOthers = anySet(m_boardOthers);
+    }
     return count;
 }
 
-bool Grids::hasLife() const
-{
-    return std::any_of(m_board.begin(), m_board.end(), [](Word w) { return w != 0; });
-}
+bool Grids::hasLife() const { return anySet(m_board); }
 
 std::int32_t Grids::countLive() const
 {
@@ -188,41 +216,29 @@ std::int32_t Grids::countLive() const
     return count;
 }
 
-Cell Grids::otherValue(const std::vector<OtherCell>& others, std::int32_t pos)
-{
-    const auto it = std::lower_bound(others.begin(), others.end(), pos,
-                                     [](const OtherCell& c, std::int32_t p) { return c.pos < p; });
-    return it != others.end() && it->pos == pos ? it->value : Cell{0};
-}
-
 void Grids::setBoard(int x, int y, Cell value)
 {
-    Word& word = row(m_board, y)[x / kBits];
-    const Word bit = Word{1} << (x % kBits);
-    if (value == 1)
-        word |= bit;
-    else
-        word &= ~bit;
-
-    const std::int32_t pos = y * m_side + x;
-    const auto it = std::lower_bound(m_boardOthers.begin(), m_boardOthers.end(), pos,
-                                     [](const OtherCell& c, std::int32_t p) { return c.pos < p; });
-    const bool listed = it != m_boardOthers.end() && it->pos == pos;
-    const bool other = value != 0 && value != 1;
-    if (other && listed)
-        it->value = value;
-    else if (other)
-        m_boardOthers.insert(it, {pos, value});
-    else if (listed)
-        m_boardOthers.erase(it);
-    if (m_nextOthers.capacity() < m_boardOthers.size())
-        m_nextOthers.reserve(m_boardOthers.capacity());
+    const std::size_t word = std::size_t(y) * m_words + unsigned(x) / kBits;
+    const Word bit = Word{1} << (unsigned(x) % kBits);
+    m_board[word] &= ~bit;
+    m_boardOthers[word] &= ~bit;
+    if (value == 1) {
+        m_board[word] |= bit;
+    } else if (value != 0) {
+        if (m_otherValues.empty())
+            m_otherValues.assign(std::size_t(m_side) * m_side, 0);
+        m_otherValues[std::size_t(y) * m_side + x] = value;
+        m_boardOthers[word] |= bit;
+        m_mayHoldOthers = true;
+    }
 }
 
 void Grids::clearBoard()
 {
     std::fill(m_board.begin(), m_board.end(), 0);
-    m_boardOthers.clear();
+    std::fill(m_boardOthers.begin(), m_boardOthers.end(), 0);
+    std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
+    m_mayHoldOthers = false;
 }
 
 }  // namespace zellwerk

@@ -3,11 +3,12 @@
 //
 // Cells that hold 1 are kept bit-parallel (one bit per cell, 64 cells per word) so a generation costs
 // a few word operations per 64 cells. Cells holding any other non-zero value (digits 2 to 9 from a
-// pattern file, negatives from an edit) are rare; they are kept apart, in a sorted list, and stepped
-// one by one so that their rule holds exactly: never live, kept with exactly two live neighbours.
+// pattern file, negatives from an edit) are marked in a second bit plane, with their values in a
+// plane of their own that is made only when the first such value is written. Their rule is bitwise
+// too: never live, kept exactly where the neighbour count is two.
 //
-// No memory is allocated by computeNext, hasChanged, copyNext, hasLife or countLive; only create and
-// resizeBoard allocate. Not thread-safe; one owner.
+// No memory is allocated by computeNext, hasChanged, copyNext, hasLife or countLive; only create,
+// resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner.
 
 #include <cstdint>
 #include <vector>
@@ -46,11 +47,6 @@ public:
     void clearBoard();
 
 private:
-    // A cell holding a value other than 0 and 1, by its position y * side + x.
-    struct OtherCell {
-        std::int32_t pos;
-        Cell value;
-    };
     using Word = std::uint64_t;
 
     Word* row(std::vector<Word>& plane, int y) { return plane.data() + std::size_t(y) * m_words; }
@@ -58,25 +54,30 @@ private:
     {
         return plane.data() + std::size_t(y) * m_words;
     }
-    Cell cellOf(const std::vector<Word>& plane, const std::vector<OtherCell>& others, int x,
-                int y) const
+    bool bit(const std::vector<Word>& plane, int x, int y) const
     {
-        if ((plane[std::size_t(y) * m_words + unsigned(x) / 64] >> (unsigned(x) % 64)) & 1u)
-            return 1;
-        return others.empty() ? Cell{0} : otherValue(others, y * m_side + x);
+        return (plane[std::size_t(y) * m_words + unsigned(x) / 64] >> (unsigned(x) % 64)) & 1u;
     }
-    static Cell otherValue(const std::vector<OtherCell>& others, std::int32_t pos);
+    Cell cellOf(const std::vector<Word>& ones, const std::vector<Word>& others, int x, int y) const
+    {
+        if (bit(ones, x, y))
+            return 1;
+        if (!m_mayHoldOthers || !bit(others, x, y))
+            return 0;
+        return m_otherValues[std::size_t(y) * m_side + x];
+    }
     void shiftRow(int y, Word* left, Word* right) const;
-    int liveNeighbours(int x, int y) const;
 
     int m_side = 1;
-    int m_words = 1;             // words per row
-    Word m_lastWordMask = 1;     // valid bits of the last word of a row
-    std::vector<Word> m_board;   // one bit per cell: the cell holds 1
+    int m_words = 1;                 // words per row
+    Word m_lastWordMask = 1;         // valid bits of the last word of a row
+    std::vector<Word> m_board;       // one bit per cell: the cell holds 1
     std::vector<Word> m_next;
-    std::vector<Word> m_shifted; // scratch: left and right neighbours of three rows
-    std::vector<OtherCell> m_boardOthers;  // sorted by pos
-    std::vector<OtherCell> m_nextOthers;   // sorted by pos; capacity kept >= m_boardOthers.size()
+    std::vector<Word> m_boardOthers; // one bit per cell: the cell holds another non-zero value
+    std::vector<Word> m_nextOthers;
+    std::vector<Cell> m_otherValues; // the values of those cells; empty until one is written
+    bool m_mayHoldOthers = false;    // false: both other planes are all 0
+    std::vector<Word> m_shifted;     // scratch: left and right neighbours of three rows
 };
 
 }  // namespace zellwerk
