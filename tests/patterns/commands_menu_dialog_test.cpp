@@ -37,8 +37,18 @@ Seen look(const QFileDialog& dialog)
 const QStringList kOffered = {QStringLiteral("ライフゲームファイル (*.life)"),
                               QStringLiteral("全てのファイル (*.*)")};
 
-TEST(MenuDialogs, SaveAsksInApplicationDirectory)
+struct MenuCase {
+    const char* name;
+    void (*command)(BoardWindow&);
+    const char* title;
+    std::vector<std::int32_t> countsShown;  // Open recounts, also after a cancel; Save does not
+};
+
+class MenuDialogTest : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuDialogTest, AsksInApplicationDirectory)
 {
+    const MenuCase& c = GetParam();
     FakeWindow window(2);
     Seen seen;
     ModalDriver driver;
@@ -46,33 +56,22 @@ TEST(MenuDialogs, SaveAsksInApplicationDirectory)
         seen = look(dialog);
         test::pressCancel(dialog);
     });
-    onMenuSave(window);
+    c.command(window);
     ASSERT_TRUE(driver.allStepsRan());
-    EXPECT_EQ(seen.title, QStringLiteral("ファイルを保存"));
+    EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
     EXPECT_EQ(seen.folder, QDir(applicationDirectory()).absolutePath());
     EXPECT_EQ(seen.offered, kOffered);
     EXPECT_EQ(seen.selected, kOffered[0]);
     EXPECT_EQ(seen.parent, window.dialogOwner());
+    EXPECT_EQ(window.shownCounts, c.countsShown);
 }
 
-TEST(MenuDialogs, OpenAsksInApplicationDirectory)
-{
-    FakeWindow window(2);
-    Seen seen;
-    ModalDriver driver;
-    driver.onFileDialog([&](QFileDialog& dialog) {
-        seen = look(dialog);
-        test::pressCancel(dialog);
-    });
-    onMenuOpen(window);
-    ASSERT_TRUE(driver.allStepsRan());
-    EXPECT_EQ(seen.title, QStringLiteral("ファイルを開く"));
-    EXPECT_EQ(seen.folder, QDir(applicationDirectory()).absolutePath());
-    EXPECT_EQ(seen.offered, kOffered);
-    EXPECT_EQ(seen.selected, kOffered[0]);
-    EXPECT_EQ(seen.parent, window.dialogOwner());
-    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{0});
-}
+INSTANTIATE_TEST_SUITE_P(Menus, MenuDialogTest,
+                         ::testing::Values(MenuCase{"Save", [](BoardWindow& w) { onMenuSave(w); },
+                                                    "ファイルを保存", {}},
+                                           MenuCase{"Open", [](BoardWindow& w) { onMenuOpen(w); },
+                                                    "ファイルを開く", {0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A drawing saved under a name typed without an extension, then opened by that name with .life.
 TEST(MenuDialogs, SavedDrawingOpensAgain)
