@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -215,6 +216,30 @@ bool runAndKill(const std::function<void()>& body, std::chrono::microseconds del
     int status = 0;
     ::waitpid(child, &status, 0);
     return true;
+}
+
+KillOutcome killDuringSaves(const QString& path, const QByteArray& old, const QByteArray& fresh,
+                            std::chrono::microseconds saveTime, int kills,
+                            const std::function<void()>& save)
+{
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::int64_t> delay(0, saveTime.count() * 3 / 2);
+    KillOutcome outcome;
+    for (int kill = 0; kill < kills; ++kill) {
+        writeFile(path, old);
+        outcome.allStarted =
+            runAndKill(save, std::chrono::microseconds(delay(random))) && outcome.allStarted;
+        const auto bytes = readFile(path);
+        if (bytes == old) {
+            ++outcome.keptOld;
+        } else if (bytes == fresh) {
+            ++outcome.madeNew;
+        } else if (outcome.torn++ == 0) {
+            outcome.firstTorn = "kill " + std::to_string(kill) + " left " +
+                                std::to_string(bytes ? bytes->size() : -1) + " bytes";
+        }
+    }
+    return outcome;
 }
 
 namespace {

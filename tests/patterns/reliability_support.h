@@ -82,6 +82,21 @@ ChildOutcome runCheckInChild(const ChildOptions& options, const std::function<st
 // Returns false when the child could not be started.
 bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay);
 
+// What a file holds after saves killed at random moments.
+struct KillOutcome {
+    bool allStarted = true;
+    int keptOld = 0;
+    int madeNew = 0;
+    int torn = 0;            // neither the whole old nor the whole new content
+    std::string firstTorn;   // which kill left the first such file, and its size
+};
+
+// Writes old to path, then runs save in a child killed after a random delay of up to 1.5 times
+// saveTime (so the kills fall before, during and after a save), `kills` times with a fixed seed.
+KillOutcome killDuringSaves(const QString& path, const QByteArray& old, const QByteArray& fresh,
+                            std::chrono::microseconds saveTime, int kills,
+                            const std::function<void()>& save);
+
 // Hostile inputs for the bad-input tables: each makes its input in a scratch folder and returns
 // the path to hand to the program; they throw when they cannot.
 using MakeInput = std::function<QString(const ScratchFolder&)>;

@@ -18,16 +18,6 @@
 namespace zellwerk {
 namespace {
 
-using Entries = std::vector<std::pair<QString, QString>>;
-
-Entries entriesOf(const Properties& p)
-{
-    Entries entries;
-    for (std::int32_t i = 0; i < p.count(); ++i)
-        entries.emplace_back(p.key(i), p.value(i));
-    return entries;
-}
-
 struct LoadCase {
     const char* name;
     QByteArray bytes;

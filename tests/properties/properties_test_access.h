@@ -1,6 +1,10 @@
 #pragma once
 // Reaches the private helpers and fields of Properties for tests.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "properties.h"
 
 namespace zellwerk {
@@ -17,5 +21,16 @@ public:
     static QString sourcePath(const Properties& p) { return p.m_sourcePath; }
     static QString commentMark(const Properties& p) { return p.m_commentMark; }
 };
+
+// The table's entries in order, as stored.
+using Entries = std::vector<std::pair<QString, QString>>;
+
+inline Entries entriesOf(const Properties& p)
+{
+    Entries entries;
+    for (std::int32_t i = 0; i < p.count(); ++i)
+        entries.emplace_back(p.key(i), p.value(i));
+    return entries;
+}
 
 }  // namespace zellwerk

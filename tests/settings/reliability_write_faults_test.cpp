@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <chrono>
-#include <random>
 
 #include "app_state.h"
 #include "reliability_support.h"
@@ -129,24 +128,15 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     const auto fresh = readFile(path);
     ASSERT_TRUE(fresh && *fresh != old);
 
-    std::mt19937 random(20261222);
-    std::uniform_int_distribution<std::int64_t> delay(0, saveTime.count() * 3 / 2);
-    int keptOld = 0;
-    int madeNew = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        writeFile(path, old);
-        ASSERT_TRUE(runAndKill([&] { saveAndReport(path, changedSettings()); },
-                               std::chrono::microseconds(delay(random))));
-        const auto bytes = readFile(path);
-        ASSERT_TRUE(bytes == old || bytes == fresh) << "kill " << kill << " left " << (bytes ? bytes->size() : -1)
-                                                    << " bytes";
-        ++(bytes == old ? keptOld : madeNew);
-    }
+    const KillOutcome outcome = killDuringSaves(path, old, *fresh, saveTime, kKills,
+                                                [&] { saveAndReport(path, changedSettings()); });
+    ASSERT_TRUE(outcome.allStarted);
+    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
     // Both outcomes occur, or the kills did not fall in the middle of the saves.
-    EXPECT_GT(keptOld, 0);
-    EXPECT_GT(madeNew, 0);
-    RecordProperty("kept_old", keptOld);
-    RecordProperty("made_new", madeNew);
+    EXPECT_GT(outcome.keptOld, 0);
+    EXPECT_GT(outcome.madeNew, 0);
+    RecordProperty("kept_old", outcome.keptOld);
+    RecordProperty("made_new", outcome.madeNew);
     RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
 }
 
