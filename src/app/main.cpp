@@ -1,7 +1,7 @@
 // The program: one main window. Nothing is taken from the command line.
 #include <QApplication>
 
-#include "frm_main.h"
+#include "frmmain.h"
 #include "japanese_translation.h"
 #include "message_box_sink.h"
 #include "messages.h"

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "frm_main.h"
+#include "frmmain.h"
 #include "messages.h"
 #include "recording_sink.h"
 

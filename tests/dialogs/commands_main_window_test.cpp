@@ -10,7 +10,7 @@
 
 #include "commands_case_names.h"
 #include "commands_files.h"
-#include "frm_main.h"
+#include "frmmain.h"
 #include "picture_surface.h"
 
 namespace zellwerk {

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "frm_main.h"
+#include "frmmain.h"
 #include "frmcustom.h"
 #include "picture_surface.h"
 

@@ -1,5 +1,5 @@
 // frmMain: construction of the window, start-up, the menu bar and the end of the program.
-#include "frm_main.h"
+#include "frmmain.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "board_commands.h"
 #include "board_drawing.h"
 #include "cell_editing.h"
-#include "frm_main.h"
+#include "frmmain.h"
 #include "messages.h"
 #include "numbers.h"
 #include "picture_surface.h"

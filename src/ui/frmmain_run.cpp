@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "frm_main.h"
+#include "frmmain.h"
 
 namespace zellwerk {
 
