@@ -5,23 +5,41 @@
 #include <istream>
 #include <streambuf>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "life_board.h"
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include "life_format.h"
+#include "numbers.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
+#include "standard_output.h"
 
 namespace zellwerk {
 
 namespace {
 
 constexpr char kStandardStream[] = "-";
-static_assert(kMaxPatternSide == kMaxRunSide, "every format takes the runner's largest side");
 
 std::string withName(const std::string& name, const std::string& message) { return name + ": " + message; }
+
+std::string inputName(const std::string& input)
+{
+    return input == kStandardStream ? "標準入力" : input;
+}
+
+// The file name as Qt takes it; false when the name does not survive the system code page (bytes
+// that are not UTF-8), which would silently make it a different file.
+bool toQtPath(const std::string& name, QString& path)
+{
+    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+    path = QFile::decodeName(bytes);
+    return QFile::encodeName(path) == bytes;
+}
+
+const char kUnusableName[] = "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。";
 
 std::string lower(std::string text)
 {
@@ -59,8 +77,7 @@ private:
     char m_chunk[65536];
 };
 
-// An open input: standard input, or a regular file of at most kMaxPatternFileBytes whose status is
-// checked before it is opened, so neither a FIFO nor a device is ever read.
+// An open input, opened with the guarded opening of every pattern reader.
 class InputDescriptor {
 public:
     ~InputDescriptor()
@@ -71,36 +88,16 @@ public:
 
     LifeReadError open(const std::string& input)
     {
-        struct stat status {};
         if (input == kStandardStream) {
-            if (::fstat(STDIN_FILENO, &status) != 0)
-                return LifeReadError::Unreadable;
             m_fd = STDIN_FILENO;
-            return S_ISDIR(status.st_mode) ? LifeReadError::NotRegularFile : sizeVerdict(status);
+            return checkStandardInput();
         }
-        if (::stat(input.c_str(), &status) != 0)
-            return errno == ENOENT || errno == ENOTDIR ? LifeReadError::NotFound : LifeReadError::Unreadable;
-        if (!S_ISREG(status.st_mode))
-            return LifeReadError::NotRegularFile;
-        // Non-blocking, so that a FIFO put at the path since the check cannot stall the open; what
-        // was opened is checked again.
-        m_fd = ::open(input.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
-            return LifeReadError::Unreadable;
-        if (!S_ISREG(status.st_mode))
-            return LifeReadError::NotRegularFile;
-        return sizeVerdict(status);
+        return openPatternFile(input.c_str(), m_fd);
     }
 
     int fd() const { return m_fd; }
 
 private:
-    static LifeReadError sizeVerdict(const struct stat& status)
-    {
-        return S_ISREG(status.st_mode) && status.st_size > kMaxPatternFileBytes ? LifeReadError::TooLarge
-                                                                                : LifeReadError::None;
-    }
-
     int m_fd = -1;
 };
 
@@ -116,6 +113,72 @@ std::string readCommunityPattern(const std::string& input, PatternFormat format,
     if (buffer.failed())
         return lifeReadErrorMessage(LifeReadError::Unreadable).toStdString();
     return read.error;
+}
+
+// The side line's verdict for this program: empty when 1 to kMaxPatternSide cells per side.
+std::string sideError(const SideLine& sideLine)
+{
+    const std::string range = "（1 から " + decimalText(kMaxPatternSide) + " まで）";
+    if (!sideLine.hasNumber)
+        return "2行目に盤面の一辺のセル数がありません" + range + "。";
+    const int side = sideLine.boardMax + 1;
+    if (side < 1)
+        return "盤面の一辺のセル数が 1 未満です" + range + "。";
+    if (side > kMaxPatternSide)
+        return "盤面の一辺のセル数が大きすぎます" + range + "。";
+    return {};
+}
+
+// Reads the .life file at `input` as the Open command reads it with resize-on-open: the board
+// takes the side from line 2. A message naming the input on failure.
+std::string readLifeFile(const std::string& input, LoadedGrid& loaded)
+{
+    const std::string name = inputName(input);
+    LifeReader reader;
+    LifeReadError error = LifeReadError::None;
+    if (input == kStandardStream) {
+        error = reader.openStandardInput();
+    } else {
+        QString path;
+        if (!toQtPath(input, path))
+            return withName(name, kUnusableName);
+        error = reader.open(path);
+    }
+    SideLine sideLine;
+    if (error == LifeReadError::None)
+        error = reader.readSideLine(sideLine);
+    if (error != LifeReadError::None)
+        return withName(name, lifeReadErrorMessage(error).toStdString());
+    if (const std::string refusal = sideError(sideLine); !refusal.empty())
+        return withName(name, refusal);
+    if ((error = reader.readRows(sideLine.boardMax + 1, loaded)) != LifeReadError::None)
+        return withName(name, lifeReadErrorMessage(error).toStdString());
+    return {};
+}
+
+Pattern patternOfLoaded(const LoadedGrid& loaded)
+{
+    Pattern pattern(loaded.side(), loaded.side());
+    for (int y = 0; y < loaded.side(); ++y)
+        for (int x = 0; x < loaded.side(); ++x)
+            pattern.set(x, y, loaded.cell(x, y));
+    return pattern;
+}
+
+// Writes a whole file's bytes: to standard output, or replacing the file atomically.
+std::string saveBytes(const QByteArray& bytes, const std::string& output)
+{
+    if (output == kStandardStream) {
+        return writeStandardOutput(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+                   ? std::string()
+                   : withName("標準出力", "書き込めませんでした。");
+    }
+    QString path;
+    if (!toQtPath(output, path))
+        return withName(output, kUnusableName);
+    const LifeWriteError error = savePatternFile(path, bytes);
+    return error == LifeWriteError::None ? std::string()
+                                         : withName(output, lifeWriteErrorMessage(error).toStdString());
 }
 
 }  // namespace
@@ -144,18 +207,22 @@ PatternFormat formatOfPath(const std::string& path)
 std::string loadBoard(const std::string& input, PatternFormat format, const BoardRequest& request,
                       Grids& grids)
 {
-    const std::string name = input == kStandardStream ? "標準入力" : input;
+    const std::string name = inputName(input);
     Pattern pattern;
     int fileSide = 0;
     if (format == PatternFormat::Life) {
-        Grids loaded;
-        if (std::string error = loadLifeBoard(input, loaded); !error.empty())
+        LoadedGrid loaded;
+        if (std::string error = readLifeFile(input, loaded); !error.empty())
             return error;
         if (request.side == 0 && !request.at) {
-            grids = std::move(loaded);
+            grids.create(static_cast<std::int16_t>(loaded.side() - 1));
+            for (int y = 0; y < loaded.side(); ++y)
+                for (int x = 0; x < loaded.side(); ++x)
+                    if (const Cell value = loaded.cell(x, y); value != 0)
+                        grids.setBoard(x, y, value);
             return {};
         }
-        pattern = patternOfBoard(loaded);
+        pattern = patternOfLoaded(loaded);
         fileSide = loaded.side();
     } else {
         PatternRead read;
@@ -175,7 +242,7 @@ std::string loadBoard(const std::string& input, PatternFormat format, const Boar
 std::string saveBoard(const Grids& grids, const std::string& output, PatternFormat format)
 {
     if (format == PatternFormat::Life)
-        return saveLifeBoard(grids, output);
+        return saveBytes(patternBytes(grids), output);
     const bool standard = output == kStandardStream;
     const PatternBytes bytes =
         format == PatternFormat::Rle

@@ -1,6 +1,6 @@
 #pragma once
-// zellwerk-run's pattern files in every format it knows: which format a name stands for, reading
-// a file onto a fresh board, and writing the board.
+// Pattern files in every format (.life, RLE, plaintext): which format a name stands for, reading
+// a file onto a fresh board, and writing the board. zellwerk-run reads and writes through these.
 
 #include <optional>
 #include <string>
