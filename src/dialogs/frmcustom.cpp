@@ -15,21 +15,15 @@
 #include <string_view>
 #include <utility>
 
+#include "board_geometry.h"
+#include "design_rect.h"
 #include "japanese_fonts.h"
 #include "messages.h"
 #include "numbers.h"
-#include "settings_range.h"
 
 namespace zellwerk {
 
 namespace {
-
-// The design is laid out in twips at 15 twips per pixel (a 96-dpi screen).
-constexpr int px(int twips) { return twips / 15; }
-QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 constexpr int kSizeFirst = 3, kSizeLast = 200;         // cells per side offered by cmbSize
 constexpr int kAreaSizeFirst = 2, kAreaSizeLast = 30;  // cell sizes offered by cmbAreaSize
@@ -41,7 +35,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->move(px(topLeftTwips.x()), px(topLeftTwips.y()));
+    label->move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
     label->adjustSize();
     return label;
 }
@@ -140,17 +134,18 @@ QString boardSizeProblem(std::string_view sizeText, std::int16_t areaSize)
 {
     if (!hasLeadingNumber(sizeText))
         return QStringLiteral("一辺のマスの数を半角の数字で入力してください。");
-    if (areaSize < kMinAreaSize)
+    switch (boardFit(readInt16(sizeText, 1) + 1, areaSize)) {
+    case BoardFit::Fits:
+        break;
+    case BoardFit::CellTooSmall:
         return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kMinAreaSize);
-    const std::int16_t boardMax = readInt16(sizeText, 1);
-    if (boardMax < 0)
+    case BoardFit::NoCells:
         return QStringLiteral("一辺のマスの数は 1 以上にしてください。");
-    const int largest = maxBoardMaxFor(areaSize) + 1;
-    if (boardMax + 1 > largest) {
+    case BoardFit::TooLarge:
         return QStringLiteral("一辺のマスの数が大きすぎます。\n"
                               "マスの大きさが %1 のときは %2 以下にしてください。")
             .arg(areaSize)
-            .arg(largest);
+            .arg(maxBoardMaxFor(areaSize) + 1);
     }
     return QString();
 }
@@ -203,7 +198,7 @@ frmCustom::frmCustom(BoardWindow& window)
 {
     setWindowTitle(QStringLiteral("設定"));
     setFont(japaneseFont(JapaneseFontKind::Proportional, kSmallFontPixels));
-    setFixedSize(px(3750), px(3255));
+    setFixedSize(twipsToPixels(3750), twipsToPixels(3255));
     setModal(true);
     createControls();
     loadFromState();
@@ -248,7 +243,7 @@ void frmCustom::createControls()
 
     m_chkChangeSize = new QCheckBox(QStringLiteral("読込時自動サイズ変更(&S)"), this);
     m_chkChangeSize->setObjectName(QStringLiteral("chkChangeSize"));
-    m_chkChangeSize->move(px(120), px(2880));
+    m_chkChangeSize->move(twipsToPixels(120), twipsToPixels(2880));
     m_chkChangeSize->adjustSize();
 
     m_command1 = makeButton(this, "Command1", QStringLiteral("ＯＫ"), 2280);

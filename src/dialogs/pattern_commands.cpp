@@ -5,9 +5,9 @@
 #include <QDir>
 
 #include "app_info.h"
+#include "board_geometry.h"
 #include "clscommondialog.h"
 #include "messages.h"
-#include "settings_range.h"
 
 namespace zellwerk {
 
@@ -28,14 +28,19 @@ QString sideProblem(const SideLine& sideLine, std::int16_t areaSize)
     if (!sideLine.hasNumber)
         return QStringLiteral("2行目に盤面の一辺のマスの数がないため、盤面の大きさを合わせられません。"
                               "ファイルは開きませんでした。");
-    if (sideLine.boardMax < 0)
+    // areaSize is the window's own, which the range rule keeps at kMinAreaSize or above.
+    switch (boardFit(sideLine.boardMax + 1, areaSize)) {
+    case BoardFit::Fits:
+    case BoardFit::CellTooSmall:
+        break;
+    case BoardFit::NoCells:
         return QStringLiteral("盤面の一辺のマスの数が 1 より小さいため、ファイルは開きませんでした。");
-    const std::int16_t largest = maxBoardMaxFor(areaSize);
-    if (sideLine.boardMax > largest)
+    case BoardFit::TooLarge:
         return QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
                               "マスの大きさが %1 のときは、一辺 %2 マスまでの盤面を開けます。")
             .arg(areaSize)
-            .arg(largest + 1);
+            .arg(maxBoardMaxFor(areaSize) + 1);
+    }
     return QString();
 }
 

@@ -1,5 +1,7 @@
 #include "board_drawing.h"
 
+#include "board_geometry.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -44,7 +46,7 @@ void fillSquare(uchar* bits, qsizetype stride, int left, int top, int side, ucha
 
 QRect cellSquare(int x, int y, int areaSize)
 {
-    return QRect(4 + x * areaSize, 4 + y * areaSize, areaSize - 1, areaSize - 1);
+    return QRect(kBoardMargin + x * areaSize, kBoardMargin + y * areaSize, areaSize - 1, areaSize - 1);
 }
 
 QRect drawBoard(const Grids& grids, int areaSize, QImage& image)
@@ -58,10 +60,10 @@ QRect drawBoard(const Grids& grids, int areaSize, QImage& image)
     const qsizetype stride = image.bytesPerLine();
     int minX = last + 1, minY = last + 1, maxX = -1, maxY = -1;
     for (int y = 0; y <= last; ++y) {
-        const int top = 4 + y * areaSize;
+        const int top = kBoardMargin + y * areaSize;
         const uchar* row = bits + qsizetype(top) * stride;
         for (int x = 0; x <= last; ++x) {
-            const int left = 4 + x * areaSize;
+            const int left = kBoardMargin + x * areaSize;
             const uchar wanted = colorIndexOf(grids.board(x, y));
             if (row[left] == wanted)
                 continue;

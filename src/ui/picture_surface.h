@@ -14,13 +14,15 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "board_geometry.h"
+
 namespace zellwerk {
 
 class PictureSurface : public QWidget {
     Q_OBJECT
 public:
     // The largest width and height of the image: the 16-bit pixel extent.
-    static constexpr int kMaxImageSide = 32767;
+    static constexpr int kMaxImageSide = kMaxPixelExtent;
 
     explicit PictureSurface(QWidget* parent = nullptr);
 
