@@ -22,22 +22,6 @@
 
 namespace zellwerk::reliability {
 
-ScratchFolder::ScratchFolder()
-{
-    if (!m_dir.isValid())
-        throw std::runtime_error("cannot make a scratch folder");
-    // Others may pass through (an unprivileged child reaches its files) but not write.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
-}
-
-QStringList ScratchFolder::entries(const QString& name) const
-{
-    return QDir(name.isEmpty() ? path() : path(name))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdint>
@@ -15,42 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
+#include "command_window.h"
+#include "recording_sink.h"
+#include "temp_files.h"
 
 namespace zellwerk::reliability {
 
-// Records every message the program shows, while it lives, instead of showing a box.
-class RecordingSink : public MessageSink {
-public:
-    RecordingSink() { setMessageSink(this); }
-    ~RecordingSink() override { setMessageSink(nullptr); }
-    RecordingSink(const RecordingSink&) = delete;
-    RecordingSink& operator=(const RecordingSink&) = delete;
-
-    void showMessage(const QString& text, MessageIcon icon, const QString&) override
-    {
-        m_texts.append(text);
-        m_allExclamations = m_allExclamations && icon == MessageIcon::Exclamation;
-    }
-    const QStringList& texts() const { return m_texts; }
-    bool allExclamations() const { return m_allExclamations; }
-
-private:
-    QStringList m_texts;
-    bool m_allExclamations = true;
-};
-
-class ScratchFolder {
-public:
-    ScratchFolder();  // throws when no folder can be made
-    QString path() const { return m_dir.path(); }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    // Every entry of the folder (or of a folder inside), hidden ones included.
-    QStringList entries(const QString& name = QString()) const;
-
-private:
-    QTemporaryDir m_dir;
-};
+// The reliability tests' names for the helpers every test folder shares.
+using CommandWindow = test::CommandWindow;
+using RecordingSink = test::RecordingSink;
+using ScratchFolder = testfiles::TempFolder;
 
 // Replaces the file's content; throws when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);

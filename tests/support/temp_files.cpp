@@ -1,16 +1,11 @@
 #include "temp_files.h"
 
+#include "reliability_support.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#include <grp.h>
-#include <pwd.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <stdexcept>
 
@@ -20,10 +15,10 @@ TempFolder::TempFolder()
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
-    // Let an unprivileged child reach the files that a test opens to it.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                            QFileDevice::ExeOther);
+    // Others may pass through (an unprivileged child reaches its files) and list it, not write.
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 QString TempFolder::path() const { return m_dir.path(); }
@@ -32,18 +27,10 @@ QString TempFolder::path(const QString& name) const { return m_dir.filePath(name
 
 void TempFolder::write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write a test file");
+    reliability::writeFile(path(name), bytes);
 }
 
-std::optional<QByteArray> TempFolder::read(const QString& name) const
-{
-    QFile file(path(name));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+std::optional<QByteArray> TempFolder::read(const QString& name) const { return reliability::readFile(path(name)); }
 
 QStringList TempFolder::entries(const QString& name) const
 {
@@ -59,44 +46,15 @@ int TempFolder::mode(const QString& name) const
     return int(status.st_mode & 07777);
 }
 
-namespace {
-
-bool holdBack(ChildLimit limit)
-{
-    switch (limit) {
-    case ChildLimit::Unprivileged: {
-        if (::geteuid() != 0)
-            return true;
-        const passwd* nobody = ::getpwnam("nobody");
-        return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-               ::setuid(nobody->pw_uid) == 0;
-    }
-    case ChildLimit::FileSize16: {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{16, 16};
-        return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
-    }
-    }
-    return false;
-}
-
-}  // namespace
-
 int runInChild(ChildLimit limit, const std::function<int()>& body)
 {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        // _exit: the child must not run the test framework's or Qt's exit handlers.
-        if (!holdBack(limit))
-            ::_exit(255);
-        ::_exit(body() & 0xff);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
-        return -1;
-    return WEXITSTATUS(status);
+    reliability::ChildOptions options;
+    if (limit == ChildLimit::Unprivileged)
+        options.unprivileged = true;
+    else
+        options.fileSizeLimit = 16;
+    const reliability::ChildOutcome outcome = reliability::runInChild(options, body);
+    return outcome.started && outcome.finished ? outcome.exitCode : -1;
 }
 
 }  // namespace zellwerk::testfiles

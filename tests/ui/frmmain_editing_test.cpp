@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "cell_value.h"
 #include "picture_surface.h"
 #include "ui_test_support.h"
 
@@ -24,10 +25,7 @@ struct MouseStep {
     QPointF at;
 };
 
-struct CellValue {
-    int x, y;
-    Cell value;
-};
+using test::CellValue;
 
 struct EditCase {
     const char* name;
