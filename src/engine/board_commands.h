@@ -1,6 +1,6 @@
 #pragma once
-// The whole-board commands Invert and Random; each counts the live cells in the pass that
-// changes them.
+// The whole-board commands Invert and Random: one pass that sets every cell and counts the live
+// cells as it goes.
 
 #include <cstdint>
 #include <random>
@@ -8,6 +8,23 @@
 #include "grids.h"
 
 namespace zellwerk {
+
+// Every cell, x from 0 to boardMax and within that y, becomes valueOf(its value); returns the
+// number of cells now holding 1.
+template <class ValueOf>
+std::int32_t setEveryCell(Grids& grids, ValueOf valueOf)
+{
+    std::int32_t count = 0;
+    const int last = grids.boardMax();
+    for (int x = 0; x <= last; ++x) {
+        for (int y = 0; y <= last; ++y) {
+            const Cell value = valueOf(grids.board(x, y));
+            grids.setBoard(x, y, value);
+            count += value == 1;
+        }
+    }
+    return count;
+}
 
 // Every cell becomes 1 - its value; returns the number of cells now holding 1.
 std::int32_t invertBoard(Grids& grids);

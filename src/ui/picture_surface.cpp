@@ -52,8 +52,6 @@ void PictureSurface::clear()
     update();
 }
 
-void PictureSurface::refresh() { update(); }
-
 void PictureSurface::refresh(const QRect& changed)
 {
     if (!changed.isEmpty())

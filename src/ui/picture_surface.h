@@ -36,8 +36,7 @@ public:
     void setSurfaceSize(int width, int height);
     // Fills the image with the background colour.
     void clear();
-    // Shows the image, or the changed part of it, on screen.
-    void refresh();
+    // Shows the changed part of the image on screen.
     void refresh(const QRect& changed);
 
     // The persistent image, for drawing by colour index. Null when it could not be allocated.
