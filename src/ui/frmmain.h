@@ -77,13 +77,12 @@ private:
     void menuEndClick();
     void menuAboutClick();
 
-    // RunLoopHost
+    // RunLoopHost (displayAll and showLiveCount above serve the run too)
     std::uint32_t now() override;
     void handleEvents(std::uint32_t maxWaitMs) override;
-    void setRunControls(bool running) override;
-    std::string generationText() override;
-    void setGenerationText(const std::string& text) override;
-    void setCountText(const std::string& text) override;
+    void runningChanged(bool running) override;
+    std::string shownGeneration() override;
+    void showGeneration(const std::string& text) override;
 
     MainWindowServices m_services;
     AppState m_state;

@@ -25,7 +25,8 @@ std::uint32_t frmMain::now() { return EventPump::now(); }
 
 void frmMain::handleEvents(std::uint32_t maxWaitMs) { m_events.handleEvents(maxWaitMs); }
 
-void frmMain::setRunControls(bool running)
+// A run locks what would change the board or the settings under it, and unlocks Stop.
+void frmMain::runningChanged(bool running)
 {
     m_cmdStart->setEnabled(!running);
     m_cmdStop->setEnabled(running);
@@ -37,16 +38,11 @@ void frmMain::setRunControls(bool running)
     m_menuSave->setEnabled(!running);
 }
 
-std::string frmMain::generationText() { return m_lblGen->text().toStdString(); }
+std::string frmMain::shownGeneration() { return m_lblGen->text().toStdString(); }
 
-void frmMain::setGenerationText(const std::string& text)
+void frmMain::showGeneration(const std::string& text)
 {
     m_lblGen->setText(QString::fromStdString(text));
-}
-
-void frmMain::setCountText(const std::string& text)
-{
-    m_lblCount->setText(QString::fromStdString(text));
 }
 
 }  // namespace zellwerk
