@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "run_process.h"
+#include "temp_dir.h"
 
 namespace zellwerk::test {
 namespace {
@@ -77,17 +77,12 @@ ProcessResult run(std::vector<std::string> arguments, const ProcessInput& input 
 
 class RunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/zellwerk-run-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        m_dir = name;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempDir m_temp;
+    const fs::path& m_dir = m_temp.path();
 };
 
 // ---- Generations ----
