@@ -153,14 +153,22 @@ TEST_F(StopOnRepeatRun, StillBoardEndsAsBefore)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-// Unchecked, a blinker runs on until Stop, and nothing is said.
+// Unchecked, a blinker runs on until Stop, and nothing is said. The samples, like Open, cannot be
+// opened during the run.
 TEST_F(StopOnRepeatRun, UncheckedRunsOn)
 {
     set({{10, 9}, {10, 10}, {10, 11}});
-    QTimer::singleShot(150, &w.window(), [this] { w.child<QPushButton>("cmdStop")->click(); });
+    QAction* patterns = menuNamed(w.window(), QStringLiteral("パターン(&P)"));
+    bool patternsDuringRun = true;
+    QTimer::singleShot(150, &w.window(), [&] {
+        patternsDuringRun = patterns->isEnabled();
+        w.child<QPushButton>("cmdStop")->click();
+    });
     w.child<QPushButton>("cmdStart")->click();
     EXPECT_GT(gen().toInt(), 2);
     EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(patternsDuringRun);
+    EXPECT_TRUE(patterns->isEnabled());
 }
 
 // Checked during a run, the watch begins at the generation then on the board.
