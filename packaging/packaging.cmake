@@ -16,7 +16,13 @@ install(FILES ${zellwerk_data_dir}/icons/zellwerk-32.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${ZELLWERK_APP_ID}.png)
 install(FILES ${zellwerk_data_dir}/icons/zellwerk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZELLWERK_APP_ID}.svg)
+# The samples of the パターン menu, and the two .life files the program always came with.
+set(zellwerk_sample_patterns acorn diehard glider gosperglidergun lwss pentadecathlon pulsar
+    rpentomino)
+list(TRANSFORM zellwerk_sample_patterns PREPEND ${zellwerk_data_dir}/patterns/)
+list(TRANSFORM zellwerk_sample_patterns APPEND .rle)
 install(FILES ${zellwerk_data_dir}/patterns/glider.life ${zellwerk_data_dir}/patterns/pulsar.life
+        ${zellwerk_sample_patterns}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zellwerk/patterns)
 
 set(CPACK_GENERATOR DEB)

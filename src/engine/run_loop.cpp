@@ -52,6 +52,8 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
     if (!state.grids.hasLife())
         state.running = false;
     host.displayAll();
+    if (state.running && host.endsRunAt(state.grids))
+        state.running = false;
 }
 
 }  // namespace

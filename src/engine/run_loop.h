@@ -24,6 +24,8 @@ public:
     virtual void setGenerationText(const std::string& text) = 0;
     virtual void setCountText(const std::string& text) = 0;   // the text of lblCount
     virtual void displayAll() = 0;
+    // After a generation drawn that did not end the run by itself: true ends the run there.
+    virtual bool endsRunAt(const Grids& /*grids*/) { return false; }
 };
 
 // What the loop reads and writes of the program's state; all owned by the caller.

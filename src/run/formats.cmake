@@ -9,6 +9,7 @@ add_library(zellwerk_run_formats STATIC
   packed_board.cpp packed_board.h
   translation_hash.cpp translation_hash.h
   state_memory.cpp state_memory.h
+  repeat_watch.cpp repeat_watch.h
   run_analysis.cpp run_analysis.h)
 target_include_directories(zellwerk_run_formats PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zellwerk_run_formats PUBLIC zellwerk_engine)

@@ -104,7 +104,8 @@ private:
     int m_fd = -1;
 };
 
-// Reads an RLE or plaintext pattern; a message without the input's name on failure.
+}  // namespace
+
 std::string readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read)
 {
     InputDescriptor descriptor;
@@ -117,8 +118,6 @@ std::string readCommunityPattern(const std::string& input, PatternFormat format,
         return lifeReadErrorMessage(LifeReadError::Unreadable).toStdString();
     return read.error;
 }
-
-}  // namespace
 
 std::optional<PatternFormat> formatNamed(std::string_view name)
 {

@@ -3,71 +3,31 @@
 #include <numeric>
 #include <optional>
 
-#include "packed_board.h"
-#include "translation_hash.h"
+#include "repeat_watch.h"
 
 namespace zellwerk {
 
 namespace {
 
-void step(Grids& grids)
-{
-    grids.computeNext();
-    grids.copyNext();
-}
-
-// The run again from its start, to rebuild the board of an earlier generation.
-class Replay {
-public:
-    explicit Replay(const Grids& start) : m_start(start), m_grids(start) {}
-
-    const Grids& at(std::int64_t generation)
-    {
-        if (generation < m_generation) {
-            m_grids = m_start;
-            m_generation = 0;
-        }
-        for (; m_generation < generation; ++m_generation)
-            step(m_grids);
-        return m_grids;
-    }
-
-private:
-    const Grids& m_start;
-    Grids m_grids;
-    std::int64_t m_generation = 0;
-};
-
-// The first generation g whose board comes back moved by `shift` at g + period: two replays,
-// `period` generations apart, side by side.
-std::int64_t firstRepeat(const Grids& start, std::int64_t period, BoardShift shift)
-{
-    Grids lag = start;
-    Grids lead = start;
-    for (std::int64_t i = 0; i < period; ++i)
-        step(lead);
-    PackedBoard lagBoard, leadBoard;
-    for (std::int64_t g = 0;; ++g) {
-        lagBoard.pack(lag);
-        leadBoard.pack(lead);
-        if (lagBoard.movedEquals(leadBoard, shift.dx, shift.dy))
-            return g;
-        step(lag);
-        step(lead);
-    }
-}
-
 std::string nullOr(bool present, std::int64_t value) { return present ? std::to_string(value) : "null"; }
 
 }  // namespace
 
+void setRepeatEnding(RunAnalysis& analysis, const Repeat& repeat)
+{
+    analysis.since = repeat.since;
+    analysis.period = repeat.period;
+    analysis.dx = repeat.dx;
+    analysis.dy = repeat.dy;
+    analysis.ending = repeat.dx != 0 || repeat.dy != 0 ? RunEnding::Shift
+                      : repeat.period == 1             ? RunEnding::Still
+                                                       : RunEnding::Cycle;
+}
+
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t memoryCapacity)
 {
     RunAnalysis result;
-    const Grids start = grids;
-    StateMemory memory(memoryCapacity);
-    Replay replay(start);
-    PackedBoard current, earlier;
+    RepeatWatch watch(grids, memoryCapacity);
     std::int32_t live = grids.countLive();
     result.liveHighest = result.liveLowest = live;
     std::int64_t generation = 0;
@@ -77,34 +37,12 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t me
             result.since = generation;
             break;
         }
-        current.pack(grids);
-        const TranslationFrame frame(current);
-        std::optional<BoardShift> shift;
-        std::int64_t seen = 0;
-        for (std::int64_t candidate : memory.generationsWith(frame.hash())) {
-            earlier.pack(replay.at(candidate));
-            shift = movedShift(earlier, TranslationFrame(earlier), current, frame);
-            if (shift) {
-                seen = candidate;
-                break;
-            }
-        }
-        if (shift) {
-            const int side = grids.side();
-            result.period = generation - seen;
-            // Every generation since the start is remembered until the memory thins; then the
-            // remembered one may come after the first that repeats.
-            result.since = memory.stride() == 1 ? seen : firstRepeat(start, result.period, *shift);
-            result.dx = shortStep(shift->dx, side);
-            result.dy = shortStep(shift->dy, side);
-            result.ending = result.dx != 0 || result.dy != 0 ? RunEnding::Shift
-                            : result.period == 1           ? RunEnding::Still
-                                                           : RunEnding::Cycle;
+        if (const std::optional<Repeat> repeat = watch.look(grids)) {
+            setRepeatEnding(result, *repeat);
             break;
         }
         if (generation == maxGenerations)
             break;
-        memory.remember(frame.hash(), generation);
         grids.computeNext();
         live = grids.copyNext();
         result.liveHighest = std::max(result.liveHighest, live);
@@ -127,7 +65,7 @@ std::string speedText(const RunAnalysis& analysis)
            (denominator == 1 ? std::string() : "/" + std::to_string(denominator));
 }
 
-std::string analysisText(const RunAnalysis& a)
+std::string endingText(const RunAnalysis& a)
 {
     const std::string since = std::to_string(a.since);
     const std::string period = std::to_string(a.period);
@@ -150,7 +88,12 @@ std::string analysisText(const RunAnalysis& a)
         ending = "世代 " + std::to_string(a.generations) + " までに繰り返しはありませんでした";
         break;
     }
-    return ending + "。世代 " + std::to_string(a.generations) + "、生存セル " + std::to_string(a.liveAtEnd) +
+    return ending;
+}
+
+std::string analysisText(const RunAnalysis& a)
+{
+    return endingText(a) + "。世代 " + std::to_string(a.generations) + "、生存セル " + std::to_string(a.liveAtEnd) +
            "（最多 " + std::to_string(a.liveHighest) + "、最少 " + std::to_string(a.liveLowest) + "）";
 }
 

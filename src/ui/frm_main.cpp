@@ -190,6 +190,8 @@ void frmMain::createMenus()
     connect(m_menuEnd, &QAction::triggered, this, &frmMain::menuEndClick);
     connect(m_menuAbout, &QAction::triggered, this, &frmMain::menuAboutClick);
     connectFileAndSettingsCommands();
+    createRunMenu();
+    createPatternMenu();
 }
 
 // Open and Save of the pattern files and the settings dialog act on this window.
@@ -209,6 +211,7 @@ void frmMain::formLoad()
     m_state.areaB = 0;
     m_state.waitMs = 500;
     m_services.loadSettings(m_state);
+    m_menuStopOnRepeat->setChecked(m_state.stopOnRepeat);
 
     m_hscSpeed->setValue(m_state.waitMs);
     m_lblSpeed->setText(QString::number(m_state.waitMs));

@@ -13,6 +13,7 @@
 #include "app_state.h"
 #include "board_window.h"
 #include "event_pump.h"
+#include "repeat_stop.h"
 #include "run_loop.h"
 
 class QAction;
@@ -61,6 +62,8 @@ private:
     void createControls();
     void createMenus();
     void connectFileAndSettingsCommands();
+    void createRunMenu();
+    void createPatternMenu();
     void formLoad();
     void endProgram();
 
@@ -84,12 +87,14 @@ private:
     std::string generationText() override;
     void setGenerationText(const std::string& text) override;
     void setCountText(const std::string& text) override;
+    bool endsRunAt(const Grids& grids) override;
 
     MainWindowServices m_services;
     AppState m_state;
     std::mt19937_64 m_random;
     EventPump m_events;
     bool m_shownBefore = false;
+    RepeatStop m_repeatStop;
 
     QWidget* m_client = nullptr;
     PictureSurface* m_back = nullptr;
@@ -111,6 +116,8 @@ private:
     QAction* m_menuEnd = nullptr;
     QAction* m_menuCustom = nullptr;
     QAction* m_menuAbout = nullptr;
+    QAction* m_menuStopOnRepeat = nullptr;
+    QAction* m_menuPatterns = nullptr;
 };
 
 }  // namespace zellwerk

@@ -15,8 +15,16 @@ readonly EXPECTED=(
   share/icons/hicolor/32x32/apps/$ID.png
   share/icons/hicolor/scalable/apps/$ID.svg
   share/metainfo/$ID.metainfo.xml
+  share/zellwerk/patterns/acorn.rle
+  share/zellwerk/patterns/diehard.rle
   share/zellwerk/patterns/glider.life
+  share/zellwerk/patterns/glider.rle
+  share/zellwerk/patterns/gosperglidergun.rle
+  share/zellwerk/patterns/lwss.rle
+  share/zellwerk/patterns/pentadecathlon.rle
   share/zellwerk/patterns/pulsar.life
+  share/zellwerk/patterns/pulsar.rle
+  share/zellwerk/patterns/rpentomino.rle
 )
 
 prefix=$(mktemp -d) && trap 'rm -rf "$prefix"' EXIT

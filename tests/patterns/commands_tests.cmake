@@ -9,6 +9,8 @@ zellwerk_add_test(commands_tests
     ${CMAKE_CURRENT_LIST_DIR}/commands_dialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_save_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/commands_community_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/commands_samples_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_menu_dialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_main_window_test.cpp
   LIBS zellwerk_pattern_commands zellwerk_settings zellwerk_ui zellwerk_test_support Qt6::Test)

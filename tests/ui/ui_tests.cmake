@@ -5,6 +5,7 @@ zellwerk_add_test(ui_tests
     ${CMAKE_CURRENT_LIST_DIR}/board_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cell_editing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_pump_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frm_main_added_menus_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frm_main_editing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frm_main_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frm_main_test.cpp
