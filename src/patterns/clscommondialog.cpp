@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "clscommondialog_file_list.h"
+
 namespace zellwerk {
 
 namespace {
@@ -92,6 +94,7 @@ QString runChooser(QFileDialog::AcceptMode mode, const QString& filter, const QS
 {
     FileChooser dialog(owner, title, firstDir);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseFileList(&dialog));
     dialog.setAcceptMode(mode);
     // Open takes a typed name without testing that it exists; Save asks before replacing.
     dialog.setFileMode(QFileDialog::AnyFile);
