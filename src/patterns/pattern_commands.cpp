@@ -7,6 +7,7 @@
 #include "app_info.h"
 #include "clscommondialog.h"
 #include "messages.h"
+#include "pattern_folders.h"
 #include "settings_range.h"
 
 namespace zellwerk {
@@ -51,16 +52,22 @@ QString askSavePath(QWidget* owner)
 {
     clsCommonDialog dialog;
     dialog.Filter(patternFilterList());
-    return dialog.ShowSave(QStringLiteral("ファイルを保存"), kFirstFilter, applicationDirectory(),
-                           QStringLiteral("life"), owner);
+    dialog.setSidebarFolders(patternSidebarFolders());
+    const QString path = dialog.ShowSave(QStringLiteral("ファイルを保存"), kFirstFilter,
+                                         patternDialogFolder(), QStringLiteral("life"), owner);
+    rememberPatternFolder(path);
+    return path;
 }
 
 QString askOpenPath(QWidget* owner)
 {
     clsCommonDialog dialog;
     dialog.Filter(patternFilterList());
-    return dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter, applicationDirectory(),
-                           owner);
+    dialog.setSidebarFolders(patternSidebarFolders());
+    const QString path =
+        dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter, patternDialogFolder(), owner);
+    rememberPatternFolder(path);
+    return path;
 }
 
 void savePattern(BoardWindow& window, const PathPrompt& askPath)

@@ -23,8 +23,8 @@ using PathPrompt = std::function<QString(QWidget* owner)>;
 
 // The filter list of both commands: .life pattern files first, then every file.
 QString patternFilterList();
-// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in the application directory;
-// Save gives a name typed without an extension ".life".
+// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in patternDialogFolder() (the
+// application directory of a portable copy); Save gives a name typed without an extension ".life".
 QString askSavePath(QWidget* owner);
 QString askOpenPath(QWidget* owner);
 
