@@ -110,10 +110,13 @@ QString runChooser(const ChooserRequest& request, QWidget* owner)
     dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setWindowModality(Qt::ApplicationModal);
     offerFilters(dialog, request.filter, request.filterIndex);
+    // Qt keeps the side bar between dialogs (in its own settings), so a folder is added only once.
     if (!request.sidebarFolders.isEmpty()) {
         QList<QUrl> places = dialog.sidebarUrls();
-        for (const QString& folder : request.sidebarFolders)
-            places << QUrl::fromLocalFile(folder);
+        for (const QString& folder : request.sidebarFolders) {
+            if (!places.contains(QUrl::fromLocalFile(folder)))
+                places << QUrl::fromLocalFile(folder);
+        }
         dialog.setSidebarUrls(places);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

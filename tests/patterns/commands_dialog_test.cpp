@@ -155,6 +155,16 @@ TEST_F(FileDialogTest, SideBarOffersTheFoldersAskedForAndTheListIsJapanese)
     ASSERT_FALSE(places.isEmpty());
     EXPECT_EQ(places.constLast(), QUrl::fromLocalFile(path(QStringLiteral("samples"))));
     EXPECT_EQ(folderType, QStringLiteral("フォルダー"));
+
+    // Qt remembers the side bar; the next dialog does not offer the folder twice.
+    ModalDriver again;
+    again.onFileDialog([&](QFileDialog& dialog) {
+        places = dialog.sidebarUrls();
+        test::pressCancel(dialog);
+    });
+    EXPECT_EQ(show(Mode::Open), QString());
+    ASSERT_TRUE(again.allStepsRan());
+    EXPECT_EQ(places.count(QUrl::fromLocalFile(path(QStringLiteral("samples")))), 1);
 }
 
 struct FolderRuleCase {
