@@ -11,7 +11,7 @@ BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-
                  libx11-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
                  clang libclang-rt-14-dev
-PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin
+PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin lintian
 
 .PHONY: all deps test-deps configure build run test bench fuzz package package-check clean
 
@@ -53,8 +53,10 @@ package: deps
 	@cmake --build $(PACKAGE_BUILD) --target package -j $(JOBS)
 	@cp $(PACKAGE_BUILD)/zellwerk_*.deb .
 
-# Installs the package on this machine, starts it from its menu entry, removes it again (root).
+# Checks the package with lintian (any error fails), then installs it on this machine, starts it
+# from its menu entry and removes it again (root).
 package-check: package build
+	@lintian --fail-on error --info $(PACKAGE_BUILD)/zellwerk_*.deb
 	@tests/packaging/installed_package_check.sh $(PACKAGE_BUILD)/zellwerk_*.deb $(BUILD)/tests/e2e/send_close_request
 
 clean:

@@ -33,24 +33,38 @@ QString windowCaption() { return windowCaption(versionMajor(), versionMinor()); 
 QString aboutText() { return aboutText(versionMajor(), versionMinor()); }
 QString patternHeader() { return patternHeader(versionMajor(), versionMinor()); }
 
-QString chooseApplicationDirectory(const QString& exeDir, const QString& installedBinDir,
+QString chooseApplicationDirectory(const QString& exeDir, const QStringList& sharedBinDirs,
                                    const QString& perUserDir)
 {
     const QString exe = QDir::cleanPath(exeDir);
-    const bool installed = exe == QDir::cleanPath(installedBinDir);
+    bool shared = false;
+    for (const QString& dir : sharedBinDirs)
+        shared = shared || exe == QDir::cleanPath(dir);
     const bool writable = ::access(QFile::encodeName(exe).constData(), W_OK) == 0;
-    if (!installed && writable)
+    if (!shared && writable)
         return exe;
     QDir().mkpath(perUserDir);
     return QDir::cleanPath(perUserDir);
 }
 
+namespace {
+QStringList sharedBinDirs()
+{
+    return {QStringLiteral(ZELLWERK_INSTALL_BINDIR), QStringLiteral(ZELLWERK_BUILD_BINDIR)};
+}
+}  // namespace
+
 QString applicationDirectory()
 {
-    static const QString dir = chooseApplicationDirectory(
-        QCoreApplication::applicationDirPath(), QStringLiteral(ZELLWERK_INSTALL_BINDIR),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    static const QString dir =
+        chooseApplicationDirectory(QCoreApplication::applicationDirPath(), sharedBinDirs(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return dir;
+}
+
+bool isPortableCopy()
+{
+    return applicationDirectory() == QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace zellwerk

@@ -2,6 +2,7 @@
 // The application's metadata and the texts built from it.
 
 #include <QString>
+#include <QStringList>
 
 namespace zellwerk {
 
@@ -17,13 +18,18 @@ QString windowCaption(int major, int minor);
 QString aboutText(int major, int minor);
 QString patternHeader(int major, int minor);
 
-// The application directory: the executable's directory when it is writable and not the installed
-// bin directory (a portable copy); otherwise the per-user data directory, created when first needed.
-// Holds Config.ini and is the first folder of the file dialogs. Needs a QCoreApplication.
+// The application directory: the executable's directory when it is a portable copy (see
+// isPortableCopy); otherwise the per-user data directory, created when first needed. Holds
+// Config.ini and, for a portable copy, is the first folder of the file dialogs. Needs a
+// QCoreApplication.
 QString applicationDirectory();
+// A portable copy: an executable in a writable folder that is neither the installed bin directory
+// nor the folder the build tree puts the program in (which `make clean` deletes, so the program
+// there keeps its settings in the per-user directory too).
+bool isPortableCopy();
 // The rule itself, for tests: which directory applicationDirectory() picks for an executable in
-// exeDir, given the installed bin directory and the per-user directory.
-QString chooseApplicationDirectory(const QString& exeDir, const QString& installedBinDir,
+// exeDir, given the folders whose programs are not portable and the per-user directory.
+QString chooseApplicationDirectory(const QString& exeDir, const QStringList& sharedBinDirs,
                                    const QString& perUserDir);
 
 }  // namespace zellwerk

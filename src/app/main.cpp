@@ -16,6 +16,7 @@ int main(int /*argc*/, char** argv)
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zellwerk.Zellwerk"));
     zellwerk::installJapaneseTranslation(application);
+    zellwerk::useJapaneseLocale();
     // Installed first: reading Config.ini at start-up may already report an error.
     zellwerk::MessageBoxSink sink;
     zellwerk::setMessageSink(&sink);

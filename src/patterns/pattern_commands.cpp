@@ -10,6 +10,7 @@
 #include "clscommondialog.h"
 #include "messages.h"
 #include "pattern_files.h"
+#include "pattern_folders.h"
 #include "pattern_placement.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
@@ -118,16 +119,22 @@ QString askSavePath(QWidget* owner)
 {
     clsCommonDialog dialog;
     dialog.Filter(patternFilterList());
-    return dialog.ShowSave(QStringLiteral("ファイルを保存"), kFirstFilter, applicationDirectory(),
-                           QStringLiteral("life"), owner);
+    dialog.setSidebarFolders(patternSidebarFolders());
+    const QString path = dialog.ShowSave(QStringLiteral("ファイルを保存"), kFirstFilter,
+                                         patternDialogFolder(), QStringLiteral("life"), owner);
+    rememberPatternFolder(path);
+    return path;
 }
 
 QString askOpenPath(QWidget* owner)
 {
     clsCommonDialog dialog;
     dialog.Filter(openFilterList());
-    return dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter, applicationDirectory(),
-                           owner);
+    dialog.setSidebarFolders(patternSidebarFolders());
+    const QString path =
+        dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter, patternDialogFolder(), owner);
+    rememberPatternFolder(path);
+    return path;
 }
 
 void savePattern(BoardWindow& window, const PathPrompt& askPath)

@@ -26,8 +26,8 @@ using PathPrompt = std::function<QString(QWidget* owner)>;
 QString patternFilterList();
 // The filter list of Open: Save's, then RLE and plaintext files.
 QString openFilterList();
-// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in the application directory;
-// Save gives a name typed without an extension ".life".
+// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in patternDialogFolder() (the
+// application directory of a portable copy); Save gives a name typed without an extension ".life".
 QString askSavePath(QWidget* owner);
 QString askOpenPath(QWidget* owner);
 

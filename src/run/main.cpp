@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     }
     if (parsed.action == ParsedArguments::Action::Refuse) {
         printLine("zellwerk-run: " + parsed.error);
-        std::fputs(usageText().c_str(), stderr);
+        printLine("詳しくは zellwerk-run --help");
         return kExitUsage;
     }
 

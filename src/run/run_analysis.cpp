@@ -61,8 +61,12 @@ std::string speedText(const RunAnalysis& analysis)
         return "0";
     const std::int64_t numerator = steps / divisor;
     const std::int64_t denominator = analysis.period / divisor;
-    return (numerator == 1 ? std::string() : std::to_string(numerator)) + "c" +
-           (denominator == 1 ? std::string() : "/" + std::to_string(denominator));
+    // Appended piece by piece: g++ 12 warns (-Wrestrict, falsely) on a literal + a temporary string.
+    std::string text = numerator == 1 ? std::string() : std::to_string(numerator);
+    text += 'c';
+    if (denominator != 1)
+        text.append(1, '/').append(std::to_string(denominator));
+    return text;
 }
 
 std::string endingText(const RunAnalysis& a)
@@ -107,7 +111,7 @@ std::string analysisJson(const RunAnalysis& a)
            ",\"since\":" + nullOr(a.ending != RunEnding::NoRepeat, a.since) +
            ",\"period\":" + nullOr(repeats, a.period) +
            ",\"dx\":" + nullOr(repeats, a.dx) + ",\"dy\":" + nullOr(repeats, a.dy) +
-           ",\"speed\":" + (a.ending == RunEnding::Shift ? "\"" + speedText(a) + "\"" : "null") +
+           ",\"speed\":" + (a.ending == RunEnding::Shift ? std::string(1, '"').append(speedText(a)) + '"' : "null") +
            ",\"live\":" + std::to_string(a.liveAtEnd) + ",\"liveHighest\":" + std::to_string(a.liveHighest) +
            ",\"liveLowest\":" + std::to_string(a.liveLowest) + "}";
 }

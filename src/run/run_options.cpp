@@ -172,8 +172,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     }
     parsed.options.input = files[0];
     parsed.options.output = files[1];
-    if (parsed.options.untilCycle && !generationsGiven)
-        parsed.options.generations = kUntilCycleBound;
+    if ((parsed.options.untilStop || parsed.options.untilCycle) && !generationsGiven)
+        parsed.options.generations = kUntilBound;
     if (std::string error = conflict(parsed.options); !error.empty()) {
         parsed.error = error;
         return parsed;
@@ -194,7 +194,7 @@ std::string usageText()
            "  .life の盤面の一辺は2行目から取ります（1 から 8192 セルまで）。\n"
            "  --generations N  N 世代進めます（既定 1、N は 0 以上）。\n"
            "  --until-stop     盤面が変化しなくなるか、生きたセルがなくなった世代で止めます\n"
-           "                   （N はその上限）。\n"
+           "                   （N はその上限、既定 1000000）。\n"
            "  --until-cycle    盤面が前の世代の盤面（ずれたものも含む）に戻った世代で止め、\n"
            "                   終わり方を書きます（N はその上限、既定 1000000）。\n"
            "  --json           --until-cycle の結果を1行の JSON で標準出力に書きます。\n"

@@ -13,8 +13,8 @@
 
 namespace zellwerk {
 
-// The bound of --until-cycle when --generations is not given.
-inline constexpr std::int64_t kUntilCycleBound = 1'000'000;
+// The bound of --until-stop and --until-cycle when --generations is not given.
+inline constexpr std::int64_t kUntilBound = 1'000'000;
 
 struct RunOptions {
     std::int64_t generations = 1;  // the number of generations, or with untilStop their upper bound

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -67,6 +68,9 @@ QScrollBar* makeColourSlider(QWidget* parent, const char* name, int topTwips)
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setFocusPolicy(Qt::StrongFocus);  // a tab stop, so the colour can be set by keyboard
+    // A scroll bar's keys run backwards by default (Left raises the value); as a colour slider,
+    // Right and Up raise it and Left and Down lower it, like every other slider.
+    slider->setInvertedControls(false);
     return slider;
 }
 
@@ -268,6 +272,7 @@ void frmCustom::loadFromState()
     showSliderValue(m_scrG, m_lblG);
     showSliderValue(m_scrB, m_lblB);
     m_chkChangeSize->setChecked(state.autoChangeSize == 1);
+    m_changeSizeShown = m_chkChangeSize->isChecked();
 }
 
 void frmCustom::connectControls()
@@ -310,6 +315,16 @@ void frmCustom::drawSample()
     m_picSample->refresh();
 }
 
+// The dialog has no close box and closes only through OK or Cancel, so Escape does nothing.
+void frmCustom::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 const QImage& frmCustom::sampleImage() const { return m_picSample->image(); }
 
 void frmCustom::okClicked()
@@ -330,7 +345,9 @@ void frmCustom::okClicked()
     state.areaR = static_cast<std::int16_t>(m_scrR->value());
     state.areaG = static_cast<std::int16_t>(m_scrG->value());
     state.areaB = static_cast<std::int16_t>(m_scrB->value());
-    state.autoChangeSize = m_chkChangeSize->isChecked() ? 1 : 0;
+    // A value other than 0 or 1 from Config.ini shows unchecked; it is kept unless the box changed.
+    if (m_chkChangeSize->isChecked() != m_changeSizeShown)
+        state.autoChangeSize = m_chkChangeSize->isChecked() ? 1 : 0;
     // init also sets the live swatch to the new colour.
     m_window.init();
     // A smaller board has dropped cells, so count afresh.

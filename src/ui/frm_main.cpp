@@ -119,6 +119,7 @@ void frmMain::createControls()
     m_back->setGeometry(designRect(120, 120, 2895, 2895));
     connect(m_back, &PictureSurface::mouseDown, this, &frmMain::backMouseDown);
     connect(m_back, &PictureSurface::mouseMove, this, &frmMain::backMouseMove);
+    connect(m_back, &PictureSurface::mouseUp, this, &frmMain::backMouseUp);
 
     m_gray = makeSwatch(m_client, "gray", kGrayRect, QColor(224, 224, 224));
     m_orange = makeSwatch(m_client, "orange", kOrangeRect, QColor(0, 192, 0));

@@ -76,6 +76,7 @@ private:
     bool refusedDuringRun();
     void backMouseDown(int button, QPointF position);
     void backMouseMove(int buttons, QPointF position);
+    void backMouseUp();
     void editCell(std::int32_t x, std::int32_t y, int button);
     void menuEndClick();
     void menuAboutClick();

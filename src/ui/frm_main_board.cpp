@@ -76,6 +76,14 @@ void frmMain::backMouseMove(int buttons, QPointF position)
     showLiveCount(m_state.liveCount);
 }
 
+// A click edits without a movement after it, so the count is also shown when the button is let go.
+void frmMain::backMouseUp()
+{
+    if (m_state.running)
+        return;
+    showLiveCount(m_state.liveCount);
+}
+
 void frmMain::editCell(std::int32_t x, std::int32_t y, int button)
 {
     const std::optional<QPoint> cell = cellAtPixel(x, y, m_state.areaSize, m_state.boardMax);

@@ -94,6 +94,11 @@ void PictureSurface::mouseMoveEvent(QMouseEvent* event)
     emit mouseMove(buttonBits(event->buttons()), event->position());
 }
 
+void PictureSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseUp(buttonBits(event->button()), event->position());
+}
+
 int buttonBits(Qt::MouseButtons buttons)
 {
     int bits = 0;

@@ -45,11 +45,13 @@ public:
 signals:
     void mouseDown(int button, QPointF position);
     void mouseMove(int buttons, QPointF position);
+    void mouseUp(int button, QPointF position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyColorTable();

@@ -29,7 +29,7 @@ TEST(AppInfoTest, PortableCopyUsesItsOwnDirectory)
 {
     QTemporaryDir exeDir;
     ASSERT_TRUE(exeDir.isValid());
-    EXPECT_EQ(chooseApplicationDirectory(exeDir.path(), QStringLiteral("/usr/bin"),
+    EXPECT_EQ(chooseApplicationDirectory(exeDir.path(), {QStringLiteral("/usr/bin")},
                                          exeDir.path() + QStringLiteral("/unused")),
               QDir::cleanPath(exeDir.path()));
     EXPECT_FALSE(QDir(exeDir.path() + QStringLiteral("/unused")).exists());
@@ -42,9 +42,26 @@ TEST(AppInfoTest, InstalledCopyUsesPerUserDirectoryAndCreatesIt)
     const QString installedBin = root.path() + QStringLiteral("/usr/bin");
     ASSERT_TRUE(QDir().mkpath(installedBin));
     const QString perUser = root.path() + QStringLiteral("/home/.local/share/Zellwerk");
-    EXPECT_EQ(chooseApplicationDirectory(installedBin + QStringLiteral("/"), installedBin, perUser),
+    EXPECT_EQ(chooseApplicationDirectory(installedBin + QStringLiteral("/"), {installedBin}, perUser),
               perUser);
     EXPECT_TRUE(QDir(perUser).exists());
+}
+
+// The program in the build tree keeps its settings where a clean build does not reach.
+TEST(AppInfoTest, BuildTreeCopyUsesPerUserDirectory)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString buildBin = root.path() + QStringLiteral("/build/src/app");
+    ASSERT_TRUE(QDir().mkpath(buildBin));
+    const QString perUser = root.path() + QStringLiteral("/user");
+    EXPECT_EQ(chooseApplicationDirectory(buildBin, {QStringLiteral("/usr/bin"), buildBin}, perUser),
+              perUser);
+    // A copy of it anywhere else is portable.
+    const QString elsewhere = root.path() + QStringLiteral("/games");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    EXPECT_EQ(chooseApplicationDirectory(elsewhere, {QStringLiteral("/usr/bin"), buildBin}, perUser),
+              elsewhere);
 }
 
 TEST(AppInfoTest, UnwritableDirectoryUsesPerUserDirectory)
@@ -57,7 +74,7 @@ TEST(AppInfoTest, UnwritableDirectoryUsesPerUserDirectory)
     blocker.close();
     const QString perUser = root.path() + QStringLiteral("/user");
     EXPECT_EQ(chooseApplicationDirectory(blocker.fileName() + QStringLiteral("/bin"),
-                                         QStringLiteral("/usr/bin"), perUser),
+                                         {QStringLiteral("/usr/bin")}, perUser),
               perUser);
 }
 

@@ -1,6 +1,7 @@
 // One QApplication for the whole test program, alive while the tests run.
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,13 @@ namespace {
 
 class QtApplication : public ::testing::Environment {
 public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        // Qt's file dialog keeps its side bar and history in the user's settings; the tests keep
+        // theirs apart.
+        QStandardPaths::setTestModeEnabled(true);
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
     void TearDown() override { m_app.reset(); }
 
 private:

@@ -280,7 +280,7 @@ TEST_F(FormatsRunTest, LongRleLinesAreReadInBoundedMemory)
     EXPECT_LT(result.maxResidentKiB, 40 * 1024);
 }
 
-TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndTheUsage)
+TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
 {
     struct Case {
         const char* name;
@@ -310,8 +310,7 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndTheUsage)
         SCOPED_TRACE(c.name);
         const ProcessResult result = run(c.arguments);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zellwerk-run: " + c.message);
-        EXPECT_NE(result.err.find("[--side N] [--at X,Y] IN OUT"), std::string::npos);
+        EXPECT_EQ(result.err, "zellwerk-run: " + c.message + "\n詳しくは zellwerk-run --help\n");
         EXPECT_TRUE(result.out.empty());
     }
 }

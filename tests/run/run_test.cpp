@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         UntilStopCase{"dying_pattern_counts_the_generation_it_dies", "dying.life",
                       {"--generations", "100", "--until-stop"}, lifeFile(5, {}),
                       "世代 2、生存セル 0、停止理由: 生きたセルがなくなりました"},
+        UntilStopCase{"without_a_bound_runs_until_it_stops", "dying.life", {"--until-stop"},
+                      lifeFile(5, {}), "世代 2、生存セル 0、停止理由: 生きたセルがなくなりました"},
         UntilStopCase{"empty_board_neither_changes_nor_lives", "empty_board.life",
                       {"--until-stop", "--generations=50"}, lifeFile(4, {}),
                       "世代 1、生存セル 0、停止理由: 盤面が変化せず、生きたセルもありません"},
@@ -353,14 +355,13 @@ void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
 
-TEST_P(BadArgumentsTest, GivesItsMessageAndTheUsage)
+// One line naming the error and a pointer to the usage, not the whole usage.
+TEST_P(BadArgumentsTest, GivesItsMessageAndPointsToHelp)
 {
     const BadArgumentsCase& c = GetParam();
     const ProcessResult result = run(c.arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zellwerk-run: " + c.message);
-    EXPECT_NE(result.err.find("使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life"),
-              std::string::npos);
+    EXPECT_EQ(result.err, "zellwerk-run: " + c.message + "\n詳しくは zellwerk-run --help\n");
     EXPECT_TRUE(result.out.empty());
 }
 
