@@ -21,6 +21,13 @@ QString patternHeader(int major, int minor);
 // bin directory (a portable copy); otherwise the per-user data directory, created when first needed.
 // Holds Config.ini and is the first folder of the file dialogs. Needs a QCoreApplication.
 QString applicationDirectory();
+// The per-user data folder, as the XDG base directory specification has it: $XDG_DATA_HOME when it
+// is an absolute path (a relative one is ignored), else the home folder + "/.local/share". The
+// home folder is $HOME, or this user's entry in the password database when HOME is unset or empty.
+QString userDataHome();
+// The per-user directory: userDataHome() + "/" + the organisation (when set) + "/" + the
+// application name, as Qt's AppDataLocation. Needs a QCoreApplication.
+QString perUserDirectory();
 // The rule itself, for tests: which directory applicationDirectory() picks for an executable in
 // exeDir, given the installed bin directory and the per-user directory.
 QString chooseApplicationDirectory(const QString& exeDir, const QString& installedBinDir,
