@@ -3,14 +3,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace zellwerk {
 
 namespace {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QString homeDirectory()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return QFile::decodeName(home);
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? QFile::decodeName(user->pw_dir) : QString();
+}
 }  // namespace
 
 QString appTitle() { return QStringLiteral(ZELLWERK_TITLE); }
@@ -47,6 +56,23 @@ QString chooseApplicationDirectory(const QString& exeDir, const QStringList& sha
     return QDir::cleanPath(perUserDir);
 }
 
+QString userDataHome()
+{
+    const QString dataHome = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (QDir::isAbsolutePath(dataHome))
+        return QDir::cleanPath(dataHome);
+    return QDir::cleanPath(homeDirectory() + QStringLiteral("/.local/share"));
+}
+
+QString perUserDirectory()
+{
+    QString dir = userDataHome();
+    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!part.isEmpty())
+            dir += u'/' + part;
+    return dir;
+}
+
 namespace {
 QStringList sharedBinDirs()
 {
@@ -56,9 +82,8 @@ QStringList sharedBinDirs()
 
 QString applicationDirectory()
 {
-    static const QString dir =
-        chooseApplicationDirectory(QCoreApplication::applicationDirPath(), sharedBinDirs(),
-                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    static const QString dir = chooseApplicationDirectory(QCoreApplication::applicationDirPath(),
+                                                          sharedBinDirs(), perUserDirectory());
     return dir;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include "life_format.h"
 #include "numbers.h"
 #include "standard_output.h"
@@ -88,15 +90,16 @@ std::string saveLifeBoard(const Grids& grids, const std::string& output)
 
 std::string saveBytes(const QByteArray& bytes, const std::string& output)
 {
-    if (output == kStandardStream) {
-        return writeStandardOutput(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+    const bool standard = output == kStandardStream;
+    if (const int stream = standard ? STDOUT_FILENO : standardStreamAt(output); stream >= 0) {
+        return writeAllTo(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()))
                    ? std::string()
-                   : withName("標準出力", "書き込めませんでした。");
+                   : withName(standard ? "標準出力" : output, "書き込めませんでした。");
     }
     QString path;
     if (!toQtPath(output, path))
         return withName(output, kUnusableName);
-    const LifeWriteError error = savePatternFile(path, bytes);
+    const LifeWriteError error = savePatternFile(path, bytes, FifoReader::Wait);
     return error == LifeWriteError::None ? std::string()
                                          : withName(output, lifeWriteErrorMessage(error).toStdString());
 }

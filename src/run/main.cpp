@@ -1,8 +1,10 @@
 // zellwerk-run: reads a pattern, makes generations on the torus and writes the result.
-// Exit status: 0 done, 1 a file could not be read or written, 2 the arguments were refused.
+// Exit status: 0 done, 1 a file could not be read or written or the board did not fit in memory,
+// 2 the arguments were refused.
 
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "run_analysis.h"
 #include "run_generations.h"
 #include "run_options.h"
+#include "save_signals.h"
 #include "standard_output.h"
 
 namespace {
@@ -21,6 +24,27 @@ constexpr int kExitUsage = 2;
 
 void printLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
+// Prints a step's error message; true when there was one.
+bool failed(const std::string& error)
+{
+    if (error.empty())
+        return false;
+    printLine("zellwerk-run: " + error);
+    return true;
+}
+
+// Runs step, which gives an empty text or its error message. Out of memory, the message says
+// what did not fit: "メモリが足りないため、" + notDone.
+template <typename Step>
+std::string withinMemory(const std::string& notDone, Step step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        return "メモリが足りないため、" + notDone;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -28,6 +52,7 @@ int main(int argc, char** argv)
     using namespace zellwerk;
     // A closed output pipe is then an ordinary write error with its message.
     std::signal(SIGPIPE, SIG_IGN);
+    installSaveSignalHandling();
 
     const ParsedArguments parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.action == ParsedArguments::Action::ShowHelp) {
@@ -43,23 +68,32 @@ int main(int argc, char** argv)
     const RunOptions& options = parsed.options;
     const PatternFormat from = options.from.value_or(formatOfPath(options.input));
     const PatternFormat to = options.to.value_or(formatOfPath(options.output));
+    const std::string inputName = options.input == "-" ? "標準入力" : options.input;
+    const std::string outputName = options.output == "-" ? "標準出力" : options.output;
     Grids grids;
-    if (const std::string error = loadBoard(options.input, from, options.board, grids); !error.empty()) {
-        printLine("zellwerk-run: " + error);
+    if (failed(withinMemory(inputName + " の盤面を読み込めませんでした。",
+                            [&] { return loadBoard(options.input, from, options.board, grids); })))
         return kExitFileError;
-    }
+
     std::string summary;
     std::optional<RunAnalysis> analysis;
-    if (options.untilCycle) {
-        analysis = analyseRun(grids, options.generations);
-        summary = analysisText(*analysis);
-    } else {
-        summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
-    }
-    if (const std::string error = saveBoard(grids, options.output, to); !error.empty()) {
-        printLine("zellwerk-run: " + error);
+    const std::string board = "一辺 " + std::to_string(grids.side()) + " セルの盤面";
+    const std::string notRun = options.untilCycle ? board + "の繰り返しを調べられませんでした（--until-cycle）。"
+                                                  : board + "の世代を進められませんでした。";
+    if (failed(withinMemory(notRun, [&] {
+            if (options.untilCycle) {
+                analysis = analyseRun(grids, options.generations);
+                summary = analysisText(*analysis);
+            } else {
+                summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
+            }
+            return std::string();
+        })))
         return kExitFileError;
-    }
+
+    if (failed(withinMemory(outputName + " に書き出せませんでした。",
+                            [&] { return saveBoard(grids, options.output, to); })))
+        return kExitFileError;
     printLine(summary);
     if (options.json) {
         const std::string json = analysisJson(*analysis) + "\n";

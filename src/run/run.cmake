@@ -14,6 +14,6 @@ add_executable(zellwerk-run
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_generations.cpp ${CMAKE_CURRENT_LIST_DIR}/run_generations.h
   ${CMAKE_CURRENT_LIST_DIR}/run_options.cpp ${CMAKE_CURRENT_LIST_DIR}/run_options.h)
-target_link_libraries(zellwerk-run PRIVATE zellwerk_run_files zellwerk_run_formats zellwerk_patterns zellwerk_engine zellwerk_numbers)
+target_link_libraries(zellwerk-run PRIVATE zellwerk_run_files zellwerk_run_formats zellwerk_patterns zellwerk_atomic_file zellwerk_engine zellwerk_numbers)
 zellwerk_warnings(zellwerk-run)
 install(TARGETS zellwerk-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
