@@ -11,6 +11,7 @@ struct ProcessInput {
     std::string file;         // instead, standard input read from this file
     bool keepOpen = false;    // leave the pipe open after the bytes, until the child has ended
     std::string outputFile;   // standard output goes to this file instead of being collected
+    std::string errorFile;    // standard error goes to this file instead of being collected
 };
 
 struct ProcessResult {
