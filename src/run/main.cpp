@@ -22,7 +22,11 @@ namespace {
 constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;
 
-void printLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+// False when the line could not be written (standard error on a full device).
+bool printLine(const std::string& text)
+{
+    return std::fprintf(stderr, "%s\n", text.c_str()) >= 0 && std::fflush(stderr) == 0;
+}
 
 // Prints a step's error message; true when there was one.
 bool failed(const std::string& error)
@@ -94,7 +98,8 @@ int main(int argc, char** argv)
     if (failed(withinMemory(outputName + " に書き出せませんでした。",
                             [&] { return saveBoard(grids, options.output, to); })))
         return kExitFileError;
-    printLine(summary);
+    // The summary is the run's result: a summary that could not be written is a failure.
+    const bool summaryWritten = printLine(summary);
     if (options.json) {
         const std::string json = analysisJson(*analysis) + "\n";
         if (!writeStandardOutput(json.data(), json.size())) {
@@ -102,5 +107,5 @@ int main(int argc, char** argv)
             return kExitFileError;
         }
     }
-    return 0;
+    return summaryWritten ? 0 : kExitFileError;
 }

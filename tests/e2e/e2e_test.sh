@@ -15,6 +15,8 @@ readonly SKIP=77
 readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO}
 readonly SEND_CLOSE_REQUEST=${2:?}
 readonly SCENARIO=${3:?}
+# shellcheck source-path=SCRIPTDIR source=x_server.sh
+. "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
 # The default layout: 60 cells of 8 pixels; the board `back` sits under the menu bar at the left.
 readonly CELLS=60 PITCH=8
@@ -27,7 +29,7 @@ readonly START_X=$((FRAME_LEFT + 8 + 28)) STOP_X=$((FRAME_LEFT + 72 + 28)) BUTTO
 readonly SPEED_UP_X=$((FRAME_LEFT + 8 + 137 - 6)) SPEED_UP_DY=$((56 + 8))
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-e2e.XXXXXX")
-xvfb_pid="" app_pid="" failed=0 menu_height="" window=""
+xvfb_pid="" app_pid="" failed=0 menu_height="" window="" app_starts=0
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
@@ -39,6 +41,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && { echo "the program's output:"; cat "$work/app.log"; }
+    [ -s "$work/xvfb.log" ] && { echo "the X server's output:"; cat "$work/xvfb.log"; }
+    [ -n "$xvfb_pid" ] && ! running "$xvfb_pid" && echo "the X server has ended"
     failed=1
     exit 1
 }
@@ -65,14 +69,12 @@ running() {
 
 start_x_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit "$SKIP"; }
-    # -displayfd: the server takes the first free display number itself and reports it.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_until 10 eval 'test -s "$work/display" || ! running "$xvfb_pid"'
-    test -s "$work/display" || {
-        cat "$work/xvfb.log"; echo "SKIP: Xvfb could not start"; exit "$SKIP"; }
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    note "X server on $DISPLAY"
+    start_private_x_server "$work"
+    case $? in
+        0) note "X server on $DISPLAY" ;;
+        1) echo "SKIP: $x_server_error"; exit "$SKIP" ;;
+        *) fail "$x_server_error" ;;
+    esac
 }
 
 # A copy of the executable in a folder of its own: the portable place for Config.ini.
@@ -85,14 +87,15 @@ prepare_app_dir() {
 app_window() { window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^ZELLWERK ver' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 
 start_app() {
-    window="" menu_height=""
+    window="" menu_height="" app_starts=$((app_starts + 1))
+    local start="start $app_starts of the program"
     (cd "$work/app" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=xcb ./zellwerk >>"$work/app.log" 2>&1) &
     app_pid=$!
     wait_until 20 eval 'app_window || ! running "$app_pid"'
-    [ -n "$window" ] || fail "no window of the program appeared"
-    wait_until 10 find_menu_height || fail "the board was not drawn"
-    note "window $window, board top at $menu_height"
+    [ -n "$window" ] || fail "$start: no window of the program appeared"
+    wait_until 10 find_menu_height || fail "$start: the board was not drawn"
+    note "$start: window $window, board top at $menu_height"
 }
 
 # Ends when the program has ended by itself; its exit status must be 0.

@@ -30,7 +30,9 @@ void closeFd(int& fd)
         stdinFd = ::open(input.file.c_str(), O_RDONLY);
     if (!input.outputFile.empty())
         stdoutFd = ::open(input.outputFile.c_str(), O_WRONLY);
-    if (stdinFd < 0 || stdoutFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
+    if (!input.errorFile.empty())
+        stderrFd = ::open(input.errorFile.c_str(), O_WRONLY);
+    if (stdinFd < 0 || stdoutFd < 0 || stderrFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
         ::dup2(stderrFd, 2) < 0)
         ::_exit(126);
     std::signal(SIGXFSZ, SIG_DFL);

@@ -16,6 +16,7 @@ struct ProcessInput {
     std::optional<long> fileSizeLimit;     // RLIMIT_FSIZE in bytes
     std::optional<long> memoryLimit;       // RLIMIT_AS in bytes
     std::optional<std::chrono::microseconds> terminateAfter;  // then sent SIGTERM
+    std::string errorFile;    // standard error goes to this file instead of being collected
 };
 
 struct ProcessResult {

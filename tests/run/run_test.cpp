@@ -395,6 +395,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgumentsCase{"unknown_option", {"--fast", "a", "b"}, "不明なオプションです: --fast"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The summary is the last line the program writes: when it cannot be written, the run has failed.
+TEST_F(RunTest, AFullStandardErrorIsAFailure)
+{
+    ProcessInput input;
+    input.errorFile = "/dev/full";
+    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+
+    const ProcessResult analysed =
+        run({"--until-cycle", "--json", fixture("block.life"), path("again.life")}, input);
+    EXPECT_EQ(analysed.exitCode, 1);
+    EXPECT_NE(analysed.out.find("\"ending\":\"still\""), std::string::npos) << analysed.out;
+}
+
 TEST_F(RunTest, HelpGoesToStandardOutput)
 {
     const ProcessResult result = run({"--help"});
