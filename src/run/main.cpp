@@ -34,6 +34,10 @@ int main(int argc, char** argv)
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.action == ParsedArguments::Action::ShowVersion) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.action == ParsedArguments::Action::Refuse) {
         printLine("zellwerk-run: " + parsed.error);
         std::fputs(usageText().c_str(), stderr);
@@ -48,13 +52,14 @@ int main(int argc, char** argv)
         printLine("zellwerk-run: " + error);
         return kExitFileError;
     }
+    BandWorkers workers(generationThreads(options.threads, grids.side()));
     std::string summary;
     std::optional<RunAnalysis> analysis;
     if (options.untilCycle) {
-        analysis = analyseRun(grids, options.generations);
+        analysis = analyseRun(grids, options.generations, workers);
         summary = analysisText(*analysis);
     } else {
-        summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
+        summary = summaryLine(runGenerations(grids, options.generations, options.untilStop, workers));
     }
     if (const std::string error = saveBoard(grids, options.output, to); !error.empty()) {
         printLine("zellwerk-run: " + error);

@@ -10,16 +10,16 @@ namespace zellwerk {
 
 namespace {
 
-void step(Grids& grids)
+void step(Grids& grids, BandWorkers& workers)
 {
-    grids.computeNext();
+    grids.computeNext(workers);
     grids.copyNext();
 }
 
 // The run again from its start, to rebuild the board of an earlier generation.
 class Replay {
 public:
-    explicit Replay(const Grids& start) : m_start(start), m_grids(start) {}
+    Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_grids(start), m_workers(workers) {}
 
     const Grids& at(std::int64_t generation)
     {
@@ -28,32 +28,33 @@ public:
             m_generation = 0;
         }
         for (; m_generation < generation; ++m_generation)
-            step(m_grids);
+            step(m_grids, m_workers);
         return m_grids;
     }
 
 private:
     const Grids& m_start;
     Grids m_grids;
+    BandWorkers& m_workers;
     std::int64_t m_generation = 0;
 };
 
 // The first generation g whose board comes back moved by `shift` at g + period: two replays,
 // `period` generations apart, side by side.
-std::int64_t firstRepeat(const Grids& start, std::int64_t period, BoardShift shift)
+std::int64_t firstRepeat(const Grids& start, std::int64_t period, BoardShift shift, BandWorkers& workers)
 {
     Grids lag = start;
     Grids lead = start;
     for (std::int64_t i = 0; i < period; ++i)
-        step(lead);
+        step(lead, workers);
     PackedBoard lagBoard, leadBoard;
     for (std::int64_t g = 0;; ++g) {
         lagBoard.pack(lag);
         leadBoard.pack(lead);
         if (lagBoard.movedEquals(leadBoard, shift.dx, shift.dy))
             return g;
-        step(lag);
-        step(lead);
+        step(lag, workers);
+        step(lead, workers);
     }
 }
 
@@ -63,10 +64,17 @@ std::string nullOr(bool present, std::int64_t value) { return present ? std::to_
 
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t memoryCapacity)
 {
+    BandWorkers oneThread(1);
+    return analyseRun(grids, maxGenerations, oneThread, memoryCapacity);
+}
+
+RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
+                       std::size_t memoryCapacity)
+{
     RunAnalysis result;
     const Grids start = grids;
     StateMemory memory(memoryCapacity);
-    Replay replay(start);
+    Replay replay(start, workers);
     PackedBoard current, earlier;
     std::int32_t live = grids.countLive();
     result.liveHighest = result.liveLowest = live;
@@ -94,7 +102,7 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t me
             result.period = generation - seen;
             // Every generation since the start is remembered until the memory thins; then the
             // remembered one may come after the first that repeats.
-            result.since = memory.stride() == 1 ? seen : firstRepeat(start, result.period, *shift);
+            result.since = memory.stride() == 1 ? seen : firstRepeat(start, result.period, *shift, workers);
             result.dx = shortStep(shift->dx, side);
             result.dy = shortStep(shift->dy, side);
             result.ending = result.dx != 0 || result.dy != 0 ? RunEnding::Shift
@@ -105,7 +113,7 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t me
         if (generation == maxGenerations)
             break;
         memory.remember(frame.hash(), generation);
-        grids.computeNext();
+        grids.computeNext(workers);
         live = grids.copyNext();
         result.liveHighest = std::max(result.liveHighest, live);
         result.liveLowest = std::min(result.liveLowest, live);
