@@ -104,14 +104,18 @@ public:
         std::printf("\nOne core, fast engine (%s) against the reference:\n", kernelInstructionSet());
         for (int side : {60, 200, 1024, 4096, 16384})
             ratio("generation/fast/" + std::to_string(side),
-                  "generation/reference/" + std::to_string(side) + "");
+                  "generation/reference/" + std::to_string(side));
         std::printf("\nThreads against one thread (speed-up / threads):\n");
+        // Names: generation/threads/<side>/<threads>/real_time.
+        const std::string prefix = "generation/threads/";
+        const std::string suffix = "/real_time";
         for (const auto& [name, rate] : m_rates) {
-            const auto slash = name.rfind('/');
-            if (name.rfind("generation/threads/", 0) != 0 || slash == std::string::npos)
+            if (name.rfind(prefix, 0) != 0 || !name.ends_with(suffix))
                 continue;
-            const int threads = std::stoi(name.substr(slash + 1));
-            const auto one = m_rates.find(name.substr(0, slash + 1) + "1/real_time");
+            const std::string sideAndThreads = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            const auto slash = sideAndThreads.find('/');
+            const int threads = std::stoi(sideAndThreads.substr(slash + 1));
+            const auto one = m_rates.find(prefix + sideAndThreads.substr(0, slash) + "/1" + suffix);
             if (one != m_rates.end())
                 std::printf("  %-40s %6.2f G/s  %5.2fx  %4.2f per thread\n", name.c_str(), rate / 1e9,
                             rate / one->second, rate / one->second / threads);

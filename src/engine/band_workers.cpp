@@ -1,6 +1,7 @@
 #include "band_workers.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zellwerk {
 
@@ -30,6 +31,14 @@ void BandWorkers::run(const std::function<void(int)>& job)
     job(0);
     m_done.arrive_and_wait();
     m_job = nullptr;
+}
+
+void BandWorkers::share(int count, const std::function<void(int share, int begin, int end)>& job)
+{
+    run([&](int index) {
+        job(index, int(std::int64_t(count) * index / m_threads),
+            int(std::int64_t(count) * (index + 1) / m_threads));
+    });
 }
 
 void BandWorkers::work(int index)

@@ -24,6 +24,10 @@ public:
     // when every one has returned.
     void run(const std::function<void(int)>& job);
 
+    // Splits items 0 to count - 1 into one contiguous share per thread and runs
+    // job(share, begin, end) for each share on its thread.
+    void share(int count, const std::function<void(int share, int begin, int end)>& job);
+
     // The processor's threads, at least 1.
     static int processorThreads();
 

@@ -95,11 +95,9 @@ void Grids::computeRows(BandWorkers* workers)
     if (workers == nullptr || workers->threads() == 1) {
         total = stepRows(planes, 0, m_side);
     } else {
-        const int threads = workers->threads();
-        std::vector<GenerationTally> tallies(static_cast<std::size_t>(threads));
-        workers->run([&](int index) {
-            tallies[std::size_t(index)] = stepRows(planes, int(std::int64_t(m_side) * index / threads),
-                                                   int(std::int64_t(m_side) * (index + 1) / threads));
+        std::vector<GenerationTally> tallies(static_cast<std::size_t>(workers->threads()));
+        workers->share(m_side, [&](int share, int begin, int end) {
+            tallies[std::size_t(share)] = stepRows(planes, begin, end);
         });
         for (const GenerationTally& tally : tallies) {
             total.live += tally.live;

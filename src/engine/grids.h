@@ -62,6 +62,16 @@ public:
     // Every cell of board to 0.
     void clearBoard();
 
+    // The board's rows as bits, `words()` words each (bit x % 64 of word x / 64 is column x, bits
+    // past the side 0): the cells holding 1, and the cells holding other values (nullptr when
+    // there are none). For copying and hashing whole boards.
+    int words() const { return m_words; }
+    const std::uint64_t* liveRow(int y) const { return m_board.data() + rowStart(y); }
+    const std::uint64_t* otherRow(int y) const
+    {
+        return m_mayHoldOthers ? m_boardOthers.data() + rowStart(y) : nullptr;
+    }
+
 private:
     using Word = std::uint64_t;
 

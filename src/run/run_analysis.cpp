@@ -86,12 +86,12 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& w
             break;
         }
         current.pack(grids);
-        const TranslationFrame frame(current);
+        const TranslationFrame frame(current, &workers);
         std::optional<BoardShift> shift;
         std::int64_t seen = 0;
         for (std::int64_t candidate : memory.generationsWith(frame.hash())) {
             earlier.pack(replay.at(candidate));
-            shift = movedShift(earlier, TranslationFrame(earlier), current, frame);
+            shift = movedShift(earlier, TranslationFrame(earlier, &workers), current, frame);
             if (shift) {
                 seen = candidate;
                 break;

@@ -198,7 +198,7 @@ std::string usageText()
 {
     return "使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life\n"
            "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to 形式]\n"
-           "                     [--side N] [--at X,Y] [--threads N] IN OUT\n"
+           "                     [--side N] [--at X,Y] IN OUT\n"
            "        zellwerk-run --version\n"
            "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
            "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
