@@ -63,6 +63,10 @@ int main(int argc, char** argv)
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.action == ParsedArguments::Action::ShowVersion) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.action == ParsedArguments::Action::Refuse) {
         printLine("zellwerk-run: " + parsed.error);
         printLine("詳しくは zellwerk-run --help");
@@ -79,6 +83,7 @@ int main(int argc, char** argv)
                             [&] { return loadBoard(options.input, from, options.board, grids); })))
         return kExitFileError;
 
+    BandWorkers workers(generationThreads(options.threads, grids.side()));
     std::string summary;
     std::optional<RunAnalysis> analysis;
     const std::string board = "一辺 " + std::to_string(grids.side()) + " セルの盤面";
@@ -86,10 +91,10 @@ int main(int argc, char** argv)
                                                   : board + "の世代を進められませんでした。";
     if (failed(withinMemory(notRun, [&] {
             if (options.untilCycle) {
-                analysis = analyseRun(grids, options.generations);
+                analysis = analyseRun(grids, options.generations, workers);
                 summary = analysisText(*analysis);
             } else {
-                summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
+                summary = summaryLine(runGenerations(grids, options.generations, options.untilStop, workers));
             }
             return std::string();
         })))

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "band_workers.h"
 #include "grids.h"
 #include "packed_board.h"
 #include "state_memory.h"
@@ -28,8 +29,11 @@ struct Repeat {
 
 class RepeatWatch {
 public:
-    // `start` is the board of generation 0, and so the first board to look at.
+    // `start` is the board of generation 0, and so the first board to look at. Replays and hashes
+    // share their work among `workers`, which must outlive the watch; without, one thread.
     explicit RepeatWatch(const Grids& start, std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+    RepeatWatch(const Grids& start, BandWorkers& workers,
+                std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
     RepeatWatch(const RepeatWatch&) = delete;
     RepeatWatch& operator=(const RepeatWatch&) = delete;
 
@@ -43,17 +47,20 @@ private:
     // The run again from its start, to rebuild the board of an earlier generation.
     class Replay {
     public:
-        explicit Replay(const Grids& start) : m_start(start), m_grids(start) {}
+        Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_grids(start), m_workers(workers) {}
         const Grids& at(std::int64_t generation);
 
     private:
         const Grids& m_start;
         Grids m_grids;
+        BandWorkers& m_workers;
         std::int64_t m_generation = 0;
     };
 
     std::optional<Repeat> repeatOf(int side, const TranslationFrame& frame);
 
+    std::optional<BandWorkers> m_oneThread;  // the workers when none were given
+    BandWorkers& m_workers;
     const Grids m_start;
     StateMemory m_memory;
     Replay m_replay;

@@ -26,8 +26,15 @@ void setRepeatEnding(RunAnalysis& analysis, const Repeat& repeat)
 
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t memoryCapacity)
 {
+    BandWorkers oneThread(1);
+    return analyseRun(grids, maxGenerations, oneThread, memoryCapacity);
+}
+
+RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
+                       std::size_t memoryCapacity)
+{
     RunAnalysis result;
-    RepeatWatch watch(grids, memoryCapacity);
+    RepeatWatch watch(grids, workers, memoryCapacity);
     std::int32_t live = grids.countLive();
     result.liveHighest = result.liveLowest = live;
     std::int64_t generation = 0;
@@ -43,7 +50,7 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t me
         }
         if (generation == maxGenerations)
             break;
-        grids.computeNext();
+        grids.computeNext(workers);
         live = grids.copyNext();
         result.liveHighest = std::max(result.liveHighest, live);
         result.liveLowest = std::min(result.liveLowest, live);

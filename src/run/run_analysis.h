@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "band_workers.h"
 #include "grids.h"
 #include "repeat_watch.h"
 #include "state_memory.h"
@@ -42,7 +43,11 @@ struct RunAnalysis {
 };
 
 // Runs the grids' board for at most maxGenerations generations (>= 0) and stops at the first
-// generation that ends the run as above. `memoryCapacity` is StateMemory's capacity.
+// generation that ends the run as above, the generations made on the workers' threads.
+// `memoryCapacity` is StateMemory's capacity.
+RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
+                       std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+// The same on one thread.
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations,
                        std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
 
