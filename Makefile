@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 # What building and running need; the tests, fuzzing and packaging need more.
-BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
+BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev \
                  libx11-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
                  clang libclang-rt-14-dev

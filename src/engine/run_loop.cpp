@@ -40,6 +40,8 @@ std::string nextGenerationText(const std::string& text)
     return decimalText(count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count);
 }
 
+}  // namespace
+
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
     host.setGenerationText(nextGenerationText(host.generationText()));
@@ -52,9 +54,8 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
     if (!state.grids.hasLife())
         state.running = false;
     host.displayAll();
+    host.generationMade(count);
 }
-
-}  // namespace
 
 void runLoop(RunLoopState state, RunLoopHost& host)
 {

@@ -35,6 +35,7 @@ void frmMain::setRunControls(bool running)
     m_menuCustom->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
+    updateHistoryActions();
 }
 
 std::string frmMain::generationText() { return m_lblGen->text().toStdString(); }
