@@ -18,10 +18,9 @@ namespace {
 
 constexpr int kFontPixelSize = 12;
 
-QScatterSeries* makeMark(const char* name, const QColor& colour, const QString& labelFormat)
+QScatterSeries* makeMark(const QColor& colour, const QString& labelFormat)
 {
     auto* mark = new QScatterSeries;
-    mark->setObjectName(QLatin1String(name));
     mark->setColor(colour);
     mark->setBorderColor(colour.darker());
     mark->setMarkerSize(11);
@@ -68,10 +67,9 @@ PopulationGraph::PopulationGraph(const PopulationHistory& history, QWidget* pare
     resize(640, 400);
 
     m_counts = new QLineSeries;
-    m_counts->setObjectName(QStringLiteral("populationCounts"));
     m_counts->setName(QStringLiteral("個体数"));
-    m_highest = makeMark("populationHighest", QColor(220, 40, 40), QStringLiteral("最大 @yPoint"));
-    m_lowest = makeMark("populationLowest", QColor(40, 80, 220), QStringLiteral("最小 @yPoint"));
+    m_highest = makeMark(QColor(220, 40, 40), QStringLiteral("最大 @yPoint"));
+    m_lowest = makeMark(QColor(40, 80, 220), QStringLiteral("最小 @yPoint"));
     m_generations = makeAxis(QStringLiteral("世代"));
     m_population = makeAxis(QStringLiteral("個体数"));
 

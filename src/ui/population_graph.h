@@ -29,6 +29,11 @@ public:
     // Brings the chart up to date with the history now.
     void refresh();
 
+    // What the chart shows: the counts, and the marks of the highest and the lowest.
+    QLineSeries& counts() { return *m_counts; }
+    QScatterSeries& highestMark() { return *m_highest; }
+    QScatterSeries& lowestMark() { return *m_lowest; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
