@@ -38,6 +38,7 @@ test: test-deps build
 bench: build
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
+	@$(BUILD)/bench/history_bench
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60

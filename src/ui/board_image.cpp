@@ -1,5 +1,7 @@
 #include "board_image.h"
 
+#include <bit>
+
 namespace zellwerk {
 
 namespace {
@@ -77,34 +79,42 @@ BoardImage captureBoard(const Grids& grids)
     BoardImage image;
     image.side = grids.side();
     const std::uint64_t cells = std::uint64_t(image.side) * image.side;
-    const std::size_t bitmapBytes = static_cast<std::size_t>((cells + 7) / 8);
-    std::vector<std::uint8_t> bitmap(bitmapBytes, 0);
-    std::vector<std::uint8_t> gaps;
-    bool gapsFit = true;
-    GapWriter ones(gaps);
+    // The bitmap first; cells holding other values are rare and go to their own list.
+    std::vector<std::uint64_t> words(static_cast<std::size_t>((cells + 63) / 64), 0);
     GapWriter others(image.others);
+    std::uint64_t index = 0;
     for (int y = 0; y < image.side; ++y) {
-        for (int x = 0; x < image.side; ++x) {
+        for (int x = 0; x < image.side; ++x, ++index) {
             const Cell value = grids.board(x, y);
-            if (value == 0)
-                continue;
-            const std::uint64_t index = std::uint64_t(y) * image.side + x;
-            if (value == 1) {
-                bitmap[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8));
-                if (gapsFit) {
-                    ones.add(index);
-                    gapsFit = gaps.size() < bitmapBytes;
-                }
-            } else {
+            words[index / 64] |= std::uint64_t(value == 1) << (index % 64);
+            if (value != 0 && value != 1) {
                 others.add(index);
                 appendVarint(image.others, zigzag(value));
             }
         }
     }
-    image.onesAsBitmap = !gapsFit;
-    image.ones = gapsFit ? std::move(gaps) : std::move(bitmap);
-    image.ones.shrink_to_fit();
     image.others.shrink_to_fit();
+
+    // The gaps between live cells take at least a byte each: try them only when that could win.
+    const std::size_t bitmapBytes = static_cast<std::size_t>((cells + 7) / 8);
+    std::size_t live = 0;
+    for (std::uint64_t word : words)
+        live += static_cast<std::size_t>(std::popcount(word));
+    if (live < bitmapBytes) {
+        GapWriter ones(image.ones);
+        for (std::size_t w = 0; w < words.size() && image.ones.size() < bitmapBytes; ++w) {
+            for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                ones.add(std::uint64_t(w) * 64 + static_cast<unsigned>(std::countr_zero(bits)));
+        }
+        if (image.ones.size() < bitmapBytes) {
+            image.ones.shrink_to_fit();
+            return image;
+        }
+    }
+    image.onesAsBitmap = true;
+    image.ones.assign(bitmapBytes, 0);
+    for (std::size_t byte = 0; byte < bitmapBytes; ++byte)
+        image.ones[byte] = static_cast<std::uint8_t>(words[byte / 8] >> (byte % 8 * 8));
     return image;
 }
 

@@ -38,7 +38,30 @@ QValueAxis* makeAxis(const QString& title)
     axis->setTitleFont(japaneseFont(JapaneseFontKind::Proportional, kFontPixelSize));
     axis->setLabelsFont(japaneseFont(JapaneseFontKind::Proportional, kFontPixelSize));
     axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
     return axis;
+}
+
+// A tick interval of 1, 2 or 5 times a power of ten that cuts `span` into at most 8 parts.
+double tickInterval(double span)
+{
+    double step = 1;
+    while (span / step > 8) {
+        for (double factor : {2.0, 2.5, 2.0}) {
+            step *= factor;
+            if (span / step <= 8)
+                break;
+        }
+    }
+    return step;
+}
+
+// The axis shows exactly [low, high], with round ticks from `low` on.
+void setAxisRange(QValueAxis* axis, double low, double high)
+{
+    axis->setRange(low, high);
+    axis->setTickAnchor(low);
+    axis->setTickInterval(tickInterval(high - low));
 }
 
 // The mark's legend entry: its count and the first generation it was reached.
@@ -115,10 +138,8 @@ void PopulationGraph::refresh()
     const double first = line.isEmpty() ? 0 : line.first().x();
     const double last = line.isEmpty() ? 1 : std::max(line.last().x(), first + 1);
     const double top = m_history.highest() ? m_history.highest()->count : 0;
-    m_generations->setRange(first, last);
-    m_population->setRange(0, std::max(1.0, top * 1.1));
-    m_generations->applyNiceNumbers();
-    m_population->applyNiceNumbers();
+    setAxisRange(m_generations, first, last);
+    setAxisRange(m_population, 0, std::max(1.0, top * 1.1));
 }
 
 void PopulationGraph::showEvent(QShowEvent* event)
