@@ -7,8 +7,8 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 # What building and running need; the tests, fuzzing and packaging need more.
-BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
-                 libx11-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev \
+BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n \
+                 libgl-dev libx11-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev \
                  libhwy-dev
 TEST_PACKAGES  = xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
                  clang libclang-rt-14-dev
@@ -39,6 +39,7 @@ test: test-deps build
 bench: build
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
+	@$(BUILD)/bench/history_bench
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60

@@ -24,6 +24,8 @@ public:
     virtual void setGenerationText(const std::string& text) = 0;
     virtual void setCountText(const std::string& text) = 0;   // the text of lblCount
     virtual void displayAll() = 0;
+    // Told after each generation, once it is counted and drawn.
+    virtual void generationMade(std::int32_t /*liveCount*/) {}
     // After a generation drawn that did not end the run by itself: true ends the run there.
     virtual bool endsRunAt(const Grids& /*grids*/) { return false; }
 };
@@ -35,6 +37,11 @@ struct RunLoopState {
     const std::int16_t& waitMs;  // read afresh at every poll
     std::int32_t& liveCount;
 };
+
+// One generation as a run makes it: the counter in lblGen goes up by one, nextBoard is computed and
+// copied into board, the live count is set and shown, the board is drawn. A stop condition (nothing
+// changed, nothing alive) sets `running` to false.
+void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
 // The Click of cmdStart: runs until the run ends, then returns.
 void runLoop(RunLoopState state, RunLoopHost& host);

@@ -1,4 +1,5 @@
-// frmMain: construction of the window, start-up, the menu bar and the end of the program.
+// frmMain: construction of the window, start-up, the menu bar and the end of the program. The
+// board commands, Start, Open and the settings dialog are each one undo step.
 #include "frm_main.h"
 
 #include <cstdio>
@@ -133,11 +134,14 @@ void frmMain::createControls()
     m_cmdClear = makeButton(m_fraCommand, "cmdClear", QStringLiteral("クリア"), kCmdClearRect);
     m_cmdRandom = makeButton(m_fraCommand, "cmdRandom", QStringLiteral("ランダム"), kCmdRandomRect);
     m_cmdHanten = makeButton(m_fraCommand, "cmdHanten", QStringLiteral("反転"), kCmdHantenRect);
-    connect(m_cmdStart, &QPushButton::clicked, this, &frmMain::cmdStartClick);
+    connect(m_cmdStart, &QPushButton::clicked, this, &frmMain::startAsUndoableStep);
     connect(m_cmdStop, &QPushButton::clicked, this, &frmMain::cmdStopClick);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmMain::cmdClearClick);
-    connect(m_cmdRandom, &QPushButton::clicked, this, &frmMain::cmdRandomClick);
-    connect(m_cmdHanten, &QPushButton::clicked, this, &frmMain::cmdHantenClick);
+    connect(m_cmdClear, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdClearClick(); }); });
+    connect(m_cmdRandom, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdRandomClick(); }); });
+    connect(m_cmdHanten, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdHantenClick(); }); });
 
     m_lblCount = makeLabel(m_fraCommand, "lblCount", QStringLiteral("0000000"), kLblCountRect,
                            JapaneseFontKind::Monospaced);
@@ -191,16 +195,22 @@ void frmMain::createMenus()
     connect(m_menuEnd, &QAction::triggered, this, &frmMain::menuEndClick);
     connect(m_menuAbout, &QAction::triggered, this, &frmMain::menuAboutClick);
     connectFileAndSettingsCommands();
+
+    createEditMenu();
     createRunMenu();
     createPatternMenu();
+    createViewMenu();
+    updateHistoryActions();
 }
 
 // Open and Save of the pattern files and the settings dialog act on this window.
 void frmMain::connectFileAndSettingsCommands()
 {
-    connect(m_menuOpen, &QAction::triggered, this, [this] { onMenuOpen(*this); });
+    connect(m_menuOpen, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { onMenuOpen(*this); }); });
     connect(m_menuSave, &QAction::triggered, this, [this] { onMenuSave(*this); });
-    connect(m_menuCustom, &QAction::triggered, this, [this] { onMenuCustom(*this); });
+    connect(m_menuCustom, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { onMenuCustom(*this); }); });
 }
 
 void frmMain::formLoad()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -12,19 +13,23 @@
 
 #include "app_state.h"
 #include "board_window.h"
+#include "edit_history.h"
 #include "event_pump.h"
 #include "repeat_stop.h"
+#include "population_history.h"
 #include "run_loop.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 
 namespace zellwerk {
 
 class PictureSurface;
+class PopulationGraph;
 
 // What the window does with the settings file and how it ends the program.
 struct MainWindowServices {
@@ -62,7 +67,6 @@ private:
     void createControls();
     void createMenus();
     void connectFileAndSettingsCommands();
-    void createRunMenu();
     void createPatternMenu();
     void formLoad();
     void endProgram();
@@ -81,6 +85,25 @@ private:
     void menuEndClick();
     void menuAboutClick();
 
+    // Undo, redo, single generations, back to the start and the population graph.
+    QMenu* menuNamed(const char* name, const QString& title);
+    void createEditMenu();
+    void createRunMenu();
+    void createViewMenu();
+    SavedState captureState() const;
+    void restoreState(const SavedState& saved);
+    HistoryStep goToStep(HistoryStep step);
+    void asUndoableStep(const std::function<void()>& command);
+    void beginSequence(const SavedState& from, std::int64_t generation);
+    void startAsUndoableStep();
+    void noteCellChange(int x, int y, Cell from, Cell to);
+    void updateHistoryActions();
+    void menuUndoClick();
+    void menuRedoClick();
+    void menuStepClick();
+    void menuBackToStartClick();
+    void menuGraphClick();
+
     // RunLoopHost
     std::uint32_t now() override;
     void handleEvents(std::uint32_t maxWaitMs) override;
@@ -89,6 +112,7 @@ private:
     void setGenerationText(const std::string& text) override;
     void setCountText(const std::string& text) override;
     bool endsRunAt(const Grids& grids) override;
+    void generationMade(std::int32_t liveCount) override;
 
     MainWindowServices m_services;
     AppState m_state;
@@ -119,6 +143,20 @@ private:
     QAction* m_menuAbout = nullptr;
     QAction* m_menuStopOnRepeat = nullptr;
     QAction* m_menuPatterns = nullptr;
+
+    EditHistory m_history;
+    // The board, its size and generation 0 that the last run or series of single generations
+    // started from; none before the first.
+    std::optional<SavedState> m_startState;
+    // The board changed last by a generation: the next single generation continues that series.
+    bool m_stepsContinue = false;
+    PopulationHistory m_population;
+    PopulationGraph* m_graph = nullptr;
+    QAction* m_menuUndo = nullptr;
+    QAction* m_menuRedo = nullptr;
+    QAction* m_menuStep = nullptr;
+    QAction* m_menuBackToStart = nullptr;
+    QAction* m_menuGraph = nullptr;
 };
 
 }  // namespace zellwerk

@@ -65,6 +65,7 @@ void frmMain::backMouseDown(int button, QPointF position)
 {
     if (m_state.running)
         return;
+    m_history.beginCellEdit();
     editCell(nearestPixel(position.x()), nearestPixel(position.y()), button);
 }
 
@@ -93,6 +94,8 @@ void frmMain::editCell(std::int32_t x, std::int32_t y, int button)
     if (const std::optional<Cell> value = editedValue(old, button)) {
         m_state.grids.setBoard(cell->x(), cell->y(), *value);
         m_state.liveCount += liveCountChange(old, *value);
+        if (*value != old)
+            noteCellChange(cell->x(), cell->y(), old, *value);
     }
     displayPoint(cell->x(), cell->y());
 }

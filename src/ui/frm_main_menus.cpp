@@ -1,5 +1,7 @@
-// frmMain: the menus after the original two, 実行 (run) and パターン (the sample patterns).
+// frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
+// start, stop on repeat), パターン (the sample patterns) and 表示 (the population graph).
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -9,15 +11,64 @@
 
 namespace zellwerk {
 
+namespace {
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& text,
+                    const QList<QKeySequence>& shortcuts)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(shortcuts);
+    return action;
+}
+
+}  // namespace
+
+// The menu of the menu bar with that object name, added after the others when there is none yet.
+QMenu* frmMain::menuNamed(const char* name, const QString& title)
+{
+    if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        return menu;
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void frmMain::createEditMenu()
+{
+    QMenu* menu = menuNamed("menuEdit", QStringLiteral("編集(&E)"));
+    m_menuUndo = addCommand(menu, "menuUndo", QStringLiteral("元に戻す(&U)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_menuRedo = addCommand(menu, "menuRedo", QStringLiteral("やり直し(&R)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_menuUndo, &QAction::triggered, this, &frmMain::menuUndoClick);
+    connect(m_menuRedo, &QAction::triggered, this, &frmMain::menuRedoClick);
+}
+
 void frmMain::createRunMenu()
 {
-    QMenu* menuRun = menuBar()->addMenu(QStringLiteral("実行(&R)"));
-    menuRun->setObjectName(QStringLiteral("menuRun"));
-    m_menuStopOnRepeat = menuRun->addAction(QStringLiteral("繰り返しで停止"));
+    QMenu* menu = menuNamed("menuRun", QStringLiteral("実行(&R)"));
+    m_menuStep = addCommand(menu, "menuStep", QStringLiteral("1世代進める(&N)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    m_menuBackToStart = addCommand(menu, "menuBackToStart", QStringLiteral("開始時に戻す(&B)"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    connect(m_menuStep, &QAction::triggered, this, &frmMain::menuStepClick);
+    connect(m_menuBackToStart, &QAction::triggered, this, &frmMain::menuBackToStartClick);
+    menu->addSeparator();
+    m_menuStopOnRepeat = menu->addAction(QStringLiteral("繰り返しで停止"));
     m_menuStopOnRepeat->setObjectName(QStringLiteral("menuStopOnRepeat"));
     m_menuStopOnRepeat->setCheckable(true);
     connect(m_menuStopOnRepeat, &QAction::toggled, this,
             [this](bool checked) { m_state.stopOnRepeat = checked; });
+}
+
+void frmMain::createViewMenu()
+{
+    QMenu* menu = menuNamed("menuView", QStringLiteral("表示(&V)"));
+    m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    connect(m_menuGraph, &QAction::triggered, this, &frmMain::menuGraphClick);
 }
 
 // Each sample opens as Open opens the file it names.
@@ -33,7 +84,9 @@ void frmMain::createPatternMenu()
         QAction* item = menuPatterns->addAction(QString(sample.name).replace(u'&', QStringLiteral("&&")));
         const QString path = sample.path;
         connect(item, &QAction::triggered, this,
-                [this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); });
+                [this, path] {
+                    asUndoableStep([this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); });
+                });
     }
 }
 

@@ -41,6 +41,7 @@ void frmMain::setRunControls(bool running)
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
+    updateHistoryActions();
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.

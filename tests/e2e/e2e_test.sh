@@ -8,6 +8,8 @@
 #                  holds the seven defaults.
 #   foreign-lines  a Config.ini with comments, a section and foreign keys keeps them through a
 #                  close; a later Quit (Ctrl+Q) leaves the file as it was, byte for byte.
+#   step-undo      one generation of a drawn blinker with Ctrl+N, undone with Ctrl+Z and made
+#                  again with Ctrl+Y.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -250,6 +252,28 @@ scenario_foreign_lines() {
     expect_only_config_beside_app
 }
 
+# Types KEYS (xdotool names) into the program's window.
+type_keys() { timeout 10 xdotool windowfocus --sync "$window" key "$@"; }
+
+scenario_step_undo() {
+    start_app
+    note "drawing a blinker, one generation with Ctrl+N"
+    for cell in "${HORIZONTAL[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "the drawn blinker is not on the board"
+    type_keys ctrl+n || fail "Ctrl+N could not be typed"
+    wait_until 5 board_shows "${VERTICAL[@]}" || fail "Ctrl+N did not make one generation"
+    sleep 1.1  # two generations' time at the default wait: a run would have turned it back
+    board_shows "${VERTICAL[@]}" || fail "the board went on changing after Ctrl+N"
+
+    note "Ctrl+Z undoes the generation, Ctrl+Y makes it again"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "Ctrl+Z did not bring back the blinker"
+    type_keys ctrl+y || fail "Ctrl+Y could not be typed"
+    wait_until 5 board_shows "${VERTICAL[@]}" || fail "Ctrl+Y did not make the generation again"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -258,6 +282,7 @@ prepare_app_dir
 case "$SCENARIO" in
     first-run) scenario_first_run ;;
     foreign-lines) scenario_foreign_lines ;;
+    step-undo) scenario_step_undo ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"

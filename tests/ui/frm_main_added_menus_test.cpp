@@ -41,7 +41,8 @@ TEST(AddedMenus, FollowTheOriginalTwo)
     QStringList titles;
     for (QAction* menu : w.window().menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "その他(O)", "実行(&R)", "パターン(&P)"}));
+    EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "その他(O)", "編集(&E)", "実行(&R)", "パターン(&P)",
+                                   "表示(&V)"}));
     auto* stop = w.child<QAction>("menuStopOnRepeat");
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("繰り返しで停止"));
