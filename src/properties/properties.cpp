@@ -186,6 +186,8 @@ std::int16_t Properties::load(QString filePath, QString header)
     if (!textlines::readRegularFile(filePath, data))
         return 0;
     textlines::Splitter splitter(std::move(data));
+    if (!splitter.isText())
+        return 0;
     while (!splitter.atEnd()) {
         if (m_eventHook)
             m_eventHook();
@@ -210,11 +212,13 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     // with its final content, so a failure leaves no half-made file behind.
     QByteArray data;
     if (!fileExists(filePath))
-        data = textlines::lineFromText(iniFormat).bytes;
+        data = textlines::lineFromText(iniFormat, textlines::Encoding::System).bytes;
     else if (!textlines::readRegularFile(filePath, data))
         return 0;
     textlines::Splitter splitter(std::move(data));
-    textlines::Content content{splitter.byteOrderMark(), {}};
+    if (!splitter.isText())
+        return 0;  // a file that could not be written back as it is stays untouched
+    textlines::Content content = splitter.format();
     while (!splitter.atEnd()) {
         if (m_eventHook)
             m_eventHook();
@@ -224,11 +228,11 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     const QStringList deletedBefore = m_deletedKeys;
     std::vector<bool> written(std::size_t(count()), false);
     if (content.lines.isEmpty()) {
-        appendEntries(content.lines, written);
+        appendEntries(content, written);
     } else {
-        replaceLines(content.lines, header, written);
+        replaceLines(content, header, written);
         removeDeletedLines(content.lines, header);
-        appendEntries(content.lines, written);
+        appendEntries(content, written);
     }
 
     if (!textlines::replaceFile(filePath, textlines::joinLines(content))) {
@@ -243,7 +247,7 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
 // The first candidate line of each held key takes the text of the key's first entry, a later line
 // of the key the next entry of that key, if any (two entries share a trimmed key only after an
 // indexed key write).
-void Properties::replaceLines(QList<textlines::Line>& lines, const QString& header,
+void Properties::replaceLines(textlines::Content& content, const QString& header,
                               std::vector<bool>& written) const
 {
     struct KeyEntries {
@@ -254,14 +258,14 @@ void Properties::replaceLines(QList<textlines::Line>& lines, const QString& head
     for (std::int32_t i = 0; i <= m_lastIndex; ++i)
         entriesByKey[removeLRSpace(m_keys[i])].positions.append(i);
 
-    for (textlines::Line& line : lines) {
+    for (textlines::Line& line : content.lines) {
         if (!isCandidate(removeLRSpace(line.text), header))
             continue;
         const auto found = entriesByKey.find(removeLRSpace(keyOf(line.text)));
         if (found == entriesByKey.end() || found->used == found->positions.size())
             continue;
         const std::int32_t index = found->positions[found->used++];
-        line = entryLine(index);
+        textlines::replaceText(line, entryText(index), content.encoding);
         written[std::size_t(index)] = true;
     }
 }
@@ -311,18 +315,15 @@ void Properties::removeDeletedLines(QList<textlines::Line>& lines, const QString
     m_lastDeletedIndex = std::int32_t(m_deletedKeys.size()) - 1;
 }
 
-void Properties::appendEntries(QList<textlines::Line>& lines, const std::vector<bool>& written) const
+void Properties::appendEntries(textlines::Content& content, const std::vector<bool>& written) const
 {
     for (std::int32_t i = 0; i <= m_lastIndex; ++i) {
         if (!written[std::size_t(i)])
-            lines.append(entryLine(i));
+            content.lines.append(textlines::lineFromText(entryText(i), content.encoding));
     }
 }
 
-textlines::Line Properties::entryLine(std::int32_t index) const
-{
-    return textlines::lineFromText(m_keys[index] + u'=' + m_values[index]);
-}
+QString Properties::entryText(std::int32_t index) const { return m_keys[index] + u'=' + m_values[index]; }
 
 std::int16_t Properties::update()
 {

@@ -12,14 +12,50 @@ namespace zellwerk::textlines {
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kUtf16LittleEndianMark[] = "\xFF\xFE";
+constexpr char kUtf16BigEndianMark[] = "\xFE\xFF";
 
-QString decode(const QByteArray& bytes)
+QStringConverter::Encoding converterEncoding(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16LittleEndian:
+        return QStringConverter::Utf16LE;
+    case Encoding::Utf16BigEndian:
+        return QStringConverter::Utf16BE;
+    case Encoding::System:
+        break;
+    }
+    return QStringConverter::System;
+}
+
+QString decode(const QByteArray& bytes, Encoding encoding)
 {
     // Stateless: each line on its own. ConvertInitialBom: U+FEFF inside the file stays a character.
-    QStringDecoder decoder(QStringConverter::System,
+    QStringDecoder decoder(converterEncoding(encoding),
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder(bytes);
+}
+
+QByteArray encode(const QString& text, Encoding encoding)
+{
+    QStringEncoder encoder(converterEncoding(encoding), QStringConverter::Flag::Stateless);
+    return encoder(text);
+}
+
+QByteArray encode(LineEnd end, Encoding encoding)
+{
+    switch (end) {
+    case LineEnd::CrLf:
+        return encode(QStringLiteral("\r\n"), encoding);
+    case LineEnd::Lf:
+        return encode(QStringLiteral("\n"), encoding);
+    case LineEnd::Cr:
+        return encode(QStringLiteral("\r"), encoding);
+    case LineEnd::None:
+        break;
+    }
+    return {};
 }
 
 bool isRegularFileWithin(const QString& path, qint64 maxBytes)
@@ -33,30 +69,85 @@ bool isRegularFileWithin(const QString& path, qint64 maxBytes)
 
 Splitter::Splitter(QByteArray data) : m_data(std::move(data))
 {
-    if (m_data.startsWith(kByteOrderMark)) {
-        m_byteOrderMark = true;
-        m_position = qsizetype(sizeof kByteOrderMark) - 1;
+    if (m_data.startsWith(kUtf16LittleEndianMark)) {
+        m_format.encoding = Encoding::Utf16LittleEndian;
+        m_format.byteOrderMark = kUtf16LittleEndianMark;
+    } else if (m_data.startsWith(kUtf16BigEndianMark)) {
+        m_format.encoding = Encoding::Utf16BigEndian;
+        m_format.byteOrderMark = kUtf16BigEndianMark;
+    } else if (m_data.startsWith(kUtf8ByteOrderMark)) {
+        m_format.byteOrderMark = kUtf8ByteOrderMark;
     }
+    m_unitBytes = m_format.encoding == Encoding::System ? 1 : 2;
+    m_position = m_format.byteOrderMark.size();
+    m_isText = (m_data.size() - m_position) % m_unitBytes == 0 && !holdsNul();
+    const qsizetype firstBreak = findBreak(m_position);
+    if (firstBreak < m_data.size())
+        m_format.lineEnd = lineEndAt(firstBreak);
+}
+
+char16_t Splitter::unitAt(qsizetype position) const
+{
+    const auto byte = [&](qsizetype at) { return char16_t(static_cast<unsigned char>(m_data.at(at))); };
+    switch (m_format.encoding) {
+    case Encoding::Utf16LittleEndian:
+        return char16_t(byte(position) | byte(position + 1) << 8);
+    case Encoding::Utf16BigEndian:
+        return char16_t(byte(position) << 8 | byte(position + 1));
+    case Encoding::System:
+        break;
+    }
+    return byte(position);
+}
+
+qsizetype Splitter::findBreak(qsizetype position) const
+{
+    for (; position + m_unitBytes <= m_data.size(); position += m_unitBytes) {
+        const char16_t unit = unitAt(position);
+        if (unit == u'\r' || unit == u'\n')
+            return position;
+    }
+    return m_data.size();
+}
+
+LineEnd Splitter::lineEndAt(qsizetype position) const
+{
+    if (unitAt(position) == u'\n')
+        return LineEnd::Lf;
+    const qsizetype next = position + m_unitBytes;
+    return next + m_unitBytes <= m_data.size() && unitAt(next) == u'\n' ? LineEnd::CrLf : LineEnd::Cr;
+}
+
+bool Splitter::holdsNul() const
+{
+    if (m_unitBytes == 1)
+        return m_data.contains('\0');
+    for (qsizetype position = m_position; position + m_unitBytes <= m_data.size(); position += m_unitBytes) {
+        if (unitAt(position) == 0)
+            return true;
+    }
+    return false;
 }
 
 Line Splitter::next()
 {
-    qsizetype end = m_data.indexOf('\n', m_position);
-    const qsizetype nextPosition = end < 0 ? m_data.size() : end + 1;
-    if (end < 0)
-        end = m_data.size();
-    else if (end > m_position && m_data.at(end - 1) == '\r')
-        --end;
-    Line line{m_data.sliced(m_position, end - m_position), {}};
-    line.text = decode(line.bytes);
-    m_position = nextPosition;
+    const qsizetype end = findBreak(m_position);
+    Line line{m_data.sliced(m_position, end - m_position), {}, LineEnd::None};
+    line.text = decode(line.bytes, m_format.encoding);
+    m_position = end;
+    if (end < m_data.size()) {
+        line.end = lineEndAt(end);
+        m_position += (line.end == LineEnd::CrLf ? 2 : 1) * m_unitBytes;
+    }
     return line;
 }
 
-Line lineFromText(const QString& text)
+Line lineFromText(const QString& text, Encoding encoding) { return Line{encode(text, encoding), text, LineEnd::None}; }
+
+void replaceText(Line& line, const QString& text, Encoding encoding)
 {
-    QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-    return Line{encoder(text), text};
+    line.bytes = encode(text, encoding);
+    line.text = text;
 }
 
 bool readRegularFile(const QString& path, QByteArray& data)
@@ -72,13 +163,19 @@ bool readRegularFile(const QString& path, QByteArray& data)
 
 QByteArray joinLines(const Content& content)
 {
-    QByteArray data;
-    if (content.byteOrderMark && !content.lines.isEmpty())
-        data += kByteOrderMark;
+    if (content.lines.isEmpty())
+        return {};
+    const QByteArray ends[] = {{},
+                               encode(LineEnd::CrLf, content.encoding),
+                               encode(LineEnd::Lf, content.encoding),
+                               encode(LineEnd::Cr, content.encoding)};
+    const auto bytesOf = [&](LineEnd end) -> const QByteArray& { return ends[static_cast<int>(end)]; };
+    QByteArray data = content.byteOrderMark;
     for (qsizetype i = 0; i < content.lines.size(); ++i) {
-        if (i > 0)
-            data += "\r\n";
-        data += content.lines[i].bytes;
+        const Line& line = content.lines[i];
+        data += line.bytes;
+        if (i + 1 < content.lines.size())
+            data += bytesOf(line.end == LineEnd::None ? content.lineEnd : line.end);
     }
     return data;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_info.h"
+#include "encoded_text.h"
 #include "messages.h"
 #include "recording_sink.h"
 #include "qt_printers.h"
@@ -178,7 +179,7 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
                              "[Main]\r\n"
                              "#Size=10\r\n"
                              "Size=40\r\n"
-                             "Foo=" + kShiftJis + "\r\n"
+                             "Foo=" + kShiftJis + "\n"
                              "\r\n"
                              "  \t\r\n"
                              "[Colour]\r\n"
@@ -192,6 +193,64 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
     EXPECT_EQ(m_folder.read("Config.ini"), after);
     EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
+
+// Config.ini in other line ends and encodings, from start to close: what is read, and the bytes
+// written back (nothing: the file is refused at start and at close and stays as it was).
+struct FormCase {
+    const char* name;
+    QByteArray before;
+    Seven read;
+    std::optional<QByteArray> after;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsFileForm : public SettingsFile, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsOwnForm)
+{
+    const FormCase& c = GetParam();
+    m_folder.write("Config.ini", c.before);
+    AppState state;
+    loadSettings(state, path());
+    EXPECT_EQ(sevenOf(state), c.read);
+    saveSettings(state, path());
+    EXPECT_EQ(m_folder.read("Config.ini"), c.after.value_or(c.before));
+    const std::vector<Message> refused{{kReadError, MessageIcon::Exclamation, appTitle()},
+                                       {kWriteError, MessageIcon::Exclamation, appTitle()}};
+    EXPECT_EQ(m_sink.messages, c.after ? std::vector<Message>() : refused);
+}
+
+QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const char* text)
+{
+    return mark + testfiles::encodedText(QString::fromUtf8(text), encoding);
+}
+
+const QByteArray kAppendedWithCr = "AreaSize=8\rAreaR=0\rAreaG=192\rAreaB=0\rAutoChangeSize=1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFileForm,
+    ::testing::Values(
+        FormCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100", {39, 8, 0, 192, 0, 1, 100},
+                 "Size=40\r#c\rForeign=bar\rWait=100\r" + kAppendedWithCr},
+        FormCase{"LfOnly", "# " + kShiftJis + "\nWait=100\n", {59, 8, 0, 192, 0, 1, 100},
+                 "# " + kShiftJis + "\nWait=100\nSize=60\nAreaSize=8\nAreaR=0\nAreaG=192\nAreaB=0\nAutoChangeSize=1"},
+        FormCase{"Utf16LittleEndian",
+                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "# 設定\r\nSize=40\r\nWait=100"),
+                 {39, 8, 0, 192, 0, 1, 100},
+                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE,
+                       "# 設定\r\nSize=40\r\nWait=100\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\n"
+                       "AutoChangeSize=1")},
+        FormCase{"Utf16BigEndian", encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
+                 {39, 8, 0, 192, 0, 1, 500},
+                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE,
+                       "Size=40\r#c\rAreaSize=8\rAreaR=0\rAreaG=192\rAreaB=0\rAutoChangeSize=1\rWait=500")},
+        FormCase{"Utf16WithoutByteOrderMark", encodedFile({}, QStringConverter::Utf16LE, "Size=40\r\nWait=100"), kDefaults,
+                 std::nullopt},
+        FormCase{"Utf32", encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40\r\nWait=100"), kDefaults,
+                 std::nullopt},
+        FormCase{"NulByte", QByteArray("Wait=100\0\r\nSize=40", 19), kDefaults, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
 {
