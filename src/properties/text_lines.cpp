@@ -142,7 +142,10 @@ Line Splitter::next()
     return line;
 }
 
-Line lineFromText(const QString& text, Encoding encoding) { return Line{encode(text, encoding), text, LineEnd::None}; }
+Line lineFromText(const QString& text, Encoding encoding)
+{
+    return Line{encode(text, encoding), text, LineEnd::None};
+}
 
 void replaceText(Line& line, const QString& text, Encoding encoding)
 {
@@ -165,6 +168,7 @@ QByteArray joinLines(const Content& content)
 {
     if (content.lines.isEmpty())
         return {};
+    // Each line end in the file's encoding, once, in the order of LineEnd.
     const QByteArray ends[] = {{},
                                encode(LineEnd::CrLf, content.encoding),
                                encode(LineEnd::Lf, content.encoding),
