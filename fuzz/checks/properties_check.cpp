@@ -22,14 +22,12 @@ const QString kSetValue = QStringLiteral("42");
 struct FileLine {
     QByteArray bytes;
     QString text;
-    QByteArray lineEnd;  // as it stands after the line, empty when none
 };
 
 struct FileContent {
     bool isText = true;
     QStringConverter::Encoding encoding = QStringConverter::System;
     QByteArray byteOrderMark;
-    QByteArray lineEnd;  // after a line without one when another follows
     QList<FileLine> lines;
 };
 
@@ -77,9 +75,9 @@ FileContent splitFile(const QByteArray& data)
 {
     FileContent content;
     if (data.startsWith("\xFF\xFE"))
-        content = {true, QStringConverter::Utf16LE, data.left(2), {}, {}};
+        content = {true, QStringConverter::Utf16LE, data.left(2), {}};
     else if (data.startsWith("\xFE\xFF"))
-        content = {true, QStringConverter::Utf16BE, data.left(2), {}, {}};
+        content = {true, QStringConverter::Utf16BE, data.left(2), {}};
     else if (data.startsWith("\xEF\xBB\xBF"))
         content.byteOrderMark = data.left(3);
     const Units units(data, content.byteOrderMark.size(), content.encoding);
@@ -96,20 +94,14 @@ FileContent splitFile(const QByteArray& data)
         const bool atEnd = i == units.count();
         if (!atEnd && units.at(i) != u'\r' && units.at(i) != u'\n')
             continue;
-        const bool crLf = !atEnd && units.at(i) == u'\r' && i + 1 < units.count() && units.at(i + 1) == u'\n';
-        const qsizetype endLength = crLf ? 2 : 1;
         if (atEnd && first == i)
             break;
         const QByteArray bytes = units.bytes(first, i);
-        const QByteArray lineEnd = atEnd ? QByteArray() : units.bytes(i, i + endLength);
-        content.lines.append({bytes, decoder(bytes), lineEnd});
-        if (content.lineEnd.isEmpty())
-            content.lineEnd = lineEnd;
-        i += endLength - 1;
+        content.lines.append({bytes, decoder(bytes)});
+        if (!atEnd && units.at(i) == u'\r' && i + 1 < units.count() && units.at(i + 1) == u'\n')
+            ++i;
         first = i + 1;
     }
-    if (content.lineEnd.isEmpty())
-        content.lineEnd = encoded(QStringLiteral("\r\n"), content.encoding);
     return content;
 }
 
@@ -118,10 +110,11 @@ QByteArray joinFile(const FileContent& content)
     QByteArray data;
     if (!content.lines.isEmpty())
         data += content.byteOrderMark;
+    const QByteArray lineEnd = encoded(QStringLiteral("\r\n"), content.encoding);
     for (qsizetype i = 0; i < content.lines.size(); ++i) {
+        if (i > 0)
+            data += lineEnd;
         data += content.lines[i].bytes;
-        if (i + 1 < content.lines.size())
-            data += content.lines[i].lineEnd.isEmpty() ? content.lineEnd : content.lines[i].lineEnd;
     }
     return data;
 }
@@ -155,17 +148,15 @@ bool isCandidate(const QString& line)
     return !text.isEmpty() && !text.startsWith(kCommentMark) && !text.startsWith(u'[') && !text.endsWith(u']');
 }
 
-// The line of an entry in the file's encoding, with the line end given.
-FileLine entryLine(const Properties& properties, std::int32_t index, const FileContent& file,
-                   const QByteArray& lineEnd)
+// The line of an entry in the file's encoding.
+FileLine entryLine(const Properties& properties, std::int32_t index, QStringConverter::Encoding encoding)
 {
     const QString text = properties.key(index) + u'=' + properties.value(index);
-    return {encoded(text, file.encoding), text, lineEnd};
+    return {encoded(text, encoding), text};
 }
 
-// The copy store should write: each held key's first candidate line rewritten from its entry with
-// the line's own line end, every other line as it was, then the entries without a line in table
-// order.
+// The copy store should write: each held key's first candidate line rewritten from its entry,
+// every other line as it was, then the entries without a line in table order.
 FileContent expectedStore(const FileContent& file, const Properties& properties)
 {
     QHash<QString, std::int32_t> entryOfKey;
@@ -179,12 +170,12 @@ FileContent expectedStore(const FileContent& file, const Properties& properties)
                                                   : entryOfKey.constEnd();
         if (found != entryOfKey.constEnd() && !written[std::size_t(*found)]) {
             written[std::size_t(*found)] = true;
-            line = entryLine(properties, *found, file, line.lineEnd);
+            line = entryLine(properties, *found, file.encoding);
         }
     }
     for (std::int32_t i = 0; i < properties.count(); ++i)
         if (!written[std::size_t(i)])
-            expected.lines.append(entryLine(properties, i, file, {}));
+            expected.lines.append(entryLine(properties, i, file.encoding));
     return expected;
 }
 

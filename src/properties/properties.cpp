@@ -228,11 +228,11 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     const QStringList deletedBefore = m_deletedKeys;
     std::vector<bool> written(std::size_t(count()), false);
     if (content.lines.isEmpty()) {
-        appendEntries(content, written);
+        appendEntries(content.lines, content.encoding, written);
     } else {
-        replaceLines(content, header, written);
+        replaceLines(content.lines, content.encoding, header, written);
         removeDeletedLines(content.lines, header);
-        appendEntries(content, written);
+        appendEntries(content.lines, content.encoding, written);
     }
 
     if (!textlines::replaceFile(filePath, textlines::joinLines(content))) {
@@ -247,8 +247,8 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
 // The first candidate line of each held key takes the text of the key's first entry, a later line
 // of the key the next entry of that key, if any (two entries share a trimmed key only after an
 // indexed key write).
-void Properties::replaceLines(textlines::Content& content, const QString& header,
-                              std::vector<bool>& written) const
+void Properties::replaceLines(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                              const QString& header, std::vector<bool>& written) const
 {
     struct KeyEntries {
         QList<std::int32_t> positions;  // in table order
@@ -258,14 +258,14 @@ void Properties::replaceLines(textlines::Content& content, const QString& header
     for (std::int32_t i = 0; i <= m_lastIndex; ++i)
         entriesByKey[removeLRSpace(m_keys[i])].positions.append(i);
 
-    for (textlines::Line& line : content.lines) {
+    for (textlines::Line& line : lines) {
         if (!isCandidate(removeLRSpace(line.text), header))
             continue;
         const auto found = entriesByKey.find(removeLRSpace(keyOf(line.text)));
         if (found == entriesByKey.end() || found->used == found->positions.size())
             continue;
         const std::int32_t index = found->positions[found->used++];
-        textlines::replaceText(line, entryText(index), content.encoding);
+        line = entryLine(index, encoding);
         written[std::size_t(index)] = true;
     }
 }
@@ -315,15 +315,19 @@ void Properties::removeDeletedLines(QList<textlines::Line>& lines, const QString
     m_lastDeletedIndex = std::int32_t(m_deletedKeys.size()) - 1;
 }
 
-void Properties::appendEntries(textlines::Content& content, const std::vector<bool>& written) const
+void Properties::appendEntries(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                               const std::vector<bool>& written) const
 {
     for (std::int32_t i = 0; i <= m_lastIndex; ++i) {
         if (!written[std::size_t(i)])
-            content.lines.append(textlines::lineFromText(entryText(i), content.encoding));
+            lines.append(entryLine(i, encoding));
     }
 }
 
-QString Properties::entryText(std::int32_t index) const { return m_keys[index] + u'=' + m_values[index]; }
+textlines::Line Properties::entryLine(std::int32_t index, textlines::Encoding encoding) const
+{
+    return textlines::lineFromText(m_keys[index] + u'=' + m_values[index], encoding);
+}
 
 std::int16_t Properties::update()
 {

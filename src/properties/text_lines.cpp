@@ -43,21 +43,6 @@ QByteArray encode(const QString& text, Encoding encoding)
     return encoder(text);
 }
 
-QByteArray encode(LineEnd end, Encoding encoding)
-{
-    switch (end) {
-    case LineEnd::CrLf:
-        return encode(QStringLiteral("\r\n"), encoding);
-    case LineEnd::Lf:
-        return encode(QStringLiteral("\n"), encoding);
-    case LineEnd::Cr:
-        return encode(QStringLiteral("\r"), encoding);
-    case LineEnd::None:
-        break;
-    }
-    return {};
-}
-
 bool isRegularFileWithin(const QString& path, qint64 maxBytes)
 {
     struct stat status {};
@@ -81,9 +66,6 @@ Splitter::Splitter(QByteArray data) : m_data(std::move(data))
     m_unitBytes = m_format.encoding == Encoding::System ? 1 : 2;
     m_position = m_format.byteOrderMark.size();
     m_isText = (m_data.size() - m_position) % m_unitBytes == 0 && !holdsNul();
-    const qsizetype firstBreak = findBreak(m_position);
-    if (firstBreak < m_data.size())
-        m_format.lineEnd = lineEndAt(firstBreak);
 }
 
 char16_t Splitter::unitAt(qsizetype position) const
@@ -110,14 +92,6 @@ qsizetype Splitter::findBreak(qsizetype position) const
     return m_data.size();
 }
 
-LineEnd Splitter::lineEndAt(qsizetype position) const
-{
-    if (unitAt(position) == u'\n')
-        return LineEnd::Lf;
-    const qsizetype next = position + m_unitBytes;
-    return next + m_unitBytes <= m_data.size() && unitAt(next) == u'\n' ? LineEnd::CrLf : LineEnd::Cr;
-}
-
 bool Splitter::holdsNul() const
 {
     if (m_unitBytes == 1)
@@ -132,26 +106,18 @@ bool Splitter::holdsNul() const
 Line Splitter::next()
 {
     const qsizetype end = findBreak(m_position);
-    Line line{m_data.sliced(m_position, end - m_position), {}, LineEnd::None};
+    Line line{m_data.sliced(m_position, end - m_position), {}};
     line.text = decode(line.bytes, m_format.encoding);
     m_position = end;
     if (end < m_data.size()) {
-        line.end = lineEndAt(end);
-        m_position += (line.end == LineEnd::CrLf ? 2 : 1) * m_unitBytes;
+        const qsizetype next = end + m_unitBytes;
+        const bool crLf = unitAt(end) == u'\r' && next < m_data.size() && unitAt(next) == u'\n';
+        m_position = crLf ? next + m_unitBytes : next;
     }
     return line;
 }
 
-Line lineFromText(const QString& text, Encoding encoding)
-{
-    return Line{encode(text, encoding), text, LineEnd::None};
-}
-
-void replaceText(Line& line, const QString& text, Encoding encoding)
-{
-    line.bytes = encode(text, encoding);
-    line.text = text;
-}
+Line lineFromText(const QString& text, Encoding encoding) { return Line{encode(text, encoding), text}; }
 
 bool readRegularFile(const QString& path, QByteArray& data)
 {
@@ -166,20 +132,14 @@ bool readRegularFile(const QString& path, QByteArray& data)
 
 QByteArray joinLines(const Content& content)
 {
-    if (content.lines.isEmpty())
-        return {};
-    // Each line end in the file's encoding, once, in the order of LineEnd.
-    const QByteArray ends[] = {{},
-                               encode(LineEnd::CrLf, content.encoding),
-                               encode(LineEnd::Lf, content.encoding),
-                               encode(LineEnd::Cr, content.encoding)};
-    const auto bytesOf = [&](LineEnd end) -> const QByteArray& { return ends[static_cast<int>(end)]; };
-    QByteArray data = content.byteOrderMark;
+    QByteArray data;
+    if (!content.lines.isEmpty())
+        data += content.byteOrderMark;
+    const QByteArray lineEnd = encode(QStringLiteral("\r\n"), content.encoding);
     for (qsizetype i = 0; i < content.lines.size(); ++i) {
-        const Line& line = content.lines[i];
-        data += line.bytes;
-        if (i + 1 < content.lines.size())
-            data += bytesOf(line.end == LineEnd::None ? content.lineEnd : line.end);
+        if (i > 0)
+            data += lineEnd;
+        data += content.lines[i].bytes;
     }
     return data;
 }

@@ -12,26 +12,18 @@ namespace zellwerk::textlines {
 // else the system code page (UTF-8 here, with or without its byte order mark).
 enum class Encoding { System, Utf16LittleEndian, Utf16BigEndian };
 
-// The line ends a file may use, written in the file's encoding.
-enum class LineEnd : unsigned char { None, CrLf, Lf, Cr };
-
-// One line: its bytes as they stand in the file, without the line end; their text; and the line
-// end that followed it in the file, None for a line that had none. A line that is written back
-// unchanged is written from its bytes and its line end.
+// One line without its line end: the bytes as they stand in the file and their text in the file's
+// encoding. A line that is written back unchanged is written from its bytes.
 struct Line {
     QByteArray bytes;
     QString text;
-    LineEnd end = LineEnd::None;
 };
 
-// The lines of a file and what it takes to write them back in the file's own form. The byte order
-// mark belongs to no line. lineEnd goes after a line that has none of its own when another line
-// follows it (an appended line, or the old last line before one): the file's first line end, or
-// CR LF in a file that has none.
+// The lines of a file and its encoding. The byte order mark belongs to no line; it is remembered so
+// that the file keeps it.
 struct Content {
     Encoding encoding = Encoding::System;
     QByteArray byteOrderMark;
-    LineEnd lineEnd = LineEnd::CrLf;
     QList<Line> lines;
 };
 
@@ -44,7 +36,7 @@ public:
     // without a byte order mark, UTF-32 and binary files all do), and UTF-16 has whole code units.
     // Data that is not text gives no lines.
     bool isText() const { return m_isText; }
-    // The encoding, byte order mark and line end of the data, with no lines.
+    // The encoding and byte order mark of the data, with no lines.
     Content format() const { return m_format; }
     bool atEnd() const { return !m_isText || m_position >= m_data.size(); }
     // The next line; only when not atEnd().
@@ -54,8 +46,6 @@ private:
     char16_t unitAt(qsizetype position) const;
     // The position of the next CR or LF from position on, or the end of the data.
     qsizetype findBreak(qsizetype position) const;
-    // The line end at position, found by findBreak.
-    LineEnd lineEndAt(qsizetype position) const;
     bool holdsNul() const;
 
     QByteArray m_data;
@@ -65,10 +55,8 @@ private:
     bool m_isText = true;
 };
 
-// A new line of text in the encoding, with no line end.
+// A line made from text, in the encoding.
 Line lineFromText(const QString& text, Encoding encoding);
-// Gives line the text in the encoding; the line end it had stays.
-void replaceText(Line& line, const QString& text, Encoding encoding);
 
 // Files larger than this are refused unread. A key=value file is held several times over while it
 // is loaded or merged (its bytes, its lines, their text), so a huge one (a sparse file of some GiB)
@@ -80,9 +68,8 @@ inline constexpr qint64 kMaxFileBytes = qint64{64} * 1024 * 1024;
 // read.
 bool readRegularFile(const QString& path, QByteArray& data);
 
-// The bytes of a file holding content: the byte order mark first when there is any line, each
-// line followed by its own line end (content.lineEnd when it has none), and nothing after the
-// last.
+// The bytes of a file holding content in its encoding: the byte order mark first when there is any
+// line, CR LF between lines, none after the last.
 QByteArray joinLines(const Content& content);
 
 // Replaces the file at path with data in one step, or leaves it untouched and returns false.

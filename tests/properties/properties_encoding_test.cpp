@@ -1,6 +1,7 @@
-// Line ends and encodings: a file is loaded, entries are set and update merges them back; the
-// raw bytes show which lines kept their bytes and line ends. Files that cannot be written back as
-// they are are refused by load and by store and stay untouched.
+// Line ends and encodings: a file is loaded, entries are set and update merges them back; the raw
+// bytes show which lines kept their bytes, in the file's encoding, and that every line end read
+// (CR LF, LF, CR) is written as CR LF. Files that cannot be written back as they are are refused by
+// load and by store and stay untouched.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     testfiles::TempFolder m_folder;
 };
 
-TEST_P(PropertiesRoundTrip, ReadsKeysAndKeepsTheFilesForm)
+TEST_P(PropertiesRoundTrip, ReadsKeysAndWritesBackInTheFilesEncoding)
 {
     const RoundTripCase& c = GetParam();
     m_folder.write("Config.ini", c.before);
@@ -59,19 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100",
                       {{"Size", "40"}, {"Foreign", "bar"}, {"Wait", "100"}},
                       {{"Size", "60"}, {"AreaSize", "8"}},
-                      "Size=60\r#c\rForeign=bar\rWait=100\rAreaSize=8"},
+                      "Size=60\r\n#c\r\nForeign=bar\r\nWait=100\r\nAreaSize=8"},
         RoundTripCase{"CrOnlyFinalCrDropped", "A=1\r#c\rB=2\r", {{"A", "1"}, {"B", "2"}}, {{"B", "3"}},
-                      "A=1\r#c\rB=3"},
-        RoundTripCase{"CrOnlyFinalCrKeptBeforeAppendedLine", "#c\rA=1\r", {{"A", "1"}}, {{"B", "2"}},
-                      "#c\rA=1\rB=2"},
-        RoundTripCase{"LfOnly", "#c\nA=1\nB=2", {{"A", "1"}, {"B", "2"}}, {{"A", "5"}, {"C", "3"}},
-                      "#c\nA=5\nB=2\nC=3"},
-        RoundTripCase{"MixedEachLineKeepsItsEnd", "#a\nA=1\r\n#b\rB=2\n#c", {{"A", "1"}, {"B", "2"}},
-                      {{"A", "5"}, {"B", "6"}, {"C", "7"}}, "#a\nA=5\r\n#b\rB=6\n#c\nC=7"},
-        RoundTripCase{"CrBeforeCrLfIsTwoLineEnds", "A=1\r\r\nB=2", {{"A", "1"}, {"B", "2"}}, {{"A", "5"}},
-                      "A=5\r\r\nB=2"},
-        RoundTripCase{"OnlyCrs", "\r\r", {}, {{"A", "1"}}, "\r\rA=1"},
-        RoundTripCase{"CrLfAsEver", "#c\r\nA=1\r\n", {{"A", "1"}}, {{"A", "2"}, {"B", "3"}}, "#c\r\nA=2\r\nB=3"}),
+                      "A=1\r\n#c\r\nB=3"},
+        RoundTripCase{"Mixed", "#a\nA=1\r\n#b\rB=2\n#c", {{"A", "1"}, {"B", "2"}},
+                      {{"A", "5"}, {"B", "6"}, {"C", "7"}}, "#a\r\nA=5\r\n#b\r\nB=6\r\n#c\r\nC=7"},
+        RoundTripCase{"CrLfOnlyInThatOrder", "A=1\r\r\nB=2\n\rC=3", {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+                      {{"A", "5"}}, "A=5\r\n\r\nB=2\r\n\r\nC=3"},
+        RoundTripCase{"OnlyCrs", "\r\r", {}, {{"A", "1"}}, "\r\n\r\nA=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"BigEndianLf", kBigEndianMark + be("Size=40\n#c\nWait=100\n"),
                       {{"Size", "40"}, {"Wait", "100"}},
                       {{"Wait", "200"}, {"AreaSize", "8"}},
-                      kBigEndianMark + be("Size=40\n#c\nWait=200\nAreaSize=8")},
+                      kBigEndianMark + be("Size=40\r\n#c\r\nWait=200\r\nAreaSize=8")},
         RoundTripCase{"LittleEndianCrOnly", kLittleEndianMark + le("A=1\r#c"), {{"A", "1"}}, {{"B", "2"}},
-                      kLittleEndianMark + le("A=1\r#c\rB=2")},
+                      kLittleEndianMark + le("A=1\r\n#c\r\nB=2")},
         RoundTripCase{"UnitsWithCrAndLfBytesAreNoLineEnds", kLittleEndianMark + le("#" + kCrLfLookalikes + "\r\nA=1"),
                       {{"A", "1"}}, {{"A", "2"}}, kLittleEndianMark + le("#" + kCrLfLookalikes + "\r\nA=2")},
         RoundTripCase{"LoneSurrogateKeptByteForByte",
@@ -97,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"OnlyByteOrderMark", kBigEndianMark, {}, {{"A", "1"}, {"B", "2"}},
                       kBigEndianMark + be("A=1\r\nB=2")},
         RoundTripCase{"Utf8ByteOrderMarkAsEver", "\xEF\xBB\xBF" "A=1\nB=2", {{"A", "1"}, {"B", "2"}},
-                      {{"B", "3"}}, "\xEF\xBB\xBF" "A=1\nB=3"}),
+                      {{"B", "3"}}, "\xEF\xBB\xBF" "A=1\r\nB=3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoTextCase {

@@ -179,7 +179,7 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
                              "[Main]\r\n"
                              "#Size=10\r\n"
                              "Size=40\r\n"
-                             "Foo=" + kShiftJis + "\n"
+                             "Foo=" + kShiftJis + "\r\n"
                              "\r\n"
                              "  \t\r\n"
                              "[Colour]\r\n"
@@ -207,7 +207,7 @@ void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsFileForm : public SettingsFile, public ::testing::WithParamInterface<FormCase> {};
 
-TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsOwnForm)
+TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsEncoding)
 {
     const FormCase& c = GetParam();
     m_folder.write("Config.ini", c.before);
@@ -221,30 +221,29 @@ TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsOwnForm)
     EXPECT_EQ(m_sink.messages, c.after ? std::vector<Message>() : refused);
 }
 
-QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const char* text)
+QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const QByteArray& text)
 {
     return mark + testfiles::encodedText(QString::fromUtf8(text), encoding);
 }
 
-const QByteArray kAppendedWithCr = "AreaSize=8\rAreaR=0\rAreaG=192\rAreaB=0\rAutoChangeSize=1";
+// The keys a file without them gets at close, after its last line.
+const QByteArray kAppended = "\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFileForm,
     ::testing::Values(
         FormCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100", {39, 8, 0, 192, 0, 1, 100},
-                 "Size=40\r#c\rForeign=bar\rWait=100\r" + kAppendedWithCr},
-        FormCase{"LfOnly", "# " + kShiftJis + "\nWait=100\n", {59, 8, 0, 192, 0, 1, 100},
-                 "# " + kShiftJis + "\nWait=100\nSize=60\nAreaSize=8\nAreaR=0\nAreaG=192\nAreaB=0\nAutoChangeSize=1"},
+                 "Size=40\r\n#c\r\nForeign=bar\r\nWait=100" + kAppended},
         FormCase{"Utf16LittleEndian",
                  encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "# 設定\r\nSize=40\r\nWait=100"),
                  {39, 8, 0, 192, 0, 1, 100},
                  encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE,
-                       "# 設定\r\nSize=40\r\nWait=100\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\n"
-                       "AutoChangeSize=1")},
-        FormCase{"Utf16BigEndian", encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
+                             "# 設定\r\nSize=40\r\nWait=100" + kAppended)},
+        FormCase{"Utf16BigEndianCrOnly",
+                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
                  {39, 8, 0, 192, 0, 1, 500},
                  encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE,
-                       "Size=40\r#c\rAreaSize=8\rAreaR=0\rAreaG=192\rAreaB=0\rAutoChangeSize=1\rWait=500")},
+                             "Size=40\r\n#c" + kAppended + "\r\nWait=500")},
         FormCase{"Utf16WithoutByteOrderMark", encodedFile({}, QStringConverter::Utf16LE, "Size=40\r\nWait=100"), kDefaults,
                  std::nullopt},
         FormCase{"Utf32", encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40\r\nWait=100"), kDefaults,
