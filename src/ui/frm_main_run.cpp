@@ -35,6 +35,8 @@ void frmMain::setRunControls(bool running)
     m_menuCustom->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
+    m_menuZoomIn->setEnabled(!running);
+    m_menuZoomOut->setEnabled(!running);
 }
 
 std::string frmMain::generationText() { return m_lblGen->text().toStdString(); }

@@ -18,7 +18,6 @@ PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent)
 void PictureSurface::setBackgroundColor(const QColor& color)
 {
     m_colors[0] = color.rgb();
-    applyColorTable();
     clear();
 }
 
@@ -31,55 +30,67 @@ void PictureSurface::setIndexedColor(int index, const QColor& color)
     while (m_colors.size() <= index)
         m_colors.append(qRgb(0, 0, 0));
     m_colors[index] = color.rgb();
-    applyColorTable();
-    update();
+}
+
+QRgb PictureSurface::indexedColor(int index) const
+{
+    return index >= 0 && index < m_colors.size() ? m_colors[index] : qRgb(0, 0, 0);
 }
 
 void PictureSurface::setSurfaceSize(int width, int height)
 {
+    setSurfaceSize(width, height, QRect(0, 0, width, height));
+}
+
+void PictureSurface::setSurfaceSize(int width, int height, const QRect& shownArea)
+{
     setFixedSize(std::max(width, 0), std::max(height, 0));
-    m_image = QImage();  // the old image goes before the new one is allocated
-    if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
-        m_image = QImage(width, height, QImage::Format_Indexed8);
-    applyColorTable();
+    allocateImage(rect() & shownArea);
     clear();
+}
+
+void PictureSurface::setShownArea(const QRect& shownArea)
+{
+    const QRect imageArea = rect() & shownArea;
+    if (imageArea == m_imageArea)
+        return;
+    allocateImage(imageArea);
+    clear();
+    emit imageMoved();
+}
+
+void PictureSurface::allocateImage(const QRect& imageArea)
+{
+    m_image = QImage();  // the old image goes before the new one is allocated
+    m_imageArea = imageArea;
+    if (!imageArea.isEmpty() && imageArea.width() <= kMaxImageSide &&
+        imageArea.height() <= kMaxImageSide)
+        m_image = QImage(imageArea.size(), QImage::Format_RGB32);
 }
 
 void PictureSurface::clear()
 {
     if (!m_image.isNull())
-        m_image.fill(0u);
+        m_image.fill(m_colors[0]);
     update();
 }
 
 void PictureSurface::refresh() { update(); }
 
-void PictureSurface::refresh(const QRect& changed)
+void PictureSurface::refresh(const QRegion& changed)
 {
     if (!changed.isEmpty())
         update(changed);
 }
 
-void PictureSurface::applyColorTable()
-{
-    if (!m_image.isNull())
-        m_image.setColorTable(m_colors);
-}
-
 void PictureSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    const QRect drawn = exposed & m_image.rect();
-    // Only the exposed part is converted for the screen, a band of rows at a time, so that
-    // showing a large surface needs little memory beyond the image itself.
-    constexpr int bandRows = 256;
-    for (int top = drawn.top(); top <= drawn.bottom(); top += bandRows) {
-        const int rows = std::min(bandRows, drawn.bottom() + 1 - top);
-        const QRect band(drawn.left(), top, drawn.width(), rows);
-        painter.drawImage(band.topLeft(), m_image.copy(band));
-    }
-    const QRegion rest = QRegion(exposed) - QRegion(drawn);
+    // The painter is clipped to the region to repaint: only its pixels are copied.
+    const QRect drawn = m_image.isNull() ? QRect() : m_imageArea;
+    if (!drawn.isEmpty())
+        painter.drawImage(drawn.topLeft(), m_image);
+    const QRegion rest = event->region() - QRegion(drawn);
     for (const QRect& r : rest)
         painter.fillRect(r, backgroundColor());
 }

@@ -13,7 +13,7 @@ add_library(zellwerk_ui STATIC
   ${zellwerk_ui_dir}/board_drawing.cpp ${zellwerk_ui_dir}/board_drawing.h
   ${zellwerk_ui_dir}/cell_editing.cpp ${zellwerk_ui_dir}/cell_editing.h
   ${zellwerk_ui_dir}/event_pump.cpp ${zellwerk_ui_dir}/event_pump.h
-  ${zellwerk_ui_dir}/frm_main.cpp ${zellwerk_ui_dir}/frm_main.h ${zellwerk_ui_dir}/frm_main_board.cpp ${zellwerk_ui_dir}/frm_main_run.cpp
+  ${zellwerk_ui_dir}/frm_main.cpp ${zellwerk_ui_dir}/frm_main.h ${zellwerk_ui_dir}/frm_main_board.cpp ${zellwerk_ui_dir}/frm_main_layout.cpp ${zellwerk_ui_dir}/frm_main_run.cpp ${zellwerk_ui_dir}/frm_main_view.cpp
   ${zellwerk_ui_dir}/japanese_translation.cpp ${zellwerk_ui_dir}/japanese_translation.h
   ${zellwerk_ui_dir}/message_box_sink.cpp ${zellwerk_ui_dir}/message_box_sink.h
   ${zellwerk_ui_dir}/picture_surface.cpp ${zellwerk_ui_dir}/picture_surface.h
