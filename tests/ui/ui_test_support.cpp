@@ -47,8 +47,8 @@ std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSiz
             const QRgb got = image.pixel(x, y) | 0xff000000;
             if (got != want) {
                 return "pixel (" + std::to_string(x + origin.x()) + ", " +
-                       std::to_string(y + origin.y()) + "): " + QColor(got).name().toStdString() + " instead of " +
-                       QColor(want).name().toStdString();
+                       std::to_string(y + origin.y()) + "): " + QColor(got).name().toStdString() +
+                       " instead of " + QColor(want).name().toStdString();
             }
         }
     }
