@@ -19,6 +19,8 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
 namespace zellwerk {
 
 class PictureSurface : public QWidget {
@@ -65,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool copyToPaintDevice(QPainter& painter, const QRegion& region) const;
     // Allocates the image for the part of the surface the shown area covers.
     void allocateImage(const QRect& imageArea);
 

@@ -132,6 +132,31 @@ TEST_F(RegionRepaintTest, NothingChangedNothingRepainted)
     EXPECT_EQ(recorder.events, 0);
 }
 
+class PaintTargetTest : public ::testing::TestWithParam<QImage::Format> {};
+
+// The image is copied straight into a target holding pixels as it does, and drawn by the painter
+// into any other: the same picture either way.
+TEST_P(PaintTargetTest, TheSamePictureInEveryFormat)
+{
+    test::TestWindow w;
+    for (int i = 0; i < 60; i += 7)
+        w.state().grids.setBoard(i, (i * 5) % 60, 1);
+    w.window().displayAll();
+    auto* back = w.child<PictureSurface>("back");
+    const QPoint at(5, 3);
+    QImage target(back->size() + QSize(at.x(), at.y()), GetParam());
+    target.fill(Qt::black);
+    back->render(&target, at);
+    const QImage shown = target.copy(QRect(at, back->size())).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(test::firstWrongPixel(shown, w.state().grids, 8, test::kDefaultLive), "");
+    EXPECT_EQ(target.pixel(4, 2) | 0xff000000, qRgb(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PaintTargetTest,
+                         ::testing::Values(QImage::Format_RGB32,
+                                           QImage::Format_ARGB32_Premultiplied,
+                                           QImage::Format_RGB888));
+
 struct RegionCase {
     const char* name;
     std::vector<QPoint> cells;
