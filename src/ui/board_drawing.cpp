@@ -71,13 +71,21 @@ QRegion drawSquares(const Grids& grids, int areaSize, const Target<Pixel>& targe
     const int lastY = std::min<int>(grids.boardMax(), (shown.bottom() - 4) / areaSize);
     // In row order, one rectangle per run of drawn squares: the order QRegion::setRects takes.
     std::vector<QRect> runs;
+    // Only the squares of the outer rows and columns can reach past the image's edges.
+    const bool clipped = shown.left() > 4 || shown.top() > 4 ||
+                         shown.right() < boardPixelSide(grids.boardMax(), areaSize) - 1 ||
+                         shown.bottom() < boardPixelSide(grids.boardMax(), areaSize) - 1;
     for (int y = firstY; y <= lastY; ++y) {
         QRect run;
         int runEnd = -2;
+        const bool edgeRow = clipped && (y == firstY || y == lastY);
         for (int x = firstX; x <= lastX; ++x) {
-            const QRect square = cellSquare(x, y, areaSize) & shown;
-            if (square.isEmpty())
-                continue;
+            QRect square = cellSquare(x, y, areaSize);
+            if (edgeRow || (clipped && (x == firstX || x == lastX))) {
+                square &= shown;
+                if (square.isEmpty())
+                    continue;
+            }
             const Pixel wanted = target.valueOf(grids.board(x, y));
             if (*target.at(square.left(), square.top()) == wanted)
                 continue;
