@@ -36,10 +36,11 @@ run: build
 test: test-deps build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: test-deps build
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
 	@$(BUILD)/bench/history_bench
+	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60

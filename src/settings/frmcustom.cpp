@@ -13,13 +13,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "japanese_fonts.h"
 #include "messages.h"
 #include "numbers.h"
-#include "settings_range.h"
+#include "board_size_check.h"
 
 namespace zellwerk {
 
@@ -123,40 +122,6 @@ void selectValue(QComboBox* combo, int value)
         combo->insertItem(place, text);
         combo->setCurrentIndex(place);
     }
-}
-
-// Whether the text starts (after blanks and a sign) with a decimal number, as read by leadingNumber.
-bool hasLeadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    auto isDigitAt = [&](std::size_t at) {
-        return at < text.size() && text[at] >= '0' && text[at] <= '9';
-    };
-    return isDigitAt(i) || (i < text.size() && text[i] == '.' && isDigitAt(i + 1));
-}
-
-// Why the window cannot be laid out with the typed cells per side at this cell size; empty if it can.
-QString boardSizeProblem(std::string_view sizeText, std::int16_t areaSize)
-{
-    if (!hasLeadingNumber(sizeText))
-        return QStringLiteral("一辺のマスの数を半角の数字で入力してください。");
-    if (areaSize < kMinAreaSize)
-        return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kMinAreaSize);
-    const std::int16_t boardMax = readInt16(sizeText, 1);
-    if (boardMax < 0)
-        return QStringLiteral("一辺のマスの数は 1 以上にしてください。");
-    const int largest = maxBoardMaxFor(areaSize) + 1;
-    if (boardMax + 1 > largest) {
-        return QStringLiteral("一辺のマスの数が大きすぎます。\n"
-                              "マスの大きさが %1 のときは %2 以下にしてください。")
-            .arg(areaSize)
-            .arg(largest);
-    }
-    return QString();
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ void frmMain::createControls()
     connect(m_back, &PictureSurface::mouseDown, this, &frmMain::backMouseDown);
     connect(m_back, &PictureSurface::mouseMove, this, &frmMain::backMouseMove);
     connect(m_back, &PictureSurface::mouseUp, this, &frmMain::backMouseUp);
+    connect(m_back, &PictureSurface::imageMoved, this, &frmMain::displayAll);
 
     m_gray = makeSwatch(m_client, "gray", kGrayRect, QColor(224, 224, 224));
     m_orange = makeSwatch(m_client, "orange", kOrangeRect, QColor(0, 192, 0));
@@ -237,6 +238,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!m_shownBefore) {
         m_shownBefore = true;
+        refitToFrame();
         if (const QScreen* shownOn = screen()) {
             // Centred; a window larger than the screen keeps its menu bar on it.
             const QRect available = shownOn->availableGeometry();
@@ -247,6 +249,12 @@ void frmMain::showEvent(QShowEvent* event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    refitToFrame();
 }
 
 void frmMain::menuEndClick() { endProgram(); }

@@ -12,18 +12,21 @@
 #include <QPointF>
 
 #include "app_state.h"
+#include "board_drawing.h"
 #include "board_window.h"
 #include "edit_history.h"
 #include "event_pump.h"
 #include "repeat_stop.h"
 #include "population_history.h"
 #include "run_loop.h"
+#include "window_layout.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 
 namespace zellwerk {
@@ -61,6 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -70,6 +74,15 @@ private:
     void createPatternMenu();
     void formLoad();
     void endProgram();
+
+    void layOutWindow();
+    void refitToFrame();
+    QSize availableClientSize(QSize frame) const;
+    void placeBack(const WindowGeometry& geometry);
+    void createBackScroll();
+    BoardColours boardColours() const;
+    // One step of the cell size up (+1) or down (-1), as the settings dialog would choose it.
+    void zoomBy(int step);
 
     void cmdStartClick();
     void cmdStopClick();
@@ -123,6 +136,10 @@ private:
 
     QWidget* m_client = nullptr;
     PictureSurface* m_back = nullptr;
+    QScrollArea* m_backScroll = nullptr;  // made when a board first does not fit the screen
+    QSize m_backViewport;                 // the part of `back` the scroll area shows
+    WindowGeometry m_geometry;            // the layout in place
+    QSize m_fittedFrame;                  // the frame's extent the layout was fitted to
     PictureSurface* m_gray = nullptr;
     PictureSurface* m_orange = nullptr;
     QGroupBox* m_fraCommand = nullptr;
@@ -157,6 +174,8 @@ private:
     QAction* m_menuStep = nullptr;
     QAction* m_menuBackToStart = nullptr;
     QAction* m_menuGraph = nullptr;
+    QAction* m_menuZoomIn = nullptr;
+    QAction* m_menuZoomOut = nullptr;
 };
 
 }  // namespace zellwerk

@@ -1,5 +1,5 @@
 // frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
-// start, stop on repeat), パターン (the sample patterns) and 表示 (the population graph).
+// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph).
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -66,6 +66,12 @@ void frmMain::createRunMenu()
 void frmMain::createViewMenu()
 {
     QMenu* menu = menuNamed("menuView", QStringLiteral("表示(&V)"));
+    m_menuZoomIn = addCommand(menu, "menuZoomIn", QStringLiteral("拡大"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_menuZoomOut = addCommand(menu, "menuZoomOut", QStringLiteral("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(m_menuZoomIn, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(1); }); });
+    connect(m_menuZoomOut, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(-1); }); });
+    menu->addSeparator();
     m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
     connect(m_menuGraph, &QAction::triggered, this, &frmMain::menuGraphClick);

@@ -42,6 +42,8 @@ void frmMain::setRunControls(bool running)
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
     updateHistoryActions();
+    m_menuZoomIn->setEnabled(!running);
+    m_menuZoomOut->setEnabled(!running);
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.

@@ -15,10 +15,10 @@ add_library(zellwerk_ui STATIC
   ${zellwerk_ui_dir}/cell_editing.cpp ${zellwerk_ui_dir}/cell_editing.h
   ${zellwerk_ui_dir}/edit_history.cpp ${zellwerk_ui_dir}/edit_history.h
   ${zellwerk_ui_dir}/event_pump.cpp ${zellwerk_ui_dir}/event_pump.h
-  ${zellwerk_ui_dir}/frm_main.cpp ${zellwerk_ui_dir}/frm_main.h ${zellwerk_ui_dir}/frm_main_board.cpp ${zellwerk_ui_dir}/frm_main_run.cpp
-  ${zellwerk_ui_dir}/frm_main_menus.cpp
+  ${zellwerk_ui_dir}/frm_main.cpp ${zellwerk_ui_dir}/frm_main.h ${zellwerk_ui_dir}/frm_main_board.cpp
+  ${zellwerk_ui_dir}/frm_main_history.cpp ${zellwerk_ui_dir}/frm_main_layout.cpp
+  ${zellwerk_ui_dir}/frm_main_menus.cpp ${zellwerk_ui_dir}/frm_main_run.cpp ${zellwerk_ui_dir}/frm_main_view.cpp
   ${zellwerk_ui_dir}/repeat_stop.cpp ${zellwerk_ui_dir}/repeat_stop.h
-  ${zellwerk_ui_dir}/frm_main_history.cpp
   ${zellwerk_ui_dir}/japanese_translation.cpp ${zellwerk_ui_dir}/japanese_translation.h
   ${zellwerk_ui_dir}/message_box_sink.cpp ${zellwerk_ui_dir}/message_box_sink.h
   ${zellwerk_ui_dir}/picture_surface.cpp ${zellwerk_ui_dir}/picture_surface.h

@@ -229,14 +229,14 @@ TEST_F(EditingWindowTest, EveryPositionOnTheBoardIsRedrawnEvenUnchanged)
 {
     QImage& image = back->image();
     // Spoil two squares; a movement without buttons over each redraws it.
-    image.setPixel(at8(10, 10).toPoint(), 0);
-    image.setPixel(at8(11, 10).toPoint(), 0);
+    image.setPixel(at8(10, 10).toPoint(), test::kWhite);
+    image.setPixel(at8(11, 10).toPoint(), test::kWhite);
     sendMove(back, Qt::NoButton, at8(10, 10));
     EXPECT_EQ(test::squareColour(image, 10, 10, 8), test::kDead);
     EXPECT_EQ(test::squareColour(image, 11, 10, 8), test::kWhite);
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
-    image.setPixel(at8(12, 10).toPoint(), 0);
+    image.setPixel(at8(12, 10).toPoint(), test::kWhite);
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
     EXPECT_EQ(test::squareColour(image, 12, 10, 8), test::kDefaultLive);
 }

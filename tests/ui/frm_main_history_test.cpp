@@ -379,7 +379,7 @@ struct MenuCase {
 };
 
 // The order of the menus is in AddedMenus.FollowTheOriginalTwo; "" stands for a separator.
-TEST(HistoryMenus, ItemsAndShortcuts)
+TEST(AddedMenus, ItemsAndShortcuts)
 {
     test::TestWindow w;
     const std::vector<MenuCase> expected = {
@@ -389,7 +389,10 @@ TEST(HistoryMenus, ItemsAndShortcuts)
         {"menuRun", "実行(&R)", {"menuStep", "menuBackToStart", "", "menuStopOnRepeat"},
          {"1世代進める(&N)", "開始時に戻す(&B)", "", "繰り返しで停止"},
          {{QKeySequence(Qt::CTRL | Qt::Key_N)}, {QKeySequence(Qt::CTRL | Qt::Key_R)}, {}, {}}},
-        {"menuView", "表示(&V)", {"menuGraph"}, {"個体数グラフ(&G)"}, {{QKeySequence(Qt::CTRL | Qt::Key_G)}}},
+        {"menuView", "表示(&V)", {"menuZoomIn", "menuZoomOut", "", "menuGraph"},
+         {"拡大", "縮小", "", "個体数グラフ(&G)"},
+         {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {}, {QKeySequence(Qt::CTRL | Qt::Key_G)}}},
     };
     for (const MenuCase& c : expected) {
         auto* menu = w.window().menuBar()->findChild<QMenu*>(QLatin1String(c.menu));

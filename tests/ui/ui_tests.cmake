@@ -4,6 +4,7 @@ zellwerk_add_test(ui_tests
     ${CMAKE_CURRENT_LIST_DIR}/board_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_image_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_surface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cell_editing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_history_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_pump_test.cpp
