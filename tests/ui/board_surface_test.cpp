@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
