@@ -10,6 +10,8 @@
 #                  close; a later Quit (Ctrl+Q) leaves the file as it was, byte for byte.
 #   step-undo      one generation of a drawn blinker with Ctrl+N, undone with Ctrl+Z and made
 #                  again with Ctrl+Y.
+#   open-rle       an RLE file opened through the real Open dialog lands in the middle of the
+#                  board; Ctrl+N makes one generation of it and Ctrl+Z undoes it.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -274,6 +276,38 @@ scenario_step_undo() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The window of the program titled $1, once it is shown (a dialog of the program).
+dialog_window() {
+    local found
+    found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && echo "$found"
+}
+
+scenario_open_rle() {
+    # A blinker as RLE, 3 x 1: centred on the 60-cell board at columns 28 to 30 of row 29.
+    printf '#N Blinker\r\nx = 3, y = 1, rule = B3/S23\r\n3o!\r\n' >"$work/app/blinker.rle"
+    local centred=("28,29" "29,29" "30,29") turned=("29,28" "29,29" "29,30") dialog=""
+    start_app
+    note "Ctrl+O, blinker.rle typed into the Open dialog"
+    type_keys ctrl+o || fail "Ctrl+O could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを開く$")"' || fail "the Open dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "blinker.rle" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^ファイルを開く$" >/dev/null' || fail "the Open dialog did not close"
+    wait_until 5 board_shows "${centred[@]}" || fail "the RLE blinker is not in the middle of the board"
+
+    note "Ctrl+N makes one generation, Ctrl+Z undoes it"
+    type_keys ctrl+n || fail "Ctrl+N could not be typed"
+    wait_until 5 board_shows "${turned[@]}" || fail "Ctrl+N did not turn the opened blinker"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${centred[@]}" || fail "Ctrl+Z did not bring back the opened blinker"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows || fail "a second Ctrl+Z did not undo the Open"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -283,6 +317,7 @@ case "$SCENARIO" in
     first-run) scenario_first_run ;;
     foreign-lines) scenario_foreign_lines ;;
     step-undo) scenario_step_undo ;;
+    open-rle) scenario_open_rle ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
