@@ -8,12 +8,12 @@ CMAKE_ARGS ?=
 
 # What building and running the program need; the tests, benchmarks, fuzzing and packaging need
 # more.
-BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
-                 libx11-dev fonts-noto-cjk
+BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n \
+                 libgl-dev libx11-dev fonts-noto-cjk libhwy-dev
 TEST_PACKAGES  = libgtest-dev libgmock-dev libbenchmark-dev \
                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
                  clang libclang-rt-14-dev
-PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin
+PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin lintian
 
 .PHONY: all deps test-deps configure configure-tests build build-tests run test bench fuzz package \
         package-check clean
@@ -53,6 +53,8 @@ test: build-tests
 bench: build-tests
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
+	@$(BUILD)/bench/history_bench
+	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60
@@ -68,8 +70,10 @@ package: deps
 	@cmake --build $(PACKAGE_BUILD) --target package -j $(JOBS)
 	@cp $(PACKAGE_BUILD)/zellwerk_*.deb .
 
-# Installs the package on this machine, starts it from its menu entry, removes it again (root).
+# Checks the package with lintian (any error fails), then installs it on this machine, starts it
+# from its menu entry and removes it again (root).
 package-check: package build-tests
+	@lintian --fail-on error --info $(PACKAGE_BUILD)/zellwerk_*.deb
 	@tests/packaging/installed_package_check.sh $(PACKAGE_BUILD)/zellwerk_*.deb $(BUILD)/tests/e2e/send_close_request
 
 clean:

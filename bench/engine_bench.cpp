@@ -1,11 +1,18 @@
 // One full generation as the run loop makes it (computeNext, hasChanged, copyNext, hasLife) on a
-// board that starts random and half live, for the fast engine and the plain reference. Items
-// processed are cell updates, so items_per_second is cell updates per second.
+// board that starts random and half live, for the fast engine and the plain reference, and the
+// fast engine's generation shared out among threads. Items processed are cell updates, so
+// items_per_second is cell updates per second. At the end, each fast figure as a ratio to the
+// reference (or to one thread) measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 
+#include "band_workers.h"
+#include "generation_kernel.h"
 #include "grids.h"
 #include "reference_grids.h"
 
@@ -13,17 +20,20 @@ namespace zellwerk {
 namespace {
 
 template <class G>
-void oneGeneration(benchmark::State& state)
+void fillRandom(G& grids, int side)
 {
-    const int side = static_cast<int>(state.range(0));
-    G grids(static_cast<std::int16_t>(side - 1));
     std::mt19937_64 rng(static_cast<std::uint64_t>(side));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             grids.setBoard(x, y, static_cast<Cell>(rng() & 1));
+}
 
+template <class G, class Step>
+void generations(benchmark::State& state, G& grids, int side, Step step)
+{
+    fillRandom(grids, side);
     for (auto _ : state) {
-        grids.computeNext();
+        step();
         benchmark::DoNotOptimize(grids.hasChanged());
         benchmark::DoNotOptimize(grids.copyNext());
         benchmark::DoNotOptimize(grids.hasLife());
@@ -31,11 +41,39 @@ void oneGeneration(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * side * side);
 }
 
-// The sides: the default board, the largest the settings dialog offers, and two typed sizes.
+template <class G>
+void oneGeneration(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    G grids(static_cast<std::int16_t>(side - 1));
+    generations(state, grids, side, [&] { grids.computeNext(); });
+}
+
+void threadedGeneration(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    BandWorkers workers(static_cast<int>(state.range(1)));
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    generations(state, grids, side, [&] { grids.computeNext(workers); });
+}
+
+// The sides: the default board, the largest the settings dialog offers, typed sizes, and one far
+// beyond the cache.
 void sides(benchmark::internal::Benchmark* b)
 {
-    for (int side : {60, 200, 1024, 4096})
+    for (int side : {60, 200, 1024, 4096, 16384})
         b->Arg(side);
+}
+
+// The runner's large boards on 1, 2, 4, ... threads and on every thread of the processor.
+void sidesAndThreads(benchmark::internal::Benchmark* b)
+{
+    const int most = BandWorkers::processorThreads();
+    for (int side : {4096, 8192}) {
+        for (int threads = 1; threads < most; threads *= 2)
+            b->Args({side, threads});
+        b->Args({side, most});
+    }
 }
 
 BENCHMARK_TEMPLATE(oneGeneration, Grids)->Name("generation/fast")->Apply(sides);
@@ -43,8 +81,71 @@ BENCHMARK_TEMPLATE(oneGeneration, ReferenceGrids)
     ->Name("generation/reference")
     ->Apply(sides)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(threadedGeneration)
+    ->Name("generation/threads")
+    ->Apply(sidesAndThreads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The console report, then every fast figure against its baseline from the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.counters.count("items_per_second"))
+                m_rates[run.benchmark_name()] = run.counters.at("items_per_second");
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nOne core, fast engine (%s) against the reference:\n", kernelInstructionSet());
+        for (int side : {60, 200, 1024, 4096, 16384})
+            ratio("generation/fast/" + std::to_string(side),
+                  "generation/reference/" + std::to_string(side));
+        std::printf("\nThreads against one thread (speed-up / threads):\n");
+        // Names: generation/threads/<side>/<threads>/real_time.
+        const std::string prefix = "generation/threads/";
+        const std::string suffix = "/real_time";
+        for (const auto& [name, rate] : m_rates) {
+            if (name.rfind(prefix, 0) != 0 || !name.ends_with(suffix))
+                continue;
+            const std::string sideAndThreads = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            const auto slash = sideAndThreads.find('/');
+            const int threads = std::stoi(sideAndThreads.substr(slash + 1));
+            const auto one = m_rates.find(prefix + sideAndThreads.substr(0, slash) + "/1" + suffix);
+            if (one != m_rates.end())
+                std::printf("  %-40s %6.2f G/s  %5.2fx  %4.2f per thread\n", name.c_str(), rate / 1e9,
+                            rate / one->second, rate / one->second / threads);
+        }
+    }
+
+private:
+    void ratio(const std::string& fast, const std::string& reference)
+    {
+        const auto f = m_rates.find(fast);
+        const auto r = m_rates.find(reference);
+        if (f != m_rates.end() && r != m_rates.end())
+            std::printf("  %-28s %6.2f G/s, reference %5.2f G/s: %6.1fx\n", fast.c_str(),
+                        f->second / 1e9, r->second / 1e9, f->second / r->second);
+    }
+
+    std::map<std::string, double> m_rates;
+};
 
 }  // namespace
 }  // namespace zellwerk
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("engine instruction set", zellwerk::kernelInstructionSet());
+    zellwerk::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // One generation with its redraw, as a run makes it after every step: the board's own drawing,
-// which draws only the squares whose colour changed, against the literal way, which clears the
-// image and block-copies a swatch square for every cell. Both start from a random half-live board
+// which draws only the squares whose colour changed into the window's image (the screen's format)
+// and gathers them as the region to repaint, against the literal way, which clears the image and
+// block-copies a swatch square for every cell. Both start from a random half-live board
 // after 100 generations and make the 101st; the board and the image are put back, untimed,
 // before every iteration. Arguments: cells per side, pixels per cell.
 
@@ -17,20 +18,21 @@
 namespace zellwerk {
 namespace {
 
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+const BoardColours kColours{qRgb(224, 224, 224), qRgb(0, 192, 0)};
+
 QImage boardImage(int side)
 {
-    QImage image(side, side, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(255, 255, 255), qRgb(224, 224, 224), qRgb(0, 192, 0)});
-    image.fill(0u);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(kWhite);
     return image;
 }
 
-// A swatch as the hidden surfaces hold it: 41 x 33 pixels of one colour index.
-QImage swatch(uchar index)
+// A swatch as the hidden surfaces hold it: 41 x 33 pixels of one colour.
+QImage swatch(QRgb colour)
 {
-    QImage image = boardImage(41);
-    image = image.copy(0, 0, 41, 33);
-    image.fill(index);
+    QImage image(41, 33, QImage::Format_RGB32);
+    image.fill(colour);
     return image;
 }
 
@@ -38,14 +40,14 @@ QImage swatch(uchar index)
 void blockCopy(const QImage& source, QSize size, QImage& target, QPoint at)
 {
     for (int row = 0; row < size.height(); ++row)
-        std::memcpy(target.scanLine(at.y() + row) + at.x(), source.constScanLine(row),
-                    std::size_t(size.width()));
+        std::memcpy(target.scanLine(at.y() + row) + at.x() * 4, source.constScanLine(row),
+                    std::size_t(size.width()) * 4);
 }
 
 void drawLiterally(const Grids& grids, int areaSize, const QImage& dead, const QImage& live,
                    QImage& image)
 {
-    image.fill(0u);
+    image.fill(kWhite);
     const QSize square(areaSize - 1, areaSize - 1);
     for (int x = 0; x <= grids.boardMax(); ++x)
         for (int y = 0; y <= grids.boardMax(); ++y)
@@ -73,10 +75,10 @@ void generationWithRedraw(benchmark::State& state)
             after100.setBoard(x, y, static_cast<Cell>(random() >> 63));
     for (int generation = 0; generation < 100; ++generation)
         makeGeneration(after100);
-    const QImage dead = swatch(kDeadIndex);
-    const QImage live = swatch(kLiveIndex);
+    const QImage dead = swatch(kColours.dead);
+    const QImage live = swatch(kColours.live);
     QImage shown100 = boardImage(boardPixelSide(cells - 1, areaSize));
-    drawBoard(after100, areaSize, shown100);
+    drawBoard(after100, areaSize, kColours, shown100, {});
 
     Grids grids = after100;
     QImage image = shown100.copy();
@@ -90,7 +92,7 @@ void generationWithRedraw(benchmark::State& state)
         if constexpr (literal)
             drawLiterally(grids, areaSize, dead, live, image);
         else
-            benchmark::DoNotOptimize(drawBoard(grids, areaSize, image));
+            benchmark::DoNotOptimize(drawBoard(grids, areaSize, kColours, image, {}));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * cells * cells);

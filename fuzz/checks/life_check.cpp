@@ -17,8 +17,9 @@ namespace zellwerk::fuzzchecks {
 
 namespace {
 
-// Sides above this are read at kSideWhenUnusable instead, so that one execution stays small.
-constexpr int kLargestCheckedSide = 100;
+// Sides above this are read at kSideWhenUnusable instead, so that one execution stays small (a
+// larger side takes no other path through the reader).
+constexpr int kLargestCheckedSide = 64;
 constexpr int kSideWhenUnusable = 16;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -92,8 +93,17 @@ std::string cellText(const char* what, int x, int y, int expected, int actual)
            std::to_string(actual) + ", expected " + std::to_string(expected);
 }
 
-// Opens path and reads its side line and its rows at `side` into grid.
-std::string readPattern(const QString& path, SideLine& sideLine, int side, LoadedGrid& grid,
+// The side the rows are read at for a side line.
+int checkedSide(const SideLine& sideLine)
+{
+    const int claimed = sideLine.boardMax + 1;
+    return claimed >= 1 && claimed <= kLargestCheckedSide ? claimed : kSideWhenUnusable;
+}
+
+// Opens path and reads its side line and, when there is one, its rows at the side sideFor gives
+// for it into grid.
+template <typename SideFor>
+std::string readPattern(const QString& path, SideLine& sideLine, SideFor sideFor, LoadedGrid& grid,
                         LifeReadError& sideError)
 {
     LifeReader reader;
@@ -102,6 +112,7 @@ std::string readPattern(const QString& path, SideLine& sideLine, int side, Loade
     sideError = reader.readSideLine(sideLine);
     if (sideError != LifeReadError::None)
         return {};
+    const int side = sideFor(sideLine);
     if (const LifeReadError error = reader.readRows(side, grid); error != LifeReadError::None)
         return std::string("reading the rows failed: ") + errorName(error);
     if (grid.side() != side)
@@ -131,7 +142,8 @@ std::string checkRoundTrip(const LoadedGrid& loaded)
     SideLine sideLine;
     LoadedGrid again;
     LifeReadError sideError = LifeReadError::None;
-    if (std::string broken = readPattern(path, sideLine, side, again, sideError); !broken.empty())
+    if (std::string broken = readPattern(path, sideLine, [side](const SideLine&) { return side; }, again, sideError);
+        !broken.empty())
         return "saved file: " + broken;
     if (sideError != LifeReadError::None)
         return std::string("saved file: side line: ") + errorName(sideError);
@@ -154,11 +166,10 @@ std::string checkLifeReader(std::string_view data)
         return "could not write the scratch file";
     const std::vector<std::string_view> lines = splitLines(data);
 
-    // The side to read at is known only after the side line, so read it once to learn it.
     SideLine sideLine;
-    LoadedGrid unused;
+    LoadedGrid grid;
     LifeReadError sideError = LifeReadError::None;
-    if (std::string broken = readPattern(path, sideLine, 1, unused, sideError); !broken.empty())
+    if (std::string broken = readPattern(path, sideLine, checkedSide, grid, sideError); !broken.empty())
         return broken;
     const LifeReadError expectedError = lines.empty()       ? LifeReadError::Empty
                                         : lines.size() == 1 ? LifeReadError::NoSideLine
@@ -175,11 +186,7 @@ std::string checkLifeReader(std::string_view data)
     if (sideLine.hasNumber != leadingNumberHasDigits(lines[1]))
         return "side line: hasNumber is wrong";
 
-    const int claimed = sideLine.boardMax + 1;
-    const int side = claimed >= 1 && claimed <= kLargestCheckedSide ? claimed : kSideWhenUnusable;
-    LoadedGrid grid;
-    if (std::string broken = readPattern(path, sideLine, side, grid, sideError); !broken.empty())
-        return broken;
+    const int side = checkedSide(sideLine);
     for (int y = 0; y < side; ++y) {
         const std::size_t lineIndex = std::size_t(y) + 2;
         const std::vector<Cell> row = lineIndex < lines.size() ? rowFromLine(lines[lineIndex], side)

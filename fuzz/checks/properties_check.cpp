@@ -18,7 +18,6 @@ namespace {
 
 const QString kCommentMark = QStringLiteral("#");
 const QString kSetValue = QStringLiteral("42");
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 struct FileLine {
     QByteArray bytes;
@@ -26,31 +25,82 @@ struct FileLine {
 };
 
 struct FileContent {
-    bool byteOrderMark = false;
+    bool isText = true;
+    QStringConverter::Encoding encoding = QStringConverter::System;
+    QByteArray byteOrderMark;
     QList<FileLine> lines;
 };
 
-// The file's lines as the format defines them: a UTF-8 byte order mark first belongs to no line;
-// lines end at LF, a CR just before it belonging to the line end; a final line end adds no line.
-FileContent splitFile(QByteArray data)
+// The code units of a file's text after its byte order mark: bytes in the system code page, pairs
+// of bytes in UTF-16.
+class Units {
+public:
+    Units(const QByteArray& data, qsizetype from, QStringConverter::Encoding encoding)
+        : m_data(data), m_from(from), m_width(encoding == QStringConverter::System ? 1 : 2),
+          m_bigEndian(encoding == QStringConverter::Utf16BE)
+    {
+    }
+    bool whole() const { return (m_data.size() - m_from) % m_width == 0; }
+    qsizetype count() const { return (m_data.size() - m_from) / m_width; }
+    char16_t at(qsizetype i) const
+    {
+        const qsizetype at = m_from + i * m_width;
+        const auto byte = [&](qsizetype k) { return char16_t(static_cast<unsigned char>(m_data[k])); };
+        if (m_width == 1)
+            return byte(at);
+        return m_bigEndian ? char16_t(byte(at) << 8 | byte(at + 1)) : char16_t(byte(at + 1) << 8 | byte(at));
+    }
+    QByteArray bytes(qsizetype first, qsizetype end) const
+    {
+        return m_data.sliced(m_from + first * m_width, (end - first) * m_width);
+    }
+
+private:
+    const QByteArray& m_data;
+    qsizetype m_from;
+    qsizetype m_width;
+    bool m_bigEndian;
+};
+
+QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
+    return encoder(text);
+}
+
+// The file's lines as the format defines them: a byte order mark first belongs to no line and
+// tells UTF-16 and its byte order (else the system code page); lines end at CR LF, LF or CR; a
+// final line end adds no line. A file with a NUL unit, or UTF-16 of an odd length, is no text.
+FileContent splitFile(const QByteArray& data)
 {
     FileContent content;
-    if (data.startsWith(kByteOrderMark)) {
-        content.byteOrderMark = true;
-        data.remove(0, 3);
-    }
-    QStringDecoder decoder(QStringConverter::System,
+    if (data.startsWith("\xFF\xFE"))
+        content = {true, QStringConverter::Utf16LE, data.left(2), {}};
+    else if (data.startsWith("\xFE\xFF"))
+        content = {true, QStringConverter::Utf16BE, data.left(2), {}};
+    else if (data.startsWith("\xEF\xBB\xBF"))
+        content.byteOrderMark = data.left(3);
+    const Units units(data, content.byteOrderMark.size(), content.encoding);
+    content.isText = units.whole();
+    for (qsizetype i = 0; content.isText && i < units.count(); ++i)
+        content.isText = units.at(i) != 0;
+    if (!content.isText)
+        return content;
+
+    QStringDecoder decoder(content.encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    qsizetype position = 0;
-    while (position < data.size()) {
-        const qsizetype lf = data.indexOf('\n', position);
-        qsizetype end = lf < 0 ? data.size() : lf;
-        const qsizetype next = lf < 0 ? data.size() : lf + 1;
-        if (lf >= 0 && end > position && data.at(end - 1) == '\r')
-            --end;
-        const QByteArray bytes = data.sliced(position, end - position);
+    qsizetype first = 0;
+    for (qsizetype i = 0; i <= units.count(); ++i) {
+        const bool atEnd = i == units.count();
+        if (!atEnd && units.at(i) != u'\r' && units.at(i) != u'\n')
+            continue;
+        if (atEnd && first == i)
+            break;
+        const QByteArray bytes = units.bytes(first, i);
         content.lines.append({bytes, decoder(bytes)});
-        position = next;
+        if (!atEnd && units.at(i) == u'\r' && i + 1 < units.count() && units.at(i + 1) == u'\n')
+            ++i;
+        first = i + 1;
     }
     return content;
 }
@@ -58,11 +108,12 @@ FileContent splitFile(QByteArray data)
 QByteArray joinFile(const FileContent& content)
 {
     QByteArray data;
-    if (content.byteOrderMark && !content.lines.isEmpty())
-        data += kByteOrderMark;
+    if (!content.lines.isEmpty())
+        data += content.byteOrderMark;
+    const QByteArray lineEnd = encoded(QStringLiteral("\r\n"), content.encoding);
     for (qsizetype i = 0; i < content.lines.size(); ++i) {
         if (i > 0)
-            data += "\r\n";
+            data += lineEnd;
         data += content.lines[i].bytes;
     }
     return data;
@@ -97,37 +148,35 @@ bool isCandidate(const QString& line)
     return !text.isEmpty() && !text.startsWith(kCommentMark) && !text.startsWith(u'[') && !text.endsWith(u']');
 }
 
-FileLine entryLine(const Properties& properties, std::int32_t index)
+// The line of an entry in the file's encoding.
+FileLine entryLine(const Properties& properties, std::int32_t index, QStringConverter::Encoding encoding)
 {
     const QString text = properties.key(index) + u'=' + properties.value(index);
-    QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-    return {encoder(text), text};
+    return {encoded(text, encoding), text};
 }
 
 // The copy store should write: each held key's first candidate line rewritten from its entry,
 // every other line as it was, then the entries without a line in table order.
-QByteArray expectedStore(const FileContent& file, const Properties& properties)
+FileContent expectedStore(const FileContent& file, const Properties& properties)
 {
     QHash<QString, std::int32_t> entryOfKey;
     for (std::int32_t i = 0; i < properties.count(); ++i)
         entryOfKey.insert(trimmed(properties.key(i)), i);
     std::vector<bool> written(std::size_t(properties.count()), false);
 
-    FileContent expected{file.byteOrderMark, {}};
-    for (const FileLine& line : file.lines) {
+    FileContent expected = file;
+    for (FileLine& line : expected.lines) {
         const auto found = isCandidate(line.text) ? entryOfKey.constFind(trimmedKey(line.text))
                                                   : entryOfKey.constEnd();
         if (found != entryOfKey.constEnd() && !written[std::size_t(*found)]) {
             written[std::size_t(*found)] = true;
-            expected.lines.append(entryLine(properties, *found));
-        } else {
-            expected.lines.append(line);
+            line = entryLine(properties, *found, file.encoding);
         }
     }
     for (std::int32_t i = 0; i < properties.count(); ++i)
         if (!written[std::size_t(i)])
-            expected.lines.append(entryLine(properties, i));
-    return joinFile(expected);
+            expected.lines.append(entryLine(properties, i, file.encoding));
+    return expected;
 }
 
 // The key to set: the first key the file gives, unless store would never write its line where load
@@ -159,7 +208,24 @@ bool everyEntryLineIsCandidate(const Properties& properties)
 
 std::string text(const QString& value) { return value.toStdString(); }
 
+// A file that is no text: load and store both give 0, and the store leaves it as it was.
+std::string checkRefused(Properties& properties, std::int16_t loaded, const QString& copy, const QByteArray& input)
+{
+    if (loaded != 0)
+        return "load of a file that is no text did not give 0";
+    if (properties.count() != 0)
+        return "the refused load added entries";
+    properties.setProperty(QStringLiteral("Size"), kSetValue);
+    if (properties.store(copy, kCommentMark) != 0)
+        return "store into a file that is no text did not give 0";
+    if (readBytes(copy) != input)
+        return "the refused store changed the file";
+    return {};
+}
+
 }  // namespace
+
+bool isNoText(std::string_view data) { return !splitFile(QByteArray(data.data(), qsizetype(data.size()))).isText; }
 
 std::string checkPropertiesStore(std::string_view data)
 {
@@ -168,23 +234,28 @@ std::string checkPropertiesStore(std::string_view data)
     if (!writeBytes(source, data) || !writeBytes(copy, data))
         return "could not write the scratch files";
 
+    const QByteArray input(data.data(), qsizetype(data.size()));
+    const FileContent file = splitFile(input);
     Properties properties;
-    if (properties.load(source, kCommentMark) != 1)
-        return "load of a regular file did not give 1";
+    const std::int16_t loaded = properties.load(source, kCommentMark);
+    if (!file.isText)
+        return checkRefused(properties, loaded, copy, input);
+    if (loaded != 1)
+        return "load of a regular text file did not give 1";
     const QString key = keyToSet(properties);
     properties.setProperty(key, kSetValue);
 
     if (properties.store(copy, kCommentMark) != 1)
         return "store did not give 1";
     const QByteArray stored = readBytes(copy);
-    const FileContent file = splitFile(QByteArray(data.data(), qsizetype(data.size())));
-    if (stored != expectedStore(file, properties))
+    const FileContent expected = expectedStore(file, properties);
+    if (stored != joinFile(expected))
         return "the stored copy differs from the input with its held lines rewritten";
 
     // Storing again rewrites every entry's line in place, unless the line of an entry is one store
     // never rewrites (it appends another each time), or the copy ends in an empty line, which a
     // read takes for the line end of the line before it (one empty line goes per store).
-    if (everyEntryLineIsCandidate(properties) && !stored.endsWith('\n')) {
+    if (everyEntryLineIsCandidate(properties) && !expected.lines.last().bytes.isEmpty()) {
         if (properties.store(copy, kCommentMark) != 1)
             return "the second store did not give 1";
         if (readBytes(copy) != stored)

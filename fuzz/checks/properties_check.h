@@ -1,8 +1,10 @@
 #pragma once
 // What Properties promises, checked on any bytes taken as a key=value file: load it, set one key,
-// store into a copy of the file. The copy holds every line the store keeps byte for byte, each held
-// key's first candidate line rewritten and the keys without a line appended; storing again gives the
-// same bytes; and loading the copy gives back every key with its value, the one set included.
+// store into a copy of the file. The copy holds, in the file's encoding with CR LF between lines,
+// every line the store keeps byte for byte, each held key's first candidate line rewritten and the
+// keys without a line appended; storing again gives the same bytes; and loading the copy gives back
+// every key with its value, the one set included. A file that is no text (a NUL unit, UTF-16 of an
+// odd length) is refused by load and store and stays as it was.
 
 #include <string>
 #include <string_view>
@@ -11,5 +13,8 @@ namespace zellwerk::fuzzchecks {
 
 // Empty when every promise holds; otherwise a description of the first one broken.
 std::string checkPropertiesStore(std::string_view data);
+
+// Whether data is no text that Properties could write back as it is, so load and store refuse it.
+bool isNoText(std::string_view data);
 
 }  // namespace zellwerk::fuzzchecks

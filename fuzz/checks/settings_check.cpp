@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "messages.h"
+#include "properties_check.h"
 #include "scratch_files.h"
 #include "settings.h"
 #include "settings_range.h"
@@ -12,6 +13,9 @@
 namespace zellwerk::fuzzchecks {
 
 namespace {
+
+const std::string kReadError = "Config.ini 読み込み中にエラーが発生しました";
+const std::string kUpdateError = "Config.ini 更新時にエラーが発生しました";
 
 class CountingSink : public MessageSink {
 public:
@@ -52,6 +56,23 @@ bool sameSettings(const AppState& a, const AppState& b)
            a.areaB == b.areaB && a.waitMs == b.waitMs && a.autoChangeSize == b.autoChangeSize;
 }
 
+// A file that is no text: refused at start with the read message (defaults kept) and at close
+// with the update message, and left as it was.
+std::string checkRefusedFile(const CountingSink& messages, const AppState& loaded, const QString& path,
+                             std::string_view data)
+{
+    if (messages.count() != 1 || messages.last() != kReadError)
+        return "loading a file that is no text did not show the read message alone";
+    if (!sameSettings(loaded, AppState{}))
+        return "loading a file that is no text changed the settings: " + settingsText(loaded);
+    saveSettings(loaded, path);
+    if (messages.count() != 2 || messages.last() != kUpdateError)
+        return "saving into a file that is no text did not show the update message";
+    if (readBytes(path) != QByteArray(data.data(), qsizetype(data.size())))
+        return "saving into a file that is no text changed it";
+    return {};
+}
+
 }  // namespace
 
 std::string checkSettingsInRange(const AppState& s)
@@ -80,6 +101,8 @@ std::string checkSettingsLoad(std::string_view data)
 
     AppState loaded;
     loadSettings(loaded, path);
+    if (isNoText(data))
+        return checkRefusedFile(messages, loaded, path, data);
     if (messages.count() != 0)
         return "loading a readable file showed: " + messages.last();
     if (std::string broken = checkSettingsInRange(loaded); !broken.empty())

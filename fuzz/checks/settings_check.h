@@ -1,7 +1,8 @@
 #pragma once
 // What the Config.ini mapping promises, checked on any bytes taken as the file: loading gives
 // settings the window can take (the range rule), without a message; saving them into the file and
-// loading again gives the same settings.
+// loading again gives the same settings. A file that is no text is refused at start and at close,
+// each with its message, and stays as it was.
 
 #include <string>
 #include <string_view>

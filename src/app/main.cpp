@@ -1,10 +1,10 @@
 // The program: one main window. Nothing is taken from the command line.
-#include <QApplication>
-
 #include "frmmain.h"
+#include "guarded_application.h"
 #include "japanese_translation.h"
 #include "message_box_sink.h"
 #include "messages.h"
+#include "save_signals.h"
 
 int main(int /*argc*/, char** argv)
 {
@@ -12,10 +12,12 @@ int main(int /*argc*/, char** argv)
     static char fallbackName[] = "zellwerk";
     static char* toolkitArgv[] = {argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     static int toolkitArgc = 1;
-    QApplication application(toolkitArgc, toolkitArgv);
+    zellwerk::installSaveSignalHandling();
+    zellwerk::GuardedApplication application(toolkitArgc, toolkitArgv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zellwerk.Zellwerk"));
     zellwerk::installJapaneseTranslation(application);
+    zellwerk::useJapaneseLocale();
     // Installed first: reading Config.ini at start-up may already report an error.
     zellwerk::MessageBoxSink sink;
     zellwerk::setMessageSink(&sink);

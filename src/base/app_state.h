@@ -16,6 +16,8 @@ struct AppState {
     std::int16_t areaB = 0;
     std::int16_t waitMs = 500;        // least milliseconds between generations
     std::int16_t autoChangeSize = 0;  // 1: opening a pattern resizes the board
+    // Persisted only when on: a run also ends at the first board that repeats an earlier one.
+    bool stopOnRepeat = false;
 
     // board and nextBoard, created at start-up with boardMax + 1 cells per side.
     Grids grids{59};

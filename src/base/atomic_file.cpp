@@ -1,38 +1,184 @@
 #include "atomic_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <string>
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "save_signals.h"
+#include "temporary_names.h"
 
 namespace zellwerk {
 
-AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// As many links as the kernel follows before it gives ELOOP.
+constexpr int kMostLinksFollowed = 40;
+
+bool writeAll(int fd, const char* data, std::size_t size)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat before {};
-    const bool existed = ::stat(nativePath.constData(), &before) == 0;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return AtomicWriteResult::CannotOpen;
-    // A small file stays in Qt's write buffer, and commit() does not see a failed flush of it (a
-    // full disk): flush here, so a short write is seen before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return AtomicWriteResult::WriteFailed;
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
     }
-    if (!file.commit())
-        return AtomicWriteResult::CommitFailed;
+    return true;
+}
 
-    // QSaveFile copies the permissions as the current user sees them, so the owner's bits can
-    // change (for root, any execute bit becomes the owner's). Put the old mode back exactly.
-    constexpr mode_t kModeBits = 07777;
-    struct stat after {};
-    if (existed && ::stat(nativePath.constData(), &after) == 0 &&
-        (after.st_mode & kModeBits) != (before.st_mode & kModeBits))
-        ::chmod(nativePath.constData(), before.st_mode & kModeBits);
-    return AtomicWriteResult::Written;
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The path the symbolic links at path end at (path itself when it is none); false for a loop.
+bool followLinks(std::string& path)
+{
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return true;
+        std::string target(std::size_t(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return true;
+        target.resize(std::size_t(length));
+        path = target.starts_with('/') ? target : folderOf(path) + "/" + target;
+    }
+    return false;
+}
+
+// A connection to the Unix socket at path, or -1.
+int connectToSocket(const std::string& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return -1;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A character device, FIFO or socket: the bytes go to it as they are, nothing is replaced.
+AtomicWriteResult writeStream(const std::string& path, mode_t kind, const QByteArray& bytes,
+                              FifoReader fifoReader)
+{
+    int fd = -1;
+    if (S_ISSOCK(kind)) {
+        fd = connectToSocket(path);
+    } else {
+        // Without a reader, a FIFO opened without O_NONBLOCK would block until one comes.
+        const int wait = S_ISFIFO(kind) && fifoReader == FifoReader::MustBeThere ? O_NONBLOCK : 0;
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | wait);
+        if (fd >= 0 && wait != 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    if (fd < 0)
+        return AtomicWriteResult::CannotOpen;
+    const bool written = writeAll(fd, bytes.constData(), std::size_t(bytes.size()));
+    return ::close(fd) == 0 && written ? AtomicWriteResult::Written : AtomicWriteResult::WriteFailed;
+}
+
+// Gives the temporary file the old file's owner, group (where this process may set them) and
+// mode bits, in that order: a change of owner clears the set-user-ID bits.
+void takeOverOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither may be set (another user's file in a folder this user may write): the file
+        // becomes this user's, as any new file would.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Writes the temporary file completely and renames it over target.
+AtomicWriteResult replaceRegularFile(const std::string& target, const struct stat* old,
+                                     const QByteArray& bytes)
+{
+    const std::string folder = folderOf(target);
+    removeLeftoversOfEndedSaves(folder);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = folder + "/" + temporaryNameFor(nameOf(target));
+        // Registered before it exists, so that no moment is left in which a signal finds the
+        // file unregistered; the name holds this process's id, so no other file can have it.
+        registerTemporaryFile(temporary.c_str());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        unregisterTemporaryFile();
+        return AtomicWriteResult::CannotOpen;
+    }
+    if (old != nullptr)
+        takeOverOwnerAndMode(fd, *old);
+    const bool written = writeAll(fd, bytes.constData(), std::size_t(bytes.size())) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    AtomicWriteResult result = AtomicWriteResult::Written;
+    if (!written || !closed)
+        result = AtomicWriteResult::WriteFailed;
+    else if (::rename(temporary.c_str(), target.c_str()) != 0)
+        result = AtomicWriteResult::CommitFailed;
+    if (result != AtomicWriteResult::Written)
+        ::unlink(temporary.c_str());
+    unregisterTemporaryFile();
+    return result;
+}
+
+}  // namespace
+
+AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
+                                        FifoReader fifoReader)
+{
+    const std::string native = QFile::encodeName(path).toStdString();
+    struct stat status {};
+    if (::stat(native.c_str(), &status) != 0) {
+        if (errno == ELOOP)
+            return AtomicWriteResult::LinkLoop;
+        if (errno != ENOENT)
+            return AtomicWriteResult::CannotOpen;
+        // Nothing there, or a link to nothing: the file is made where the links end.
+        std::string target = native;
+        if (!followLinks(target))
+            return AtomicWriteResult::LinkLoop;
+        return replaceRegularFile(target, nullptr, bytes);
+    }
+    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+        return writeStream(native, status.st_mode, bytes, fifoReader);
+    // A directory cannot be opened for writing, and has always been refused as such.
+    if (S_ISDIR(status.st_mode))
+        return AtomicWriteResult::CannotOpen;
+    if (!S_ISREG(status.st_mode))
+        return AtomicWriteResult::NotAFile;
+    if (status.st_nlink > 1)
+        return AtomicWriteResult::HardLinked;
+    // A file this user may not write is left alone, even where the folder would allow replacing it.
+    if (::access(native.c_str(), W_OK) != 0)
+        return AtomicWriteResult::CannotOpen;
+    std::string target = native;
+    if (!followLinks(target))
+        return AtomicWriteResult::LinkLoop;
+    return replaceRegularFile(target, &status, bytes);
 }
 
 }  // namespace zellwerk

@@ -1,6 +1,8 @@
 #pragma once
-// Replacing a file all or nothing: the new content goes to a temporary file beside it, which is
+// Writing a file all or nothing: the new content goes to a temporary file beside it, which is
 // renamed over the old one only when all of it is written. A failure leaves the old file as it was.
+// What is not a regular file is never renamed over: a stream (a character device, a FIFO, a socket)
+// is written to as it is, and anything else is refused.
 
 #include <QByteArray>
 #include <QString>
@@ -9,12 +11,24 @@ namespace zellwerk {
 
 enum class AtomicWriteResult {
     Written,
-    CannotOpen,    // the temporary file could not be made (missing or unwritable folder, ...)
-    WriteFailed,   // not all bytes were written (full disk, file size limit)
+    CannotOpen,    // the temporary file or the stream could not be opened (missing folder, a
+                   // directory at the path, ...)
+    WriteFailed,   // not all bytes were written (full disk, file size limit, /dev/full)
     CommitFailed,  // the rename over the old file failed
+    NotAFile,      // a block device: neither a regular file, a directory nor a stream
+    LinkLoop,      // the symbolic links at the path lead round in a circle
+    HardLinked,    // the file has more than one name, which a replacement would split apart
 };
 
-// Follows a symbolic link and replaces its target; an existing file keeps its mode bits exactly.
-AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes);
+// How a FIFO is opened: a command-line program waits for its reader as a shell redirection
+// does; the window does not hang on one, and is refused when no reader has it open.
+enum class FifoReader { Wait, MustBeThere };
+
+// Follows symbolic links and replaces the regular file they end at; an existing file keeps its
+// mode bits exactly, and its owner and group where the process may set them. A file with hard
+// links is refused rather than split or rewritten in place (an interrupted rewrite would tear it).
+// The next save to a folder removes what an earlier one, killed before it could, left behind.
+AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
+                                        FifoReader fifoReader = FifoReader::MustBeThere);
 
 }  // namespace zellwerk

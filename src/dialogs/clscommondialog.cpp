@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 #include <vector>
+
+#include "clscommondialog_file_list.h"
 
 namespace zellwerk {
 
@@ -86,18 +89,36 @@ void offerFilters(QFileDialog& dialog, const QString& filter, std::int16_t filte
     }
 }
 
-QString runChooser(QFileDialog::AcceptMode mode, const QString& filter, const QString& title,
-                   std::int16_t filterIndex, const QString& firstDir,
-                   const QString& defaultExtension, QWidget* owner)
+struct ChooserRequest {
+    QFileDialog::AcceptMode mode;
+    QString filter;
+    QString title;
+    std::int16_t filterIndex;
+    QString firstDir;
+    QString defaultExtension;
+    QStringList sidebarFolders;
+};
+
+QString runChooser(const ChooserRequest& request, QWidget* owner)
 {
-    FileChooser dialog(owner, title, firstDir);
+    FileChooser dialog(owner, request.title, request.firstDir);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
+    dialog.setProxyModel(new JapaneseFileList(&dialog));
+    dialog.setAcceptMode(request.mode);
     // Open takes a typed name without testing that it exists; Save asks before replacing.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultExtension);
+    dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setWindowModality(Qt::ApplicationModal);
-    offerFilters(dialog, filter, filterIndex);
+    offerFilters(dialog, request.filter, request.filterIndex);
+    // Qt keeps the side bar between dialogs (in its own settings), so a folder is added only once.
+    if (!request.sidebarFolders.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString& folder : request.sidebarFolders) {
+            if (!places.contains(QUrl::fromLocalFile(folder)))
+                places << QUrl::fromLocalFile(folder);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
@@ -113,7 +134,8 @@ clsCommonDialog::clsCommonDialog()
 QString clsCommonDialog::ShowOpen(const QString& title, std::int16_t filterIndex,
                                   const QString& firstDir, QWidget* ownerhWnd)
 {
-    return runChooser(QFileDialog::AcceptOpen, m_filter, title, filterIndex, firstDir, QString(),
+    return runChooser({QFileDialog::AcceptOpen, m_filter, title, filterIndex, firstDir, QString(),
+                       m_sidebarFolders},
                       ownerhWnd);
 }
 
@@ -121,8 +143,9 @@ QString clsCommonDialog::ShowSave(const QString& title, std::int16_t filterIndex
                                   const QString& firstDir, const QString& defaultExtension,
                                   QWidget* ownerhWnd)
 {
-    return runChooser(QFileDialog::AcceptSave, m_filter, title, filterIndex, firstDir,
-                      defaultExtension, ownerhWnd);
+    return runChooser({QFileDialog::AcceptSave, m_filter, title, filterIndex, firstDir,
+                       defaultExtension, m_sidebarFolders},
+                      ownerhWnd);
 }
 
 }  // namespace zellwerk

@@ -7,6 +7,7 @@
 // the same on every desktop. There is no limit on the length of the path it hands back.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -33,8 +34,12 @@ public:
     QString Filter() const { return m_filter; }
     void Filter(const QString& strFilter) { m_filter = strFilter; }
 
+    // Folders added to the side bar of the next dialog, after Qt's own entries.
+    void setSidebarFolders(const QStringList& folders) { m_sidebarFolders = folders; }
+
 private:
     QString m_filter;
+    QStringList m_sidebarFolders;
 };
 
 }  // namespace zellwerk

@@ -7,12 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "board_geometry.h"
@@ -20,6 +20,7 @@
 #include "japanese_fonts.h"
 #include "messages.h"
 #include "numbers.h"
+#include "board_size_check.h"
 
 namespace zellwerk {
 
@@ -61,6 +62,9 @@ QScrollBar* makeColourSlider(QWidget* parent, const char* name, int topTwips)
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setFocusPolicy(Qt::StrongFocus);  // a tab stop, so the colour can be set by keyboard
+    // A scroll bar's keys run backwards by default (Left raises the value); as a colour slider,
+    // Right and Up raise it and Left and Down lower it, like every other slider.
+    slider->setInvertedControls(false);
     return slider;
 }
 
@@ -113,41 +117,6 @@ void selectValue(QComboBox* combo, int value)
         combo->insertItem(place, text);
         combo->setCurrentIndex(place);
     }
-}
-
-// Whether the text starts (after blanks and a sign) with a decimal number, as read by leadingNumber.
-bool hasLeadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    auto isDigitAt = [&](std::size_t at) {
-        return at < text.size() && text[at] >= '0' && text[at] <= '9';
-    };
-    return isDigitAt(i) || (i < text.size() && text[i] == '.' && isDigitAt(i + 1));
-}
-
-// Why the window cannot be laid out with the typed cells per side at this cell size; empty if it can.
-QString boardSizeProblem(std::string_view sizeText, std::int16_t areaSize)
-{
-    if (!hasLeadingNumber(sizeText))
-        return QStringLiteral("一辺のマスの数を半角の数字で入力してください。");
-    switch (boardFit(readInt16(sizeText, 1) + 1, areaSize)) {
-    case BoardFit::Fits:
-        break;
-    case BoardFit::CellTooSmall:
-        return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kMinAreaSize);
-    case BoardFit::NoCells:
-        return QStringLiteral("一辺のマスの数は 1 以上にしてください。");
-    case BoardFit::TooLarge:
-        return QStringLiteral("一辺のマスの数が大きすぎます。\n"
-                              "マスの大きさが %1 のときは %2 以下にしてください。")
-            .arg(areaSize)
-            .arg(maxBoardMaxFor(areaSize) + 1);
-    }
-    return QString();
 }
 
 }  // namespace
@@ -263,6 +232,7 @@ void frmCustom::loadFromState()
     showSliderValue(m_scrG, m_lblG);
     showSliderValue(m_scrB, m_lblB);
     m_chkChangeSize->setChecked(state.autoChangeSize == 1);
+    m_changeSizeShown = m_chkChangeSize->isChecked();
 }
 
 void frmCustom::connectControls()
@@ -305,6 +275,16 @@ void frmCustom::drawSample()
     m_picSample->refresh();
 }
 
+// The dialog has no close box and closes only through OK or Cancel, so Escape does nothing.
+void frmCustom::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 const QImage& frmCustom::sampleImage() const { return m_picSample->image(); }
 
 void frmCustom::okClicked()
@@ -325,7 +305,9 @@ void frmCustom::okClicked()
     state.areaR = static_cast<std::int16_t>(m_scrR->value());
     state.areaG = static_cast<std::int16_t>(m_scrG->value());
     state.areaB = static_cast<std::int16_t>(m_scrB->value());
-    state.autoChangeSize = m_chkChangeSize->isChecked() ? 1 : 0;
+    // A value other than 0 or 1 from Config.ini shows unchecked; it is kept unless the box changed.
+    if (m_chkChangeSize->isChecked() != m_changeSizeShown)
+        state.autoChangeSize = m_chkChangeSize->isChecked() ? 1 : 0;
     // init also sets the live swatch to the new colour.
     m_window.init();
     // A smaller board has dropped cells, so count afresh.

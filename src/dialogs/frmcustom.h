@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -26,6 +27,9 @@ public:
 
     // What picSample shows.
     const QImage& sampleImage() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Picture;  // a picture surface: a widget showing an image of its own size
@@ -57,6 +61,7 @@ private:
     QLabel* m_lblG = nullptr;
     QLabel* m_lblB = nullptr;
     QCheckBox* m_chkChangeSize = nullptr;
+    bool m_changeSizeShown = false;  // the box's state when the dialog opened
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
 };

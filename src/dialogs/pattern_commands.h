@@ -1,5 +1,6 @@
 #pragma once
-// The Open and Save commands of the File menu: the board to and from a .life pattern file.
+// The Open and Save commands of the File menu: the board to and from a pattern file, by the name's
+// extension (any letter case) an RLE file (.rle), a plaintext file (.cells) or else a .life file.
 //
 // Both ask for the file name through a prompt, by default clsCommonDialog over the window. Every
 // failure (a file that cannot be read or written, a file that is not a pattern, a side the window
@@ -21,17 +22,23 @@ namespace zellwerk {
 // Asks the user for a path, with the dialog owned by `owner`; the empty text means cancelled.
 using PathPrompt = std::function<QString(QWidget* owner)>;
 
-// The filter list of both commands: .life pattern files first, then every file.
+// The filter list of Save: .life pattern files first, then every file.
 QString patternFilterList();
-// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in the application directory;
-// Save gives a name typed without an extension ".life".
+// The filter list of Open: Save's, then RLE and plaintext files.
+QString openFilterList();
+// clsCommonDialog titled "ファイルを保存" / "ファイルを開く", starting in patternDialogFolder() (the
+// application directory of a portable copy); Save gives a name typed without an extension ".life".
 QString askSavePath(QWidget* owner);
 QString askOpenPath(QWidget* owner);
 
-// Writes `board` to the chosen file. Changes nothing in the state or on screen.
+// Writes `board` to the chosen file. Changes nothing in the state or on screen. RLE and plaintext
+// are refused for a board holding values other than 0 and 1.
 void savePattern(BoardWindow& window, const PathPrompt& askPath = askSavePath);
 // Reads the chosen file into `board`. With autoChangeSize 1 the board first takes the file's side,
 // and the window is laid out again (init); otherwise the side line is not used. lblGen is not touched.
+// An RLE or plaintext pattern goes into the middle of an empty board; with autoChangeSize 1 the
+// board takes the side of an RLE :T<n>,<n> suffix, else the pattern's larger extent (at least 3).
+// A pattern larger than the board and a rule other than Conway's are refused.
 void openPattern(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
 // Every cell of board to 0, then the cells that grid and board share, from (0, 0).
 void copyIntoBoard(Grids& grids, const LoadedGrid& grid);

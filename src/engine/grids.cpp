@@ -1,8 +1,10 @@
 #include "grids.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+
+#include "band_workers.h"
+#include "generation_kernel.h"
 
 namespace zellwerk {
 
@@ -10,181 +12,116 @@ namespace {
 
 using Word = std::uint64_t;
 constexpr int kBits = 64;
+// The zero words before the first row; the kernel reads the word before each row.
+constexpr std::size_t kLeadWords = kRowAlignWords;
 
-bool bitAt(const Word* row, int x) { return (row[x / kBits] >> (x % kBits)) & 1u; }
-
-bool anySet(const std::vector<Word>& plane)
-{
-    return std::any_of(plane.begin(), plane.end(), [](Word w) { return w != 0; });
-}
-
-// The neighbour count of each position of a row, summed by bit-sliced adders from the rows above
-// (u), at (c) and below (d), each with the cells to the left (L) and right (R) of every position.
-// The rule needs only three facts of the count: it is 2 or 3, it is odd, it is 2.
-struct Counts {
-    Word twoOrThree;
-    Word odd;
-};
-
-inline Counts countNeighbours(Word lu, Word cu, Word ru, Word lc, Word rc, Word ld, Word cd, Word rd)
-{
-    // Upper and lower triples: two-bit sums (s, carry).
-    const Word tu = lu ^ cu;
-    const Word su = tu ^ ru;
-    const Word carryU = (lu & cu) | (tu & ru);
-    const Word td = ld ^ cd;
-    const Word sd = td ^ rd;
-    const Word carryD = (ld & cd) | (td & rd);
-    // Left and right of the cell itself.
-    const Word sm = lc ^ rc;
-    const Word carryM = lc & rc;
-    // Ones column of the total, with its carry into the twos.
-    const Word t1 = su ^ sd;
-    const Word ones = t1 ^ sm;
-    const Word carryOnes = (su & sd) | (t1 & sm);
-    // Twos column: carryU + carryD + carryM + carryOnes, each of weight two.
-    const Word t2 = carryU ^ carryD;
-    const Word twosA = t2 ^ carryM;
-    const Word foursA = (carryU & carryD) | (t2 & carryM);
-    const Word twos = twosA ^ carryOnes;
-    const Word foursB = twosA & carryOnes;
-    // The count is 2 or 3 exactly when the twos bit is set and nothing of weight four is.
-    return {twos & ~(foursA | foursB), ones};
-}
-
-struct RowInputs {
-    const Word* __restrict lu;
-    const Word* __restrict cu;
-    const Word* __restrict ru;
-    const Word* __restrict lc;
-    const Word* __restrict cc;
-    const Word* __restrict rc;
-    const Word* __restrict ld;
-    const Word* __restrict cd;
-    const Word* __restrict rd;
-};
-
-// One row of the next generation: 3 neighbours give a live cell, 2 keep a live one.
-[[gnu::target_clones("avx2", "default")]] void stepRow(RowInputs in, Word* __restrict out, int words)
-{
-    for (int j = 0; j < words; ++j) {
-        const Counts n = countNeighbours(in.lu[j], in.cu[j], in.ru[j], in.lc[j], in.rc[j], in.ld[j],
-                                         in.cd[j], in.rd[j]);
-        out[j] = n.twoOrThree & (n.odd | in.cc[j]);
-    }
-}
-
-// The same, and the cells holding other values that keep them: those with exactly 2 neighbours.
-[[gnu::target_clones("avx2", "default")]] void stepRowWithOthers(
-    RowInputs in, const Word* __restrict others, Word* __restrict out,
-    Word* __restrict outOthers, int words)
-{
-    for (int j = 0; j < words; ++j) {
-        const Counts n = countNeighbours(in.lu[j], in.cu[j], in.ru[j], in.lc[j], in.rc[j], in.ld[j],
-                                         in.cd[j], in.rd[j]);
-        out[j] = n.twoOrThree & (n.odd | in.cc[j]);
-        outOthers[j] = n.twoOrThree & ~n.odd & others[j];
-    }
-}
+std::size_t roundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
 }  // namespace
 
 Grids::Grids(std::int16_t boardMax) { create(boardMax); }
 
+std::size_t Grids::rowStart(int y) const { return kLeadWords + std::size_t(y) * m_stride; }
+
+// Rows, each followed by at least one zero word, and one more aligned block past the last row for
+// the kernel's reads beyond a row's end.
+std::size_t Grids::planeWords() const { return rowStart(m_side) + kRowAlignWords; }
+
 void Grids::create(std::int16_t boardMax)
 {
     m_side = std::max<int>(boardMax, 0) + 1;
     m_words = (m_side + kBits - 1) / kBits;
-    m_lastWordMask = m_side % kBits == 0 ? ~Word{0} : (Word{1} << (m_side % kBits)) - 1;
-    const std::size_t planeWords = std::size_t(m_side) * m_words;
-    m_board.assign(planeWords, 0);
-    m_next.assign(planeWords, 0);
-    m_boardOthers.assign(planeWords, 0);
-    m_nextOthers.assign(planeWords, 0);
+    m_stride = roundUp(std::size_t(m_words) + 1, kRowAlignWords);
+    m_board.assign(planeWords(), 0);
+    m_next.assign(planeWords(), 0);
+    AlignedWords().swap(m_boardOthers);
+    AlignedWords().swap(m_nextOthers);
     std::vector<Cell>().swap(m_otherValues);
     m_mayHoldOthers = false;
-    m_shifted.assign(std::size_t(6) * m_words, 0);
+    m_nextIsBoard = false;
+    m_live = m_nextLive = 0;
+    m_nextOthersLeft = false;
+    m_changedKnown = true;
+    m_changed = false;
+}
+
+void Grids::makeOtherPlanes()
+{
+    if (!m_boardOthers.empty())
+        return;
+    m_boardOthers.assign(planeWords(), 0);
+    m_nextOthers.assign(planeWords(), 0);
 }
 
 void Grids::resizeBoard(std::int16_t boardMax)
 {
-    const int oldSide = m_side;
-    const int oldWords = m_words;
-    const std::vector<Word> oldBoard = std::move(m_board);
-    const std::vector<Word> oldOthers = std::move(m_boardOthers);
-    const std::vector<Cell> oldValues = std::move(m_otherValues);
-    const bool hadOthers = m_mayHoldOthers;
-
+    const Grids old = std::move(*this);
     create(boardMax);
-    const int overlap = std::min(oldSide, m_side);
+    const int overlap = std::min(old.m_side, m_side);
     const int overlapWords = (overlap + kBits - 1) / kBits;
     const Word overlapMask = overlap % kBits == 0 ? ~Word{0} : (Word{1} << (overlap % kBits)) - 1;
-    auto copyOverlap = [&](const std::vector<Word>& from, std::vector<Word>& to) {
+    auto copyOverlap = [&](const AlignedWords& from, AlignedWords& to) {
         for (int y = 0; y < overlap; ++y) {
-            const Word* source = from.data() + std::size_t(y) * oldWords;
-            Word* target = row(to, y);
+            const Word* source = from.data() + old.rowStart(y);
+            Word* target = to.data() + rowStart(y);
             std::copy(source, source + overlapWords, target);
             target[overlapWords - 1] &= overlapMask;
         }
+        return countBits(to.data(), to.size());
     };
-    copyOverlap(oldBoard, m_board);
-    if (!hadOthers)
+    m_live = std::int32_t(copyOverlap(old.m_board, m_board));
+    m_changedKnown = m_live == 0;
+    if (!old.m_mayHoldOthers)
         return;
-    copyOverlap(oldOthers, m_boardOthers);
-    m_mayHoldOthers = anySet(m_boardOthers);
+    makeOtherPlanes();
+    m_mayHoldOthers = copyOverlap(old.m_boardOthers, m_boardOthers) > 0;
     if (!m_mayHoldOthers)
         return;
+    m_changedKnown = false;
     m_otherValues.assign(std::size_t(m_side) * m_side, 0);
     for (int y = 0; y < overlap; ++y)
-        std::copy_n(oldValues.begin() + std::ptrdiff_t(y) * oldSide, overlap,
+        std::copy_n(old.m_otherValues.begin() + std::ptrdiff_t(y) * old.m_side, overlap,
                     m_otherValues.begin() + std::ptrdiff_t(y) * m_side);
 }
 
-void Grids::shiftRow(int y, Word* left, Word* right) const
+void Grids::computeRows(BandWorkers* workers)
 {
-    const Word* r = row(m_board, y);
-    const int last = m_words - 1;
-    const Word wrapToFirst = bitAt(r, m_side - 1);  // the left neighbour of column 0
-    const Word wrapToLast = r[0] & 1u;              // the right neighbour of the last column
-    for (int j = 0; j <= last; ++j) {
-        const Word carryIn = j == 0 ? wrapToFirst : r[j - 1] >> (kBits - 1);
-        left[j] = (r[j] << 1) | carryIn;
-        const Word carryDown = j == last ? 0 : r[j + 1] << (kBits - 1);
-        right[j] = (r[j] >> 1) | carryDown;
+    const GenerationPlanes planes{m_board.data() + rowStart(0),
+                                  m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr,
+                                  m_next.data() + rowStart(0),
+                                  m_mayHoldOthers ? m_nextOthers.data() + rowStart(0) : nullptr,
+                                  m_side, m_words, m_stride};
+    GenerationTally total;
+    if (workers == nullptr || workers->threads() == 1) {
+        total = stepRows(planes, 0, m_side);
+    } else {
+        std::vector<GenerationTally> tallies(static_cast<std::size_t>(workers->threads()));
+        workers->share(m_side, [&](int share, int begin, int end) {
+            tallies[std::size_t(share)] = stepRows(planes, begin, end);
+        });
+        for (const GenerationTally& tally : tallies) {
+            total.live += tally.live;
+            total.changed = total.changed || tally.changed;
+            total.othersLeft = total.othersLeft || tally.othersLeft;
+        }
     }
-    right[last] |= wrapToLast << ((m_side - 1) % kBits);
+    m_nextLive = std::int32_t(total.live);
+    m_nextOthersLeft = total.othersLeft;
+    m_changed = total.changed;
+    m_changedKnown = true;
+    m_nextIsBoard = false;
 }
 
-void Grids::computeNext()
-{
-    const int last = m_side - 1;
-    Word* slot[3] = {m_shifted.data(), m_shifted.data() + 2 * m_words,
-                     m_shifted.data() + 4 * m_words};  // each: left words, then right words
-    auto fill = [&](Word* s, int y) { shiftRow(y, s, s + m_words); };
-    fill(slot[0], last);
-    fill(slot[1], 0);
-    for (int y = 0; y <= last; ++y) {
-        const int yu = y == 0 ? last : y - 1;
-        const int yd = y == last ? 0 : y + 1;
-        fill(slot[2], yd);
-        const Word* up = slot[0];
-        const Word* at = slot[1];
-        const Word* down = slot[2];
-        const RowInputs in{up, row(m_board, yu), up + m_words, at, row(m_board, y), at + m_words,
-                           down, row(m_board, yd), down + m_words};
-        if (m_mayHoldOthers)
-            stepRowWithOthers(in, row(m_boardOthers, y), row(m_next, y), row(m_nextOthers, y),
-                              m_words);
-        else
-            stepRow(in, row(m_next, y), m_words);
-        row(m_next, y)[m_words - 1] &= m_lastWordMask;
-        // The row below becomes the current one; the upper slot is reused for the next row.
-        std::rotate(slot, slot + 1, slot + 3);
-    }
-}
+void Grids::computeNext() { computeRows(nullptr); }
+
+void Grids::computeNext(BandWorkers& workers) { computeRows(&workers); }
 
 bool Grids::hasChanged() const
 {
+    if (m_changedKnown)
+        return m_changed;
+    if (m_nextIsBoard)
+        return false;
     const std::size_t bytes = m_board.size() * sizeof(Word);
     if (std::memcmp(m_board.data(), m_next.data(), bytes) != 0)
         return true;
@@ -194,37 +131,51 @@ bool Grids::hasChanged() const
 
 std::int32_t Grids::copyNext()
 {
-    std::int32_t count = 0;
-    for (std::size_t i = 0; i < m_board.size(); ++i) {
-        m_board[i] = m_next[i];
-        count += std::popcount(m_next[i]);
+    if (!m_nextIsBoard) {
+        m_board.swap(m_next);
+        m_live = m_nextLive;
+        if (m_mayHoldOthers) {
+            m_boardOthers.swap(m_nextOthers);
+            m_mayHoldOthers = m_nextOthersLeft;
+            if (!m_mayHoldOthers)  // keep both other planes all 0
+                std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
+        }
+        m_nextIsBoard = true;
     }
-    if (m_mayHoldOthers) {
-        m_boardOthers = m_nextOthers;  // same size: no allocation
-        m_mayHoldOthers = anySet(m_boardOthers);
-    }
-    return count;
+    m_changed = false;
+    m_changedKnown = true;
+    return m_live;
 }
 
-bool Grids::hasLife() const { return anySet(m_board); }
-
-std::int32_t Grids::countLive() const
+// Makes m_next a real copy of the board before the board is edited.
+void Grids::detachNext()
 {
-    std::int32_t count = 0;
-    for (Word w : m_board)
-        count += std::popcount(w);
-    return count;
+    m_changedKnown = false;
+    if (!m_nextIsBoard)
+        return;
+    m_next = m_board;
+    if (m_mayHoldOthers)
+        m_nextOthers = m_boardOthers;
+    m_nextLive = m_live;
+    m_nextOthersLeft = m_mayHoldOthers;
+    m_nextIsBoard = false;
 }
 
 void Grids::setBoard(int x, int y, Cell value)
 {
-    const std::size_t word = std::size_t(y) * m_words + unsigned(x) / kBits;
+    detachNext();
+    const std::size_t word = rowStart(y) + unsigned(x) / kBits;
     const Word bit = Word{1} << (unsigned(x) % kBits);
+    if (m_board[word] & bit)
+        --m_live;
     m_board[word] &= ~bit;
-    m_boardOthers[word] &= ~bit;
+    if (!m_boardOthers.empty())
+        m_boardOthers[word] &= ~bit;
     if (value == 1) {
         m_board[word] |= bit;
+        ++m_live;
     } else if (value != 0) {
+        makeOtherPlanes();
         if (m_otherValues.empty())
             m_otherValues.assign(std::size_t(m_side) * m_side, 0);
         m_otherValues[std::size_t(y) * m_side + x] = value;
@@ -235,10 +186,13 @@ void Grids::setBoard(int x, int y, Cell value)
 
 void Grids::clearBoard()
 {
+    detachNext();
     std::fill(m_board.begin(), m_board.end(), 0);
     std::fill(m_boardOthers.begin(), m_boardOthers.end(), 0);
     std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
     m_mayHoldOthers = false;
+    m_nextOthersLeft = false;
+    m_live = 0;
 }
 
 }  // namespace zellwerk

@@ -2,18 +2,29 @@
 // The two grids of the game, `board` and `nextBoard`, on a square torus, and the generation step.
 //
 // Cells that hold 1 are kept bit-parallel (one bit per cell, 64 cells per word) so a generation costs
-// a few word operations per 64 cells. Cells holding any other non-zero value (digits 2 to 9 from a
-// pattern file, negatives from an edit) are marked in a second bit plane, with their values in a
-// plane of their own that is made only when the first such value is written. Their rule is bitwise
-// too: never live, kept exactly where the neighbour count is two.
+// a few vector operations per 256 or 512 cells (generation_kernel.h). Cells holding any other
+// non-zero value (digits 2 to 9 from a pattern file, negatives from an edit) are marked in a second
+// pair of bit planes, with their values in a plane of their own; these are made only when the first
+// such value is written. Their rule is bitwise too: never live, kept exactly where the neighbour
+// count is two.
+//
+// computeNext makes the next generation in one pass and notes on the way whether it differs from
+// the board and how many cells live, so hasChanged, copyNext, hasLife and countLive cost nothing;
+// copyNext swaps the grids instead of copying them, and nextBoard reads as the board until the next
+// computeNext or edit.
 //
 // No memory is allocated by computeNext, hasChanged, copyNext, hasLife or countLive; only create,
-// resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner.
+// resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner (which
+// may lend the step to BandWorkers).
 
 #include <cstdint>
 #include <vector>
 
+#include "aligned_words.h"
+
 namespace zellwerk {
+
+class BandWorkers;
 
 using Cell = std::int16_t;
 
@@ -29,10 +40,12 @@ public:
     void resizeBoard(std::int16_t boardMax);
 
     void computeNext();        // nextBoard from board by the rule
+    // The same, the rows shared out in bands among the workers' threads; the same result.
+    void computeNext(BandWorkers& workers);
     bool hasChanged() const;   // some cell of board differs from nextBoard
     std::int32_t copyNext();   // board = nextBoard; returns the cells now holding 1
-    bool hasLife() const;      // some cell of board holds 1
-    std::int32_t countLive() const;
+    bool hasLife() const { return m_live > 0; }  // some cell of board holds 1
+    std::int32_t countLive() const { return m_live; }
 
     std::int16_t boardMax() const { return static_cast<std::int16_t>(m_side - 1); }
     int side() const { return m_side; }
@@ -41,24 +54,33 @@ public:
     // and the file writers read every cell.
     Cell board(int x, int y) const { return cellOf(m_board, m_boardOthers, x, y); }
     void setBoard(int x, int y, Cell value);
-    Cell nextBoard(int x, int y) const { return cellOf(m_next, m_nextOthers, x, y); }
+    Cell nextBoard(int x, int y) const
+    {
+        return m_nextIsBoard ? board(x, y) : cellOf(m_next, m_nextOthers, x, y);
+    }
 
     // Every cell of board to 0.
     void clearBoard();
 
+    // The board's rows as bits, `words()` words each (bit x % 64 of word x / 64 is column x, bits
+    // past the side 0): the cells holding 1, and the cells holding other values (nullptr when
+    // there are none). For copying and hashing whole boards.
+    int words() const { return m_words; }
+    const std::uint64_t* liveRow(int y) const { return m_board.data() + rowStart(y); }
+    const std::uint64_t* otherRow(int y) const
+    {
+        return m_mayHoldOthers ? m_boardOthers.data() + rowStart(y) : nullptr;
+    }
+
 private:
     using Word = std::uint64_t;
 
-    Word* row(std::vector<Word>& plane, int y) { return plane.data() + std::size_t(y) * m_words; }
-    const Word* row(const std::vector<Word>& plane, int y) const
+    std::size_t rowStart(int y) const;
+    bool bit(const AlignedWords& plane, int x, int y) const
     {
-        return plane.data() + std::size_t(y) * m_words;
+        return (plane[rowStart(y) + unsigned(x) / 64] >> (unsigned(x) % 64)) & 1u;
     }
-    bool bit(const std::vector<Word>& plane, int x, int y) const
-    {
-        return (plane[std::size_t(y) * m_words + unsigned(x) / 64] >> (unsigned(x) % 64)) & 1u;
-    }
-    Cell cellOf(const std::vector<Word>& ones, const std::vector<Word>& others, int x, int y) const
+    Cell cellOf(const AlignedWords& ones, const AlignedWords& others, int x, int y) const
     {
         if (bit(ones, x, y))
             return 1;
@@ -66,18 +88,26 @@ private:
             return 0;
         return m_otherValues[std::size_t(y) * m_side + x];
     }
-    void shiftRow(int y, Word* left, Word* right) const;
+    std::size_t planeWords() const;
+    void makeOtherPlanes();
+    void detachNext();
+    void computeRows(BandWorkers* workers);
 
     int m_side = 1;
-    int m_words = 1;                 // words per row
-    Word m_lastWordMask = 1;         // valid bits of the last word of a row
-    std::vector<Word> m_board;       // one bit per cell: the cell holds 1
-    std::vector<Word> m_next;
-    std::vector<Word> m_boardOthers; // one bit per cell: the cell holds another non-zero value
-    std::vector<Word> m_nextOthers;
-    std::vector<Cell> m_otherValues; // the values of those cells; empty until one is written
-    bool m_mayHoldOthers = false;    // false: both other planes are all 0
-    std::vector<Word> m_shifted;     // scratch: left and right neighbours of three rows
+    int m_words = 1;                  // words per row
+    std::size_t m_stride = 0;         // words from one row to the next, padding included
+    AlignedWords m_board;             // one bit per cell: the cell holds 1
+    AlignedWords m_next;
+    AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
+    AlignedWords m_nextOthers;        // both empty until the first such value is written
+    std::vector<Cell> m_otherValues;  // the values of those cells; empty until one is written
+    bool m_mayHoldOthers = false;     // false: both other planes are empty or all 0
+    bool m_nextIsBoard = false;       // nextBoard is the board (after copyNext): m_next is stale
+    std::int32_t m_live = 0;          // cells of board holding 1
+    std::int32_t m_nextLive = 0;      // cells of nextBoard holding 1
+    bool m_nextOthersLeft = false;    // some cell of nextBoard holds another value
+    bool m_changedKnown = true;       // m_changed holds hasChanged(); false after an edit
+    bool m_changed = false;
 };
 
 }  // namespace zellwerk

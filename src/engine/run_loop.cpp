@@ -40,6 +40,8 @@ std::string nextGenerationText(const std::string& text)
     return decimalText(count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count);
 }
 
+}  // namespace
+
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
     host.showGeneration(nextGenerationText(host.shownGeneration()));
@@ -52,9 +54,10 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
     if (!state.grids.hasLife())
         state.running = false;
     host.displayAll();
+    host.generationMade(count);
+    if (state.running && host.endsRunAt(state.grids))
+        state.running = false;
 }
-
-}  // namespace
 
 void runLoop(RunLoopState state, RunLoopHost& host)
 {

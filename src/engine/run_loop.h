@@ -27,6 +27,10 @@ public:
     // After a generation: its live cells, then the board.
     virtual void showLiveCount(std::int32_t count) = 0;
     virtual void displayAll() = 0;
+    // Told after each generation, once it is counted and drawn.
+    virtual void generationMade(std::int32_t /*liveCount*/) {}
+    // After a generation drawn that did not end the run by itself: true ends the run there.
+    virtual bool endsRunAt(const Grids& /*grids*/) { return false; }
 };
 
 // What the loop reads and writes of the program's state; all owned by the caller.
@@ -36,6 +40,11 @@ struct RunLoopState {
     const std::int16_t& waitMs;  // read afresh at every poll
     std::int32_t& liveCount;
 };
+
+// One generation as a run makes it: the counter in lblGen goes up by one, nextBoard is computed and
+// copied into board, the live count is set and shown, the board is drawn. A stop condition (nothing
+// changed, nothing alive) sets `running` to false.
+void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
 // The Click of cmdStart: runs until the run ends, then returns.
 void runLoop(RunLoopState state, RunLoopHost& host);

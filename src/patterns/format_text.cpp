@@ -2,7 +2,20 @@
 
 namespace zellwerk {
 
+namespace {
+
+int byteOf(std::char_traits<char>::int_type c) { return int(std::char_traits<char>::to_char_type(c)) & 0xFF; }
+
+}  // namespace
+
 int ByteReader::get()
+{
+    if (m_aheadNext < m_aheadCount)
+        return m_ahead[m_aheadNext++];
+    return take();
+}
+
+int ByteReader::take()
 {
     if (m_buffer == nullptr)
         return kEnd;
@@ -14,7 +27,31 @@ int ByteReader::get()
     if (c == std::char_traits<char>::eof())
         return kEnd;
     --m_left;
-    return int(std::char_traits<char>::to_char_type(c)) & 0xFF;
+    return byteOf(c);
+}
+
+int ByteReader::peek()
+{
+    if (m_aheadNext < m_aheadCount)
+        return m_ahead[m_aheadNext];
+    if (m_buffer == nullptr || m_left == 0)
+        return kEnd;
+    const auto c = m_buffer->sgetc();
+    return c == std::char_traits<char>::eof() ? kEnd : byteOf(c);
+}
+
+void ByteReader::skipByteOrderMark()
+{
+    constexpr int kMark[] = {0xEF, 0xBB, 0xBF};
+    for (const int expected : kMark) {
+        const int c = take();
+        if (c == kEnd)
+            return;
+        m_ahead[m_aheadCount++] = c;
+        if (c != expected)
+            return;
+    }
+    m_aheadCount = 0;
 }
 
 std::string ByteReader::cutOffMessage()
@@ -25,10 +62,8 @@ std::string ByteReader::cutOffMessage()
 
 void ByteReader::endLine(int lineEnd)
 {
-    if (lineEnd == '\r' && m_buffer != nullptr && m_left > 0 && m_buffer->sgetc() == '\n') {
-        m_buffer->sbumpc();
-        --m_left;
-    }
+    if (lineEnd == '\r' && peek() == '\n')
+        get();
     ++m_line;
 }
 

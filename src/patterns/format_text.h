@@ -26,6 +26,9 @@ public:
     }
 
     int get();  // the next byte, 0 to 255, or kEnd
+    // At the start of the stream: takes a UTF-8 byte order mark (EF BB BF); when the stream does
+    // not begin with one, every byte stays to be read.
+    void skipByteOrderMark();
     static bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
     void endLine(int lineEnd);  // after reading a line end: takes the LF of a CR LF, counts the line
     void skipLine();            // reads up to and including the next line end
@@ -34,7 +37,13 @@ public:
     static std::string cutOffMessage();
 
 private:
+    int take();  // the next byte of the stream itself
+    int peek();  // the byte get() gives next, without taking it
+
     std::streambuf* m_buffer;
+    int m_ahead[3] = {};  // bytes taken from the stream but not yet given out
+    int m_aheadCount = 0;
+    int m_aheadNext = 0;
     std::int64_t m_left;
     bool m_cutOff = false;
     long long m_line = 1;

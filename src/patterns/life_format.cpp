@@ -193,19 +193,32 @@ QString lifeWriteErrorMessage(LifeWriteError error)
         return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。元のファイルはそのままです。");
     case LifeWriteError::CommitFailed:
         return QStringLiteral("ファイルを保存できませんでした。元のファイルはそのままです。");
+    case LifeWriteError::NotRegularFile:
+        return QStringLiteral("通常のファイルではありません。ブロックデバイスなどの特殊なファイルには保存できません。");
+    case LifeWriteError::LinkLoop:
+        return QStringLiteral("シンボリックリンクが循環しているため、保存できません。");
+    case LifeWriteError::HardLinked:
+        return QStringLiteral("このファイルにはハードリンクで別の名前もあり、置き換えるとつながりが切れるため、"
+                              "保存しませんでした。元のファイルはそのままです。");
     }
     return {};
 }
 
-LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes)
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
 {
-    switch (replaceFileAtomically(path, bytes)) {
+    switch (replaceFileAtomically(path, bytes, fifoReader)) {
     case AtomicWriteResult::Written:
         return LifeWriteError::None;
     case AtomicWriteResult::CannotOpen:
         return LifeWriteError::CannotOpen;
     case AtomicWriteResult::WriteFailed:
         return LifeWriteError::WriteFailed;
+    case AtomicWriteResult::NotAFile:
+        return LifeWriteError::NotRegularFile;
+    case AtomicWriteResult::LinkLoop:
+        return LifeWriteError::LinkLoop;
+    case AtomicWriteResult::HardLinked:
+        return LifeWriteError::HardLinked;
     case AtomicWriteResult::CommitFailed:
         break;
     }

@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "atomic_file.h"
 #include "grids.h"
 
 namespace zellwerk {
@@ -35,12 +36,14 @@ inline constexpr std::int64_t kMaxPatternFileBytes = std::int64_t{512} * 1024 * 
 // The whole file for `board`: header, side, rows.
 QByteArray patternBytes(const Grids& grids);
 
-enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed };
+enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, HardLinked };
 // A Japanese sentence for the user; empty for None.
 QString lifeWriteErrorMessage(LifeWriteError error);
 
-// Replaces the file at path with bytes through QSaveFile: all or nothing.
-LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes);
+// Replaces the file at path with bytes, all or nothing; a device, FIFO or socket at the path is
+// written to as a stream (see replaceFileAtomically).
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes,
+                               FifoReader fifoReader = FifoReader::MustBeThere);
 
 // ---- Reading ----
 

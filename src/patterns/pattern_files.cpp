@@ -101,7 +101,8 @@ private:
     int m_fd = -1;
 };
 
-// Reads an RLE or plaintext pattern; a message without the input's name on failure.
+}  // namespace
+
 std::string readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read)
 {
     InputDescriptor descriptor;
@@ -114,6 +115,8 @@ std::string readCommunityPattern(const std::string& input, PatternFormat format,
         return lifeReadErrorMessage(LifeReadError::Unreadable).toStdString();
     return read.error;
 }
+
+namespace {
 
 // The side line's verdict for this program: empty when 1 to kMaxPatternSide cells per side.
 std::string sideError(const SideLine& sideLine)
@@ -168,15 +171,16 @@ Pattern patternOfLoaded(const LoadedGrid& loaded)
 // Writes a whole file's bytes: to standard output, or replacing the file atomically.
 std::string saveBytes(const QByteArray& bytes, const std::string& output)
 {
-    if (output == kStandardStream) {
-        return writeStandardOutput(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+    const bool standard = output == kStandardStream;
+    if (const int stream = standard ? STDOUT_FILENO : standardStreamAt(output); stream >= 0) {
+        return writeAllTo(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()))
                    ? std::string()
-                   : withName("標準出力", "書き込めませんでした。");
+                   : withName(standard ? "標準出力" : output, "書き込めませんでした。");
     }
     QString path;
     if (!toQtPath(output, path))
         return withName(output, kUnusableName);
-    const LifeWriteError error = savePatternFile(path, bytes);
+    const LifeWriteError error = savePatternFile(path, bytes, FifoReader::Wait);
     return error == LifeWriteError::None ? std::string()
                                          : withName(output, lifeWriteErrorMessage(error).toStdString());
 }

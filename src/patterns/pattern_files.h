@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "grids.h"
+#include "pattern.h"
 #include "pattern_placement.h"
 
 namespace zellwerk {
@@ -17,6 +18,11 @@ enum class PatternFormat { Life, Rle, Cells };
 std::optional<PatternFormat> formatNamed(std::string_view name);
 // By the file name's extension, in any letter case: .rle, .cells, anything else (and "-") .life.
 PatternFormat formatOfPath(const std::string& path);
+
+// Reads the RLE or plaintext pattern at `input` ("-": standard input) into `read`: a regular file of
+// at most kMaxPatternFileBytes, never a FIFO or a device. Returns an empty text, or a Japanese
+// message without the input's name.
+std::string readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read);
 
 struct BoardRequest {
     int side = 0;                   // 0: chosen from the file

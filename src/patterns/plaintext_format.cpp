@@ -22,6 +22,7 @@ PatternRead readPlaintext(std::istream& in)
 {
     PatternRead result;
     ByteReader bytes(in);
+    bytes.skipByteOrderMark();
     std::vector<std::vector<std::uint8_t>> rows;  // each row up to its last character
     int width = 0;
     bool anyByte = false;

@@ -1,11 +1,12 @@
 #pragma once
 // Plaintext patterns (.cells).
 //
-// Reading: lines starting with '!' are comments, wherever they stand. Every other line is a row,
-// from the top: '.' dead, 'O' or '*' live; a short row is dead past its end. The pattern is as wide
-// as its longest row and as tall as its number of rows (each at most kMaxPatternSide); an empty
-// line is a dead row. Any other character is refused with its line and column. Lines end in LF,
-// CR LF or a lone CR; the file is read as a stream, so lines of any length cost no memory.
+// Reading: a UTF-8 byte order mark at the start is skipped. Lines starting with '!' are comments,
+// wherever they stand. Every other line is a row, from the top: '.' dead, 'O' or '*' live; a short
+// row is dead past its end. The pattern is as wide as its longest row and as tall as its number of
+// rows (each at most kMaxPatternSide); an empty line is a dead row. Any other character is refused
+// with its line and column. Lines end in LF, CR LF or a lone CR; the file is read as a stream, so
+// lines of any length cost no memory.
 //
 // Writing: an optional `!Name: <name>` line, then every row of the board in full, '.' and 'O', each
 // ending in LF. Rows are not trimmed, so the board's side survives a round trip. A board holding

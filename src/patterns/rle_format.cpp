@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "format_text.h"
 
@@ -76,7 +77,8 @@ std::string readHeader(const std::string& line, Header& header)
 {
     const std::string noHeader = "RLE のヘッダー「x = 幅, y = 高さ」がありません（「" + shownText(line) +
                                  "」で始まります）。";
-    if (!(line.starts_with('x') || line.starts_with('X')) || line.size() < 2 || line[1] != '=')
+    const std::string firstKey = lower(line.substr(0, 1));
+    if ((firstKey != "x" && firstKey != "y") || line.size() < 2 || line[1] != '=')
         return noHeader;
     bool seenX = false, seenY = false;
     std::size_t start = 0;
@@ -109,17 +111,68 @@ std::string readHeader(const std::string& line, Header& header)
     return {};
 }
 
-// Reads the items after the header into the pattern.
+// The live cells read so far, in a rectangle that grows as they need: the pattern is as large as
+// its header says or as its live cells reach, whichever is larger, each side at most
+// kMaxPatternSide.
+class GrowingPattern {
+public:
+    GrowingPattern(int width, int height) : m_pattern(width, height), m_width(width), m_height(height) {}
+
+    // Makes `count` cells from (column, row) on live; false when they reach beyond the largest side.
+    bool setLive(std::int64_t column, std::int64_t row, std::int64_t count)
+    {
+        const std::int64_t end = column + count;
+        if (row >= kMaxPatternSide || end > kMaxPatternSide)
+            return false;
+        if (end > m_pattern.width)  // doubled, so that a pattern widening cell by cell is copied rarely
+            reshape(int(std::min<std::int64_t>(kMaxPatternSide, std::max<std::int64_t>(end, 2 * m_pattern.width))),
+                    m_pattern.height);
+        if (row >= m_pattern.height)
+            reshape(m_pattern.width, int(row) + 1);
+        std::fill_n(m_pattern.cells.begin() + std::ptrdiff_t(row * m_pattern.width + column), count, Cell(1));
+        m_width = std::max(m_width, int(end));
+        m_height = std::max(m_height, int(row) + 1);
+        return true;
+    }
+
+    Pattern take()
+    {
+        reshape(m_width, m_height);
+        return std::move(m_pattern);
+    }
+
+private:
+    void reshape(int width, int height)
+    {
+        if (width == m_pattern.width) {  // rows stay where they are
+            m_pattern.cells.resize(std::size_t(width) * std::size_t(height));
+            m_pattern.height = height;
+            return;
+        }
+        Pattern reshaped(width, height);
+        const int kept = std::min(width, m_pattern.width);
+        for (int y = 0; y < std::min(height, m_pattern.height); ++y)
+            std::copy_n(m_pattern.cells.begin() + std::ptrdiff_t(y) * m_pattern.width, kept,
+                        reshaped.cells.begin() + std::ptrdiff_t(y) * width);
+        m_pattern = std::move(reshaped);
+    }
+
+    Pattern m_pattern;  // its width may run ahead of m_width while the pattern grows
+    int m_width;        // the pattern's size: its header's, or as far as its live cells reach
+    int m_height;
+};
+
+// Reads the items after the header into the pattern. The final `!` may be missing.
 class ItemReader {
 public:
-    ItemReader(ByteReader& bytes, Pattern& pattern) : m_bytes(bytes), m_pattern(pattern) {}
+    ItemReader(ByteReader& bytes, GrowingPattern& pattern) : m_bytes(bytes), m_pattern(pattern) {}
 
     std::string read()
     {
         for (;;) {
             const int c = m_bytes.get();
             if (c == ByteReader::kEnd)
-                return m_count ? countWithoutTag() : "RLE の終わりを示す ! がありません。";
+                return m_count ? countWithoutTag() : std::string();
             if (isDigit(c)) {
                 if (std::string error = addDigit(c); !error.empty())
                     return error;
@@ -154,7 +207,7 @@ private:
         m_countText += char(c);
         m_count = m_count.value_or(0) * 10 + (c - '0');
         if (*m_count > kMaxCount)
-            return where() + "数 " + shownText(m_countText) + " が大きすぎます。";
+            return where() + "数が大きすぎます（" + std::to_string(kMaxCount) + " まで）。";
         m_lineStart = false;
         return {};
     }
@@ -177,25 +230,20 @@ private:
             m_column = 0;
             return {};
         }
-        if (tag == 'o') {
-            if (m_row >= m_pattern.height || m_column + count > m_pattern.width) {
-                const std::int64_t x = m_row >= m_pattern.height ? m_column
-                                                                  : std::max<std::int64_t>(m_column, m_pattern.width);
-                return where() + "生きたセル (" + std::to_string(x) + ", " + std::to_string(m_row) +
-                       ") がヘッダーの大きさ x = " + std::to_string(m_pattern.width) +
-                       ", y = " + std::to_string(m_pattern.height) + " の外にあります。";
-            }
-            for (std::int64_t i = 0; i < count; ++i)
-                m_pattern.set(int(m_column + i), int(m_row), 1);
+        if (tag == 'o' && !m_pattern.setLive(m_column, m_row, count)) {
+            const std::int64_t x = m_row >= kMaxPatternSide ? m_column : std::max<std::int64_t>(m_column, kMaxPatternSide);
+            const std::string side = std::to_string(kMaxPatternSide);
+            return where() + "生きたセル (" + std::to_string(x) + ", " + std::to_string(m_row) +
+                   ") がパターンの大きさの上限（幅、高さとも " + side + "）の外にあります。";
         }
         m_column = std::min(m_column + count, kFarAway);
         return {};
     }
 
     ByteReader& m_bytes;
-    Pattern& m_pattern;
+    GrowingPattern& m_pattern;
     std::optional<std::int64_t> m_count;  // the count read so far, before its tag
-    std::string m_countText;              // its digits, for messages (at most 11)
+    std::string m_countText;              // its digits, for messages (at most 10)
     std::int64_t m_column = 0;
     std::int64_t m_row = 0;
     bool m_lineStart = true;              // only blanks so far on this line
@@ -207,6 +255,7 @@ PatternRead readRle(std::istream& in)
 {
     PatternRead result;
     ByteReader bytes(in);
+    bytes.skipByteOrderMark();
     // Comment and blank lines, then the header line with its blanks left out.
     std::string headerLine;
     for (;;) {
@@ -244,13 +293,14 @@ PatternRead readRle(std::istream& in)
         result.error = error;
         return result;
     }
-    result.pattern = Pattern(header.width, header.height);
-    result.torusSide = header.torusSide;
-    result.error = ItemReader(bytes, result.pattern).read();
+    GrowingPattern pattern(header.width, header.height);
+    result.error = ItemReader(bytes, pattern).read();
     if (bytes.cutOff())
         result.error = ByteReader::cutOffMessage();
-    if (!result.ok())
-        result.pattern = Pattern();
+    if (result.ok()) {
+        result.pattern = pattern.take();
+        result.torusSide = header.torusSide;
+    }
     return result;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Run-length encoded patterns (.rle), the common exchange format of Life patterns.
 //
-// Reading: '#' lines before the header are comments. The header `x = m, y = n[, rule = ...]`
-// gives the pattern's width and height (each at most kMaxPatternSide). Then items `<count><tag>`:
-// `b` dead, `o` live, `$` end of row, `!` the end; a count (no leading zero) repeats its tag, 1 when
-// omitted. Blanks and line breaks may stand between items, and a line starting with '#' among them
-// is a comment. Anything after `!` is not read. The rule must be Conway's: B3/S23, also written
-// S23/B3 or 23/3, in any letter case, optionally with a square torus suffix `:T<n>,<n>` whose side
-// is reported. The input is read as a stream of bytes: lines of any length take no memory beyond
-// the pattern itself, whose size the header bounds.
+// Reading: a UTF-8 byte order mark at the start is skipped; '#' lines before the header are
+// comments. The header `x = m, y = n[, rule = ...]` (x and y in either order) gives the pattern's
+// width and height (each at most kMaxPatternSide). Then items `<count><tag>`: `b` dead, `o` live,
+// `$` end of row, `!` the end, which may be missing; a count (no leading zero) repeats its tag, 1
+// when omitted. Blanks and line breaks may stand between items, and a line starting with '#' among
+// them is a comment. Anything after `!` is not read. The pattern is as large as the header says or
+// as its live cells reach, whichever is larger (so a header smaller than the pattern, `x = 0, y = 0`
+// too, is no error), each side at most kMaxPatternSide. The rule must be Conway's:
+// B3/S23, also written S23/B3 or 23/3, in any letter case, optionally with a square torus suffix
+// `:T<n>,<n>` whose side is reported. The input is read as a stream of bytes: lines of any length
+// take no memory beyond the pattern itself.
 //
 // Writing: the whole board, header `x = <side>, y = <side>, rule = B3/S23:T<side>,<side>`, lines of
 // at most 70 characters that never split an item, trailing dead cells and rows left out, `!` at the

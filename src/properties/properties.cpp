@@ -186,6 +186,8 @@ std::int16_t Properties::load(QString filePath, QString header)
     if (!textlines::readRegularFile(filePath, data))
         return 0;
     textlines::Splitter splitter(std::move(data));
+    if (!splitter.isText())
+        return 0;
     while (!splitter.atEnd()) {
         if (m_eventHook)
             m_eventHook();
@@ -210,11 +212,13 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     // with its final content, so a failure leaves no half-made file behind.
     QByteArray data;
     if (!fileExists(filePath))
-        data = textlines::lineFromText(iniFormat).bytes;
+        data = textlines::lineFromText(iniFormat, textlines::Encoding::System).bytes;
     else if (!textlines::readRegularFile(filePath, data))
         return 0;
     textlines::Splitter splitter(std::move(data));
-    textlines::Content content{splitter.byteOrderMark(), {}};
+    if (!splitter.isText())
+        return 0;  // a file that could not be written back as it is stays untouched
+    textlines::Content content = splitter.format();
     while (!splitter.atEnd()) {
         if (m_eventHook)
             m_eventHook();
@@ -224,11 +228,11 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     const QStringList deletedBefore = m_deletedKeys;
     std::vector<bool> written(std::size_t(count()), false);
     if (content.lines.isEmpty()) {
-        appendEntries(content.lines, written);
+        appendEntries(content.lines, content.encoding, written);
     } else {
-        replaceLines(content.lines, header, written);
+        replaceLines(content.lines, content.encoding, header, written);
         removeDeletedLines(content.lines, header);
-        appendEntries(content.lines, written);
+        appendEntries(content.lines, content.encoding, written);
     }
 
     if (!textlines::replaceFile(filePath, textlines::joinLines(content))) {
@@ -243,8 +247,8 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
 // The first candidate line of each held key takes the text of the key's first entry, a later line
 // of the key the next entry of that key, if any (two entries share a trimmed key only after an
 // indexed key write).
-void Properties::replaceLines(QList<textlines::Line>& lines, const QString& header,
-                              std::vector<bool>& written) const
+void Properties::replaceLines(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                              const QString& header, std::vector<bool>& written) const
 {
     struct KeyEntries {
         QList<std::int32_t> positions;  // in table order
@@ -261,7 +265,7 @@ void Properties::replaceLines(QList<textlines::Line>& lines, const QString& head
         if (found == entriesByKey.end() || found->used == found->positions.size())
             continue;
         const std::int32_t index = found->positions[found->used++];
-        line = entryLine(index);
+        line = entryLine(index, encoding);
         written[std::size_t(index)] = true;
     }
 }
@@ -311,17 +315,18 @@ void Properties::removeDeletedLines(QList<textlines::Line>& lines, const QString
     m_lastDeletedIndex = std::int32_t(m_deletedKeys.size()) - 1;
 }
 
-void Properties::appendEntries(QList<textlines::Line>& lines, const std::vector<bool>& written) const
+void Properties::appendEntries(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                               const std::vector<bool>& written) const
 {
     for (std::int32_t i = 0; i <= m_lastIndex; ++i) {
         if (!written[std::size_t(i)])
-            lines.append(entryLine(i));
+            lines.append(entryLine(i, encoding));
     }
 }
 
-textlines::Line Properties::entryLine(std::int32_t index) const
+textlines::Line Properties::entryLine(std::int32_t index, textlines::Encoding encoding) const
 {
-    return textlines::lineFromText(m_keys[index] + u'=' + m_values[index]);
+    return textlines::lineFromText(m_keys[index] + u'=' + m_values[index], encoding);
 }
 
 std::int16_t Properties::update()

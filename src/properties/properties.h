@@ -7,10 +7,13 @@
 // whose deletion is pending is removed, keys without a line are appended, and every other line
 // (comments, sections, blank lines, foreign keys) keeps its bytes.
 //
-// Files are read in the system code page (UTF-8 here); a line that store keeps is written back byte
-// for byte, even where it is not valid in that code page. Lines are split at CR LF and at a lone LF,
-// and written with CR LF between them and none after the last. Lines of any length are supported:
-// positions are qsizetype, not 16-bit.
+// Files are read in the system code page (UTF-8 here), or as UTF-16 when they begin with its byte
+// order mark, and written back in the same encoding with the same byte order mark. A line that store
+// keeps is written back byte for byte, even where it is not valid in the encoding. Lines are split
+// at CR LF, at a lone LF and at a lone CR, and written with CR LF between them and none after the
+// last. A file holding a NUL character (UTF-16 without a byte order mark, UTF-32, binary data) or
+// UTF-16 of an odd number of bytes is no text that could be written back as it is: load and store
+// refuse it and give 0. Lines of any length are supported: positions are qsizetype, not 16-bit.
 //
 // Single-threaded, no locks. The optional event hook runs once per line that load or store reads
 // (so a window can handle pending events); it may call into this object, which is left consistent
@@ -30,6 +33,7 @@ namespace zellwerk {
 
 namespace textlines {
 struct Line;
+enum class Encoding;
 }
 
 class Properties {
@@ -48,14 +52,15 @@ public:
     std::int16_t deleteProperty(QString key);
 
     // 1: the file was read; 0: something is at filePath but it could not be read (a directory, a
-    // FIFO, no permission, a read error, a file over 64 MiB); 2: nothing is at filePath (an empty
-    // path names nothing).
+    // FIFO, no permission, a read error, a file over 64 MiB, no text as above), and nothing was
+    // added; 2: nothing is at filePath (an empty path names nothing).
     // Only adds entries; the first line of a key wins and keys already held keep their values.
     // header: a one-character comment mark ("#"); any other length marks no line as a comment.
     std::int16_t load(QString filePath, QString header);
-    // Merges the table into filePath; a missing file starts as iniFormat. 1: written; 0: failed, and
-    // then the old file (or its absence) and the pending deletions are exactly as they were, since
-    // the new content replaces the file in one step (a temporary file in the same folder, renamed).
+    // Merges the table into filePath; a missing file starts as iniFormat. 1: written; 0: failed (as
+    // for load, an existing file that cannot be read is never written), and then the old file (or
+    // its absence) and the pending deletions are exactly as they were, since the new content
+    // replaces the file in one step (a temporary file in the same folder, renamed).
     // A symbolic link is written through to its target and stays a link; the file keeps its
     // permissions. Never changes the table.
     std::int16_t store(QString filePath, QString header, QString iniFormat = QString());
@@ -86,11 +91,12 @@ private:
     void removeDeleted(QString key);
 
     // The passes of store over the lines of the file.
-    void replaceLines(QList<textlines::Line>& lines, const QString& header,
+    void replaceLines(QList<textlines::Line>& lines, textlines::Encoding encoding, const QString& header,
                       std::vector<bool>& written) const;
     void removeDeletedLines(QList<textlines::Line>& lines, const QString& header);
-    void appendEntries(QList<textlines::Line>& lines, const std::vector<bool>& written) const;
-    textlines::Line entryLine(std::int32_t index) const;
+    void appendEntries(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                       const std::vector<bool>& written) const;
+    textlines::Line entryLine(std::int32_t index, textlines::Encoding encoding) const;
 
     void checkIndex(std::int32_t index) const;
     void findFirstPosition(const QString& trimmed, std::int32_t from);

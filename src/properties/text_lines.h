@@ -8,38 +8,55 @@
 
 namespace zellwerk::textlines {
 
-// One line without its line end: the bytes as they stand in the file and their text in the system
-// code page. A line that is written back unchanged is written from its bytes.
+// How a file's text is encoded: UTF-16 in the byte order of the byte order mark it begins with,
+// else the system code page (UTF-8 here, with or without its byte order mark).
+enum class Encoding { System, Utf16LittleEndian, Utf16BigEndian };
+
+// One line without its line end: the bytes as they stand in the file and their text in the file's
+// encoding. A line that is written back unchanged is written from its bytes.
 struct Line {
     QByteArray bytes;
     QString text;
 };
 
-// The lines of a file. A UTF-8 byte order mark at its start belongs to no line; it is remembered
-// so that the file keeps it.
+// The lines of a file and its encoding. The byte order mark belongs to no line; it is remembered so
+// that the file keeps it.
 struct Content {
-    bool byteOrderMark = false;
+    Encoding encoding = Encoding::System;
+    QByteArray byteOrderMark;
     QList<Line> lines;
 };
 
-// Splits data at CR LF and at a lone LF (a lone CR is an ordinary character). A line end after the
-// last line adds no empty line, so empty data has no lines.
+// Splits data at CR LF, at a lone LF and at a lone CR. A line end after the last line adds no
+// empty line, so empty data has no lines.
 class Splitter {
 public:
     explicit Splitter(QByteArray data);
-    bool byteOrderMark() const { return m_byteOrderMark; }
-    bool atEnd() const { return m_position >= m_data.size(); }
+    // Whether data is text that store can keep byte for byte: it holds no NUL character (UTF-16
+    // without a byte order mark, UTF-32 and binary files all do), and UTF-16 has whole code units.
+    // Data that is not text gives no lines.
+    bool isText() const { return m_isText; }
+    // The encoding and byte order mark of the data, with no lines.
+    Content format() const { return m_format; }
+    bool atEnd() const { return !m_isText || m_position >= m_data.size(); }
     // The next line; only when not atEnd().
     Line next();
 
 private:
+    char16_t unitAt(qsizetype position) const;
+    // The position of the next CR or LF from position on, or the end of the data.
+    qsizetype findBreak(qsizetype position) const;
+    bool holdsNul() const;
+
     QByteArray m_data;
+    Content m_format;
+    qsizetype m_unitBytes = 1;
     qsizetype m_position = 0;
-    bool m_byteOrderMark = false;
+    bool m_isText = true;
 };
 
-// A line made from text, encoded in the system code page.
-Line lineFromText(const QString& text);
+// A line made from text, in the encoding.
+Line lineFromText(const QString& text, Encoding encoding);
 
 // Files larger than this are refused unread. A key=value file is held several times over while it
 // is loaded or merged (its bytes, its lines, their text), so a huge one (a sparse file of some GiB)
@@ -51,8 +68,8 @@ inline constexpr qint64 kMaxFileBytes = qint64{64} * 1024 * 1024;
 // read.
 bool readRegularFile(const QString& path, QByteArray& data);
 
-// The bytes of a file holding content: CR LF between lines, none after the last, the byte order
-// mark first when the content has one and any line.
+// The bytes of a file holding content in its encoding: the byte order mark first when there is any
+// line, CR LF between lines, none after the last.
 QByteArray joinLines(const Content& content);
 
 // Replaces the file at path with data in one step, or leaves it untouched and returns false.

@@ -1,8 +1,10 @@
 // zellwerk-run: reads a pattern, makes generations on the torus and writes the result.
-// Exit status: 0 done, 1 a file could not be read or written, 2 the arguments were refused.
+// Exit status: 0 done, 1 a file could not be read or written or the board did not fit in memory,
+// 2 the arguments were refused.
 
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "run_analysis.h"
 #include "run_generations.h"
 #include "run_options.h"
+#include "save_signals.h"
 #include "standard_output.h"
 
 namespace {
@@ -19,7 +22,32 @@ namespace {
 constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;
 
-void printLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+// False when the line could not be written (standard error on a full device).
+bool printLine(const std::string& text)
+{
+    return std::fprintf(stderr, "%s\n", text.c_str()) >= 0 && std::fflush(stderr) == 0;
+}
+
+// Prints a step's error message; true when there was one.
+bool failed(const std::string& error)
+{
+    if (error.empty())
+        return false;
+    printLine("zellwerk-run: " + error);
+    return true;
+}
+
+// Runs step, which gives an empty text or its error message. Out of memory, the message says
+// what did not fit: "メモリが足りないため、" + notDone.
+template <typename Step>
+std::string withinMemory(const std::string& notDone, Step step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        return "メモリが足りないため、" + notDone;
+    }
+}
 
 }  // namespace
 
@@ -28,39 +56,55 @@ int main(int argc, char** argv)
     using namespace zellwerk;
     // A closed output pipe is then an ordinary write error with its message.
     std::signal(SIGPIPE, SIG_IGN);
+    installSaveSignalHandling();
 
     const ParsedArguments parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.action == ParsedArguments::Action::ShowHelp) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.action == ParsedArguments::Action::ShowVersion) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.action == ParsedArguments::Action::Refuse) {
         printLine("zellwerk-run: " + parsed.error);
-        std::fputs(usageText().c_str(), stderr);
+        printLine("詳しくは zellwerk-run --help");
         return kExitUsage;
     }
 
     const RunOptions& options = parsed.options;
     const PatternFormat from = options.from.value_or(formatOfPath(options.input));
     const PatternFormat to = options.to.value_or(formatOfPath(options.output));
+    const std::string inputName = options.input == "-" ? "標準入力" : options.input;
+    const std::string outputName = options.output == "-" ? "標準出力" : options.output;
     Grids grids;
-    if (const std::string error = loadBoard(options.input, from, options.board, grids); !error.empty()) {
-        printLine("zellwerk-run: " + error);
+    if (failed(withinMemory(inputName + " の盤面を読み込めませんでした。",
+                            [&] { return loadBoard(options.input, from, options.board, grids); })))
         return kExitFileError;
-    }
+
+    BandWorkers workers(generationThreads(options.threads, grids.side()));
     std::string summary;
     std::optional<RunAnalysis> analysis;
-    if (options.untilCycle) {
-        analysis = analyseRun(grids, options.generations);
-        summary = analysisText(*analysis);
-    } else {
-        summary = summaryLine(runGenerations(grids, options.generations, options.untilStop));
-    }
-    if (const std::string error = saveBoard(grids, options.output, to); !error.empty()) {
-        printLine("zellwerk-run: " + error);
+    const std::string board = "一辺 " + std::to_string(grids.side()) + " セルの盤面";
+    const std::string notRun = options.untilCycle ? board + "の繰り返しを調べられませんでした（--until-cycle）。"
+                                                  : board + "の世代を進められませんでした。";
+    if (failed(withinMemory(notRun, [&] {
+            if (options.untilCycle) {
+                analysis = analyseRun(grids, options.generations, workers);
+                summary = analysisText(*analysis);
+            } else {
+                summary = summaryLine(runGenerations(grids, options.generations, options.untilStop, workers));
+            }
+            return std::string();
+        })))
         return kExitFileError;
-    }
-    printLine(summary);
+
+    if (failed(withinMemory(outputName + " に書き出せませんでした。",
+                            [&] { return saveBoard(grids, options.output, to); })))
+        return kExitFileError;
+    // The summary is the run's result: a summary that could not be written is a failure.
+    const bool summaryWritten = printLine(summary);
     if (options.json) {
         const std::string json = analysisJson(*analysis) + "\n";
         if (!writeStandardOutput(json.data(), json.size())) {
@@ -68,5 +112,5 @@ int main(int argc, char** argv)
             return kExitFileError;
         }
     }
-    return 0;
+    return summaryWritten ? 0 : kExitFileError;
 }

@@ -23,12 +23,20 @@ std::string stopReasonText(StopReason reason)
 
 }  // namespace
 
-RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop)
+int generationThreads(int requested, int side)
+{
+    constexpr int kSharedFromSide = 512;
+    if (requested > 0)
+        return requested;
+    return side >= kSharedFromSide ? BandWorkers::processorThreads() : 1;
+}
+
+RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers)
 {
     RunResult result;
     result.liveCount = grids.countLive();
     while (result.generations < limit) {
-        grids.computeNext();
+        grids.computeNext(workers);
         const bool changed = grids.hasChanged();
         result.liveCount = grids.copyNext();
         const bool alive = grids.hasLife();

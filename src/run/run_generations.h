@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "band_workers.h"
 #include "grids.h"
 
 namespace zellwerk {
@@ -21,9 +22,14 @@ struct RunResult {
     StopReason reason = StopReason::Limit;
 };
 
-// Makes up to `limit` generations on the torus. With untilStop, a generation that changes nothing
-// or leaves no live cell is the last one, counted, as a run in the window ends by itself.
-RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop);
+// The threads a run's generations are shared out among: `requested` when above 0, else every
+// thread of the processor for boards of 512 x 512 cells and more, and one below.
+int generationThreads(int requested, int side);
+
+// Makes up to `limit` generations on the torus, on the workers' threads. With untilStop, a
+// generation that changes nothing or leaves no live cell is the last one, counted, as a run in the
+// window ends by itself.
+RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers);
 
 // "世代 4、生存セル 5、停止理由: …" without a line end.
 std::string summaryLine(const RunResult& result);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "app_info.h"
+#include "generation_kernel.h"
 #include "pattern.h"
 
 namespace zellwerk {
@@ -17,6 +19,7 @@ constexpr std::string_view kFrom = "--from";
 constexpr std::string_view kTo = "--to";
 constexpr std::string_view kSide = "--side";
 constexpr std::string_view kAt = "--at";
+constexpr std::string_view kThreads = "--threads";
 
 // Plain decimal digits, 0 up to the largest value of T.
 template <typename T>
@@ -73,6 +76,7 @@ const ValueOption kValueOptions[] = {
     {kTo, "--to の後に形式がありません。"},
     {kSide, "--side の後に盤面の一辺のセル数がありません。"},
     {kAt, "--at の後に位置 X,Y がありません。"},
+    {kThreads, "--threads の後にスレッド数がありません。"},
 };
 
 // Reads the value of one option into the options; false with the error set when it is refused.
@@ -88,6 +92,11 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
             return true;
         }
         error = "形式「" + value + "」は使えません。life、rle、cells のどれかを指定してください。";
+    } else if (name == kThreads) {
+        if (readCount(value, options.threads) && options.threads >= 1 && options.threads <= kMaxThreads)
+            return true;
+        error = "スレッド数「" + value + "」が正しくありません。1 から " + std::to_string(kMaxThreads) +
+                " までの整数を指定してください。";
     } else if (name == kSide) {
         if (readSide(value, options.board.side))
             return true;
@@ -136,6 +145,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
         } else if (argument == "--help" || argument == "-h") {
             parsed.action = ParsedArguments::Action::ShowHelp;
             return parsed;
+        } else if (argument == "--version") {
+            parsed.action = ParsedArguments::Action::ShowVersion;
+            return parsed;
         } else if (argument == kUntilStop) {
             parsed.options.untilStop = true;
         } else if (argument == kUntilCycle) {
@@ -172,8 +184,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     }
     parsed.options.input = files[0];
     parsed.options.output = files[1];
-    if (parsed.options.untilCycle && !generationsGiven)
-        parsed.options.generations = kUntilCycleBound;
+    if ((parsed.options.untilStop || parsed.options.untilCycle) && !generationsGiven)
+        parsed.options.generations = kUntilBound;
     if (std::string error = conflict(parsed.options); !error.empty()) {
         parsed.error = error;
         return parsed;
@@ -187,6 +199,7 @@ std::string usageText()
     return "使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life\n"
            "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to 形式]\n"
            "                     [--side N] [--at X,Y] IN OUT\n"
+           "        zellwerk-run --version\n"
            "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
            "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
            "  ほかは .life。IN または OUT に - を指定すると標準入力または標準出力を使います\n"
@@ -194,7 +207,7 @@ std::string usageText()
            "  .life の盤面の一辺は2行目から取ります（1 から 8192 セルまで）。\n"
            "  --generations N  N 世代進めます（既定 1、N は 0 以上）。\n"
            "  --until-stop     盤面が変化しなくなるか、生きたセルがなくなった世代で止めます\n"
-           "                   （N はその上限）。\n"
+           "                   （N はその上限、既定 1000000）。\n"
            "  --until-cycle    盤面が前の世代の盤面（ずれたものも含む）に戻った世代で止め、\n"
            "                   終わり方を書きます（N はその上限、既定 1000000）。\n"
            "  --json           --until-cycle の結果を1行の JSON で標準出力に書きます。\n"
@@ -203,7 +216,15 @@ std::string usageText()
            "  --side N         盤面の一辺（1 から 8192）。既定は RLE の :T の辺、なければ\n"
            "                   パターンの幅と高さの大きい方（3 以上）。.life は2行目の辺。\n"
            "  --at X,Y         パターンの左上のセルを (X, Y) に置きます（既定は中央）。\n"
+           "  --threads N      世代を N 個のスレッドで分けて計算します（結果は同じ）。既定は\n"
+           "                   一辺 512 セル以上の盤面でプロセッサのスレッド数、ほかは 1。\n"
+           "  --version        版と、世代の計算が使う命令セットを書きます。\n"
            "  終わると標準エラーに、進めた世代数、生きたセルの数、止まった理由を1行で書きます。\n";
+}
+
+std::string versionText()
+{
+    return "zellwerk-run (" + aboutText().toStdString() + ")\n命令セット: " + kernelInstructionSet() + "\n";
 }
 
 }  // namespace zellwerk

@@ -1,8 +1,9 @@
 #pragma once
 // The command line of zellwerk-run:
 //   [--generations N] [--until-stop | --until-cycle [--json]] [--from FORMAT] [--to FORMAT]
-//   [--side N] [--at X,Y] IN OUT
+//   [--side N] [--at X,Y] [--threads N] IN OUT
 // with "-" for standard input or output. Each option with a value also takes the form --name=value.
+// --help and --version print their text instead.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,10 @@
 
 namespace zellwerk {
 
-// The bound of --until-cycle when --generations is not given.
-inline constexpr std::int64_t kUntilCycleBound = 1'000'000;
+// The bound of --until-stop and --until-cycle when --generations is not given.
+inline constexpr std::int64_t kUntilBound = 1'000'000;
+// The most threads --threads takes.
+inline constexpr int kMaxThreads = 1024;
 
 struct RunOptions {
     std::int64_t generations = 1;  // the number of generations, or with untilStop their upper bound
@@ -24,12 +27,13 @@ struct RunOptions {
     std::optional<PatternFormat> from;  // nullopt: by the input's extension
     std::optional<PatternFormat> to;    // nullopt: by the output's extension
     BoardRequest board;                 // --side and --at
+    int threads = 0;                    // --threads; 0: chosen by the board's side
     std::string input;             // "-": standard input
     std::string output;            // "-": standard output
 };
 
 struct ParsedArguments {
-    enum class Action { Run, ShowHelp, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Refuse;
     RunOptions options;
     std::string error;  // why the arguments were refused (Refuse only), in Japanese
@@ -40,5 +44,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 
 // The usage text, several lines, each ending in a line feed.
 std::string usageText();
+
+// The program's version and the instruction set its generation step runs on, each line ending in
+// a line feed.
+std::string versionText();
 
 }  // namespace zellwerk

@@ -11,6 +11,9 @@ namespace zellwerk {
 namespace {
 
 const QString kCommentMark = QStringLiteral("#");
+// The eighth key, after the seven: "1" when runs stop on a repeat; its line exists only then.
+const QString kStopOnRepeatKey = QStringLiteral("StopOnRepeat");
+const QString kOn = QStringLiteral("1");
 
 // The keys in the order they are read and written. The file holds the field plus storedOffset
 // (Size counts cells, boardMax is the highest index).
@@ -64,6 +67,7 @@ void loadSettings(AppState& state, const QString& path)
             state.*key.field = readInt16(text.toStdString(), key.storedOffset);
         }
         bringIntoRange(state);
+        state.stopOnRepeat = config.getProperty(kStopOnRepeatKey) == kOn;
         break;
     case 0:
         showMessage(QStringLiteral("Config.ini 読み込み中にエラーが発生しました"), MessageIcon::Exclamation);
@@ -78,6 +82,10 @@ void saveSettings(const AppState& state, const QString& path)
     Properties config;
     for (const SettingKey& key : kKeys)
         config.setProperty(QString::fromUtf16(key.key), storedText(state, key));
+    // Off is the default and is not written: a line left from an earlier "on" is removed.
+    config.setProperty(kStopOnRepeatKey, kOn);
+    if (!state.stopOnRepeat)
+        config.deleteProperty(kStopOnRepeatKey);
     if (config.store(path, kCommentMark) == 0)
         showMessage(QStringLiteral("Config.ini 更新時にエラーが発生しました"), MessageIcon::Exclamation);
 }

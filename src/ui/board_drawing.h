@@ -1,13 +1,17 @@
 #pragma once
 // Drawing the board into the persistent image of the board surface.
 //
-// The image holds colour indices: the white background of the gaps and margins, and the dead and
-// live colours of the squares. Cell (x, y) is a square of side areaSize - 1 whose top-left pixel
-// is (4 + x * areaSize, 4 + y * areaSize). An image too small for the board, a null image or an
-// areaSize below 2 (squares of no size) draw nothing.
+// Cell (x, y) is a square of side areaSize - 1 whose top-left pixel is (4 + x * areaSize,
+// 4 + y * areaSize) of the surface; the gaps and margins show the background. The window's image
+// holds colours in the screen's format (Format_RGB32) and covers only the part of the surface that
+// can be shown: `origin` is the surface pixel of its top-left corner, and only the squares (or the
+// parts of squares) inside it are drawn. An indexed image (Format_Indexed8) of the whole surface
+// holding the colour indices below is drawn the same way. A null image, an image of another format
+// or an areaSize below 2 (squares of no size) draw nothing.
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include "grids.h"
 #include "window_layout.h"
@@ -20,15 +24,30 @@ enum BoardColorIndex : uchar {
     kLiveIndex = 2,        // a cell holding any other value
 };
 
+// The colours of the squares in an RGB32 image.
+struct BoardColours {
+    QRgb dead;
+    QRgb live;
+};
+
 // The square of cell (x, y).
 QRect cellSquare(int x, int y, int areaSize);
 
-// Makes every square show its cell. A square already in the right colour is left as it is, so
-// after a generation only the cells that changed are drawn; the result is the same as drawing
-// every square. Returns the bounding rectangle of the squares drawn (empty when none was).
-QRect drawBoard(const Grids& grids, int areaSize, QImage& image);
+// Makes every square inside the image show its cell. A square already in the right colour is left
+// as it is, so after a generation only the cells that changed are drawn; the result is the same
+// as drawing every square. Returns the drawn squares in surface pixels: one rectangle per run of
+// neighbouring squares of a row (the gaps between them keep their colour), empty when none was.
+QRegion drawBoard(const Grids& grids, int areaSize, const BoardColours& colours, QImage& image,
+                  QPoint origin);
 
-// Draws the square of cell (x, y) whatever it showed before; returns it (empty when not drawn).
+// Draws the part inside the image of the square of cell (x, y) whatever it showed before; returns
+// it in surface pixels (empty when not drawn).
+QRect drawCell(const Grids& grids, int x, int y, int areaSize, const BoardColours& colours,
+               QImage& image, QPoint origin);
+
+// The same on an indexed image of the whole surface (at least the board's side square), with the
+// colour indices above; drawBoard returns the bounding rectangle of the squares drawn.
+QRect drawBoard(const Grids& grids, int areaSize, QImage& image);
 QRect drawCell(const Grids& grids, int x, int y, int areaSize, QImage& image);
 
 }  // namespace zellwerk

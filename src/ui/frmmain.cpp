@@ -1,4 +1,5 @@
-// frmMain: construction of the window, start-up, the menu bar and the end of the program.
+// frmMain: construction of the window, start-up, the menu bar and the end of the program. The
+// board commands, Start, Open and the settings dialog are each one undo step.
 #include "frmmain.h"
 
 #include <cstdio>
@@ -119,6 +120,8 @@ void frmMain::createControls()
     m_back->setGeometry(designRect(120, 120, 2895, 2895));
     connect(m_back, &PictureSurface::mouseDown, this, &frmMain::backMouseDown);
     connect(m_back, &PictureSurface::mouseMove, this, &frmMain::backMouseMove);
+    connect(m_back, &PictureSurface::mouseUp, this, &frmMain::backMouseUp);
+    connect(m_back, &PictureSurface::imageMoved, this, &frmMain::displayAll);
 
     m_gray = makeSwatch(m_client, "gray", kGrayRect, QColor(224, 224, 224));
     m_orange = makeSwatch(m_client, "orange", kOrangeRect, QColor(0, 192, 0));
@@ -132,11 +135,14 @@ void frmMain::createControls()
     m_cmdClear = makeButton(m_fraCommand, "cmdClear", QStringLiteral("クリア"), kCmdClearRect);
     m_cmdRandom = makeButton(m_fraCommand, "cmdRandom", QStringLiteral("ランダム"), kCmdRandomRect);
     m_cmdHanten = makeButton(m_fraCommand, "cmdHanten", QStringLiteral("反転"), kCmdHantenRect);
-    connect(m_cmdStart, &QPushButton::clicked, this, &frmMain::cmdStartClick);
+    connect(m_cmdStart, &QPushButton::clicked, this, &frmMain::startAsUndoableStep);
     connect(m_cmdStop, &QPushButton::clicked, this, &frmMain::cmdStopClick);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmMain::cmdClearClick);
-    connect(m_cmdRandom, &QPushButton::clicked, this, &frmMain::cmdRandomClick);
-    connect(m_cmdHanten, &QPushButton::clicked, this, &frmMain::cmdHantenClick);
+    connect(m_cmdClear, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdClearClick(); }); });
+    connect(m_cmdRandom, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdRandomClick(); }); });
+    connect(m_cmdHanten, &QPushButton::clicked, this,
+            [this] { asUndoableStep([this] { cmdHantenClick(); }); });
 
     m_lblCount = makeLabel(m_fraCommand, "lblCount", QStringLiteral("0000000"), kLblCountRect,
                            JapaneseFontKind::Monospaced);
@@ -190,14 +196,22 @@ void frmMain::createMenus()
     connect(m_menuEnd, &QAction::triggered, this, &frmMain::menuEndClick);
     connect(m_menuAbout, &QAction::triggered, this, &frmMain::menuAboutClick);
     connectFileAndSettingsCommands();
+
+    createEditMenu();
+    createRunMenu();
+    createPatternMenu();
+    createViewMenu();
+    updateHistoryActions();
 }
 
 // Open and Save of the pattern files and the settings dialog act on this window.
 void frmMain::connectFileAndSettingsCommands()
 {
-    connect(m_menuOpen, &QAction::triggered, this, [this] { onMenuOpen(*this); });
+    connect(m_menuOpen, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { onMenuOpen(*this); }); });
     connect(m_menuSave, &QAction::triggered, this, [this] { onMenuSave(*this); });
-    connect(m_menuCustom, &QAction::triggered, this, [this] { onMenuCustom(*this); });
+    connect(m_menuCustom, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { onMenuCustom(*this); }); });
 }
 
 void frmMain::formLoad()
@@ -209,6 +223,7 @@ void frmMain::formLoad()
     m_state.areaB = 0;
     m_state.waitMs = 500;
     m_services.loadSettings(m_state);
+    m_menuStopOnRepeat->setChecked(m_state.stopOnRepeat);
 
     m_hscSpeed->setValue(m_state.waitMs);
     m_lblSpeed->setText(QString::number(m_state.waitMs));
@@ -223,6 +238,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!m_shownBefore) {
         m_shownBefore = true;
+        refitToFrame();
         if (const QScreen* shownOn = screen()) {
             // Centred; a window larger than the screen keeps its menu bar on it.
             const QRect available = shownOn->availableGeometry();
@@ -233,6 +249,12 @@ void frmMain::showEvent(QShowEvent* event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    refitToFrame();
 }
 
 void frmMain::menuEndClick() { endProgram(); }

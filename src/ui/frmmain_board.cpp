@@ -15,7 +15,6 @@
 #include "numbers.h"
 #include "picture_surface.h"
 #include "settings_range.h"
-#include "window_layout.h"
 
 namespace zellwerk {
 
@@ -34,13 +33,8 @@ void frmMain::init()
     m_random.seed(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
 
-    m_back->move(0, 0);
     m_back->setToolTip(QString());
-    const WindowGeometry geometry = windowGeometry(m_state.boardMax, m_state.areaSize);
-    m_back->setSurfaceSize(geometry.boardSide, geometry.boardSide);
-    m_client->setFixedSize(geometry.client);
-    m_fraCommand->move(kFraCommandRect.left(), geometry.frameTop);
-    layout()->activate();
+    layOutWindow();
 
     m_orange->setBackgroundColor(QColor(m_state.areaR, m_state.areaG, m_state.areaB));
     m_back->setIndexedColor(kDeadIndex, m_gray->backgroundColor());
@@ -49,14 +43,21 @@ void frmMain::init()
     displayAll();
 }
 
+BoardColours frmMain::boardColours() const
+{
+    return {m_back->indexedColor(kDeadIndex), m_back->indexedColor(kLiveIndex)};
+}
+
 void frmMain::displayAll()
 {
-    m_back->refresh(drawBoard(m_state.grids, m_state.areaSize, m_back->image()));
+    m_back->refresh(drawBoard(m_state.grids, m_state.areaSize, boardColours(), m_back->image(),
+                              m_back->imageOrigin()));
 }
 
 void frmMain::displayPoint(int x, int y)
 {
-    m_back->refresh(drawCell(m_state.grids, x, y, m_state.areaSize, m_back->image()));
+    m_back->refresh(drawCell(m_state.grids, x, y, m_state.areaSize, boardColours(),
+                             m_back->image(), m_back->imageOrigin()));
 }
 
 void frmMain::showLiveCount(std::int32_t count) { m_lblCount->setText(QString::number(count)); }
@@ -65,6 +66,7 @@ void frmMain::backMouseDown(int button, QPointF position)
 {
     if (m_state.running)
         return;
+    m_history.beginCellEdit();
     editCell(nearestPixel(position.x()), nearestPixel(position.y()), button);
 }
 
@@ -73,6 +75,14 @@ void frmMain::backMouseMove(int buttons, QPointF position)
     if (m_state.running)
         return;
     editCell(nearestPixel(position.x()), nearestPixel(position.y()), buttons);
+    showLiveCount(m_state.liveCount);
+}
+
+// A click edits without a movement after it, so the count is also shown when the button is let go.
+void frmMain::backMouseUp()
+{
+    if (m_state.running)
+        return;
     showLiveCount(m_state.liveCount);
 }
 
@@ -85,6 +95,8 @@ void frmMain::editCell(std::int32_t x, std::int32_t y, int button)
     if (const std::optional<Cell> value = editedValue(old, button)) {
         m_state.grids.setBoard(cell->x(), cell->y(), *value);
         m_state.liveCount += liveCountChange(old, *value);
+        if (*value != old)
+            noteCellChange(cell->x(), cell->y(), old, *value);
     }
     displayPoint(cell->x(), cell->y());
 }

@@ -4,12 +4,17 @@
 #include <QPushButton>
 
 #include "frmmain.h"
+#include "messages.h"
 
 namespace zellwerk {
 
 void frmMain::cmdStartClick()
 {
+    m_repeatStop.start(m_state.grids, m_state.stopOnRepeat);
     runLoop(RunLoopState{m_state.grids, m_state.running, m_state.waitMs, m_state.liveCount}, *this);
+    m_repeatStop.end();
+    if (const QString found = m_repeatStop.message(); !found.isEmpty())
+        showMessage(found, MessageIcon::Information);
 }
 
 void frmMain::cmdStopClick() { m_state.running = false; }
@@ -36,7 +41,14 @@ void frmMain::runningChanged(bool running)
     m_menuCustom->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
+    m_menuPatterns->setEnabled(!running);
+    updateHistoryActions();
+    m_menuZoomIn->setEnabled(!running);
+    m_menuZoomOut->setEnabled(!running);
 }
+
+// With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.
+bool frmMain::endsRunAt(const Grids& grids) { return m_repeatStop.repeats(grids, m_state.stopOnRepeat); }
 
 std::string frmMain::shownGeneration() { return m_lblGen->text().toStdString(); }
 

@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zellwerk {
 
@@ -18,7 +20,6 @@ PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent)
 void PictureSurface::setBackgroundColor(const QColor& color)
 {
     m_colors[0] = color.rgb();
-    applyColorTable();
     clear();
 }
 
@@ -31,55 +32,105 @@ void PictureSurface::setIndexedColor(int index, const QColor& color)
     while (m_colors.size() <= index)
         m_colors.append(qRgb(0, 0, 0));
     m_colors[index] = color.rgb();
-    applyColorTable();
-    update();
+}
+
+QRgb PictureSurface::indexedColor(int index) const
+{
+    return index >= 0 && index < m_colors.size() ? m_colors[index] : qRgb(0, 0, 0);
 }
 
 void PictureSurface::setSurfaceSize(int width, int height)
 {
+    setSurfaceSize(width, height, QRect(0, 0, width, height));
+}
+
+void PictureSurface::setSurfaceSize(int width, int height, const QRect& shownArea)
+{
     setFixedSize(std::max(width, 0), std::max(height, 0));
-    m_image = QImage();  // the old image goes before the new one is allocated
-    if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
-        m_image = QImage(width, height, QImage::Format_Indexed8);
-    applyColorTable();
+    allocateImage(rect() & shownArea);
     clear();
+}
+
+void PictureSurface::setShownArea(const QRect& shownArea)
+{
+    const QRect imageArea = rect() & shownArea;
+    if (imageArea == m_imageArea)
+        return;
+    allocateImage(imageArea);
+    clear();
+    emit imageMoved();
+}
+
+void PictureSurface::allocateImage(const QRect& imageArea)
+{
+    m_image = QImage();  // the old image goes before the new one is allocated
+    m_imageArea = imageArea;
+    if (!imageArea.isEmpty() && imageArea.width() <= kMaxImageSide &&
+        imageArea.height() <= kMaxImageSide)
+        m_image = QImage(imageArea.size(), QImage::Format_RGB32);
 }
 
 void PictureSurface::clear()
 {
     if (!m_image.isNull())
-        m_image.fill(0u);
+        m_image.fill(m_colors[0]);
     update();
 }
 
-void PictureSurface::refresh(const QRect& changed)
+void PictureSurface::refresh(const QRegion& changed)
 {
     if (!changed.isEmpty())
         update(changed);
 }
 
-void PictureSurface::applyColorTable()
-{
-    if (!m_image.isNull())
-        m_image.setColorTable(m_colors);
-}
-
 void PictureSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    const QRect drawn = exposed & m_image.rect();
-    // Only the exposed part is converted for the screen, a band of rows at a time, so that
-    // showing a large surface needs little memory beyond the image itself.
-    constexpr int bandRows = 256;
-    for (int top = drawn.top(); top <= drawn.bottom(); top += bandRows) {
-        const int rows = std::min(bandRows, drawn.bottom() + 1 - top);
-        const QRect band(drawn.left(), top, drawn.width(), rows);
-        painter.drawImage(band.topLeft(), m_image.copy(band));
-    }
-    const QRegion rest = QRegion(exposed) - QRegion(drawn);
+    const QRect drawn = m_image.isNull() ? QRect() : m_imageArea;
+    if (!drawn.isEmpty() && !copyToPaintDevice(painter, event->region() & drawn))
+        painter.drawImage(drawn.topLeft(), m_image);  // clipped to the region to repaint
+    const QRegion rest = event->region() - QRegion(drawn);
     for (const QRect& r : rest)
         painter.fillRect(r, backgroundColor());
+}
+
+namespace {
+
+// Formats that store an opaque pixel in the same four bytes as Format_RGB32, 0xffRRGGBB: the
+// X server's backing store uses ARGB32_Premultiplied, the offscreen one RGB32.
+bool holdsOpaquePixelsAsRgb32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+// The region's pixels copied row by row straight into the image the painter draws on, when that
+// is an image storing them alike (the window's backing store) and the painter only translates.
+// Drawing the image through a clip of many rectangles costs far more: the painter splits it into
+// spans and hands them to a pool of threads.
+bool PictureSurface::copyToPaintDevice(QPainter& painter, const QRegion& region) const
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    const QTransform transform = painter.deviceTransform();
+    if (!holdsOpaquePixelsAsRgb32(target->format()) || transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    constexpr qsizetype kBytesPerPixel = 4;
+    for (const QRect& r : region) {
+        const QRect to = r.translated(offset) & target->rect();
+        const QPoint from = to.topLeft() - offset - m_imageArea.topLeft();
+        const auto bytes = std::size_t(to.width() * kBytesPerPixel);
+        for (int row = 0; row < to.height(); ++row)
+            std::memcpy(target->scanLine(to.top() + row) + to.left() * kBytesPerPixel,
+                        m_image.constScanLine(from.y() + row) + from.x() * kBytesPerPixel, bytes);
+    }
+    return true;
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event)
@@ -90,6 +141,11 @@ void PictureSurface::mousePressEvent(QMouseEvent* event)
 void PictureSurface::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMove(buttonBits(event->buttons()), event->position());
+}
+
+void PictureSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseUp(buttonBits(event->button()), event->position());
 }
 
 int buttonBits(Qt::MouseButtons buttons)

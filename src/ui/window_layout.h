@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+
 #include "board_geometry.h"
 #include "design_rect.h"
 
@@ -37,6 +39,13 @@ struct WindowGeometry {
     int boardSide = 0;  // width and height of `back`
     int frameTop = 0;   // top of `fraCommand`
     QSize client;       // the area under the menu bar
+    // When `back` sits in a scroll area at the top-left: its size, the part of `back` it shows,
+    // and which scroll bars it has.
+    bool scrolled = false;
+    QSize scrollArea;
+    QSize viewport;
+    bool horizontalBar = false;
+    bool verticalBar = false;
 };
 
 // The layout for a board of boardMax + 1 cells of areaSize pixels: `back` of side
@@ -47,7 +56,51 @@ constexpr WindowGeometry windowGeometry(int boardMax, int areaSize)
     const int side = boardPixelSide(boardMax, areaSize);
     const int frameTop = side + 4;
     const int width = side + 6 < kFraCommandRect.width() ? kWidenedClientWidth : side;
-    return {side, frameTop, QSize(width, frameTop + kFraCommandRect.height() + kBottomMargin)};
+    WindowGeometry g;
+    g.boardSide = side;
+    g.frameTop = frameTop;
+    g.client = QSize(width, frameTop + kFraCommandRect.height() + kBottomMargin);
+    return g;
+}
+
+// The least width and height of the scroll area's view, however small the screen.
+constexpr int kMinViewSide = 64;
+
+// The layout in a client area of at most `available`: windowGeometry when that fits. Otherwise
+// `back` sits in a scroll area that takes the largest size fitting beside the frame below it,
+// with a scroll bar (scrollBarExtent pixels) along each side the board does not fit, and the
+// frame and the client area follow the scroll area as they follow `back` in windowGeometry.
+constexpr WindowGeometry fittedWindowGeometry(int boardMax, int areaSize, QSize available,
+                                              int scrollBarExtent)
+{
+    WindowGeometry g = windowGeometry(boardMax, areaSize);
+    if (g.client.width() <= available.width() && g.client.height() <= available.height())
+        return g;
+    const int side = g.boardSide;
+    const int maxWidth = std::max(available.width(), kMinViewSide);
+    const int maxHeight =
+        std::max(available.height() - (g.client.height() - side), kMinViewSide);
+    bool horizontal = false, vertical = false;
+    // A bar along one side takes room from the other: twice settles it.
+    for (int i = 0; i < 2; ++i) {
+        vertical = side > maxHeight - (horizontal ? scrollBarExtent : 0);
+        horizontal = side > maxWidth - (vertical ? scrollBarExtent : 0);
+    }
+    if (!horizontal && !vertical)
+        return g;  // the board fits; what does not is not the board's
+    const QSize bars(vertical ? scrollBarExtent : 0, horizontal ? scrollBarExtent : 0);
+    const QSize area(std::min(side + bars.width(), maxWidth),
+                     std::min(side + bars.height(), maxHeight));
+    g.scrolled = true;
+    g.scrollArea = area;
+    g.viewport = area - bars;
+    g.horizontalBar = horizontal;
+    g.verticalBar = vertical;
+    g.frameTop = area.height() + 4;
+    const int width =
+        area.width() + 6 < kFraCommandRect.width() ? kWidenedClientWidth : area.width();
+    g.client = QSize(width, g.frameTop + kFraCommandRect.height() + kBottomMargin);
+    return g;
 }
 
 }  // namespace zellwerk

@@ -19,4 +19,6 @@ bool installJapaneseTranslation(QCoreApplication& application)
     return QCoreApplication::installTranslator(translator);
 }
 
+void useJapaneseLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+
 }  // namespace zellwerk

@@ -6,8 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "save_signals.h"
 
 namespace zellwerk {
 namespace {
@@ -75,6 +84,104 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileWhole)
     EXPECT_NE(replaceFileAtomically(path("folder"), "new"), AtomicWriteResult::Written);
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
     EXPECT_EQ(contents(path("plain")), "old");
+}
+
+TEST_F(AtomicFileTest, AFifoWithoutReaderIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0666), 0);
+    EXPECT_EQ(replaceFileAtomically(path("fifo"), "new"), AtomicWriteResult::CannotOpen);
+    EXPECT_EQ(QFileInfo(path("fifo")).isFile(), false);
+}
+
+TEST_F(AtomicFileTest, ASocketIsWrittenToAsAStream)
+{
+    const QByteArray name = QFile::encodeName(path("socket"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    EXPECT_EQ(replaceFileAtomically(path("socket"), "new"), AtomicWriteResult::Written);
+    const int connection = ::accept(listener, nullptr, nullptr);
+    char received[8] = {};
+    EXPECT_EQ(::read(connection, received, sizeof received), 3);
+    EXPECT_STREQ(received, "new");
+    ::close(connection);
+    ::close(listener);
+}
+
+// A process that has ended, whose id is then free.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFileTest, TheNextSaveRemovesOnlyLeftoversOfEndedSaves)
+{
+    const QString ended = QStringLiteral(".f.zellwerk-%1-AbC123").arg(endedProcess());
+    const QString running = QStringLiteral(".f.zellwerk-%1-AbC123").arg(::getpid());
+    const QStringList users = {QStringLiteral("f.zellwerk-backup"), QStringLiteral(".f.zellwerk-1x-AbC123"),
+                               QStringLiteral(".f.zellwerk-%1-AbC12").arg(endedProcess())};
+    for (const QString& name : QStringList{ended, running} + users)
+        write(path(name.toUtf8().constData()), "kept?");
+    EXPECT_EQ(replaceFileAtomically(path("other"), "new"), AtomicWriteResult::Written);
+    QStringList expected = QStringList{running, QStringLiteral("other")} + users;
+    expected.sort();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+struct EndingSignalCase {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const EndingSignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingSignalTest : public AtomicFileTest, public ::testing::WithParamInterface<EndingSignalCase> {};
+
+TEST_P(EndingSignalTest, RemovesTheTemporaryFileAndEndsByTheSignal)
+{
+    const QByteArray temporary = QFile::encodeName(path(".f.zellwerk-1-AbC123"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        installSaveSignalHandling();
+        registerTemporaryFile(temporary.constData());
+        ::close(::open(temporary.constData(), O_WRONLY | O_CREAT, 0600));
+        ::raise(GetParam().signal);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal) << "status " << status;
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(temporary)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
+                         ::testing::Values(EndingSignalCase{"interrupt", SIGINT},
+                                           EndingSignalCase{"terminate", SIGTERM},
+                                           EndingSignalCase{"hang_up", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveSignalsTest, ASignalIgnoredAtStartStaysIgnoredAndSIGXFSZIsIgnored)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGHUP, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
+        installSaveSignalHandling();
+        ::raise(SIGHUP);
+        ::raise(SIGXFSZ);
+        ::_exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "status " << status;
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "clscommondialog.h"
 #include "commands_modal_driver.h"
 
+#include <QAbstractProxyModel>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <optional>
 
 #include "commands_case_names.h"
+#include "pattern_folders.h"
 
 namespace zellwerk {
 namespace {
@@ -126,6 +130,72 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"index_zero_takes_first", Mode::Save, true, 0, {kLifeFiles, kAllFiles}, kLifeFiles},
         LookCase{"index_past_end_takes_first", Mode::Open, true, 3, {kLifeFiles, kAllFiles},
                  kLifeFiles}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The side bar keeps Qt's own places and adds the folders asked for; the list is the Japanese one.
+TEST_F(FileDialogTest, SideBarOffersTheFoldersAskedForAndTheListIsJapanese)
+{
+    makeFolder(QStringLiteral("samples"));
+    m_chooser.setSidebarFolders({path(QStringLiteral("samples"))});
+    QList<QUrl> places;
+    QString folderType;
+    ModalDriver driver;
+    driver.onFileDialog([&](QFileDialog& dialog) {
+        places = dialog.sidebarUrls();
+        if (test::waitUntilListed(dialog, QStringLiteral("samples"))) {
+            const QAbstractProxyModel* list = dialog.proxyModel();
+            auto* files = dialog.findChild<QFileSystemModel*>();
+            const QModelIndex source = files->index(path(QStringLiteral("samples")), 2);
+            folderType = list->mapFromSource(source).data().toString();
+        }
+        test::pressCancel(dialog);
+    });
+    EXPECT_EQ(show(Mode::Open), QString());
+    ASSERT_TRUE(driver.allStepsRan());
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(places.constLast(), QUrl::fromLocalFile(path(QStringLiteral("samples"))));
+    EXPECT_EQ(folderType, QStringLiteral("フォルダー"));
+
+    // Qt remembers the side bar; the next dialog does not offer the folder twice.
+    ModalDriver again;
+    again.onFileDialog([&](QFileDialog& dialog) {
+        places = dialog.sidebarUrls();
+        test::pressCancel(dialog);
+    });
+    EXPECT_EQ(show(Mode::Open), QString());
+    ASSERT_TRUE(again.allStepsRan());
+    EXPECT_EQ(places.count(QUrl::fromLocalFile(path(QStringLiteral("samples")))), 1);
+}
+
+struct FolderRuleCase {
+    const char* name;
+    bool portable;
+    const char* lastUsed;   // relative to the temporary folder; "" none
+    const char* documents;  // "" none; "missing" a folder that does not exist
+    const char* expected;   // "app", "last", "documents" or "home"
+};
+
+class PatternFolderRule : public FileDialogTest, public ::testing::WithParamInterface<FolderRuleCase> {};
+
+TEST_P(PatternFolderRule, PicksTheFirstFolderOfTheDialogs)
+{
+    const FolderRuleCase& c = GetParam();
+    for (const char* folder : {"app", "last", "documents", "home"})
+        makeFolder(QLatin1String(folder));
+    const auto at = [&](const char* name) { return *name ? path(QLatin1String(name)) : QString(); };
+    EXPECT_EQ(choosePatternDialogFolder(c.portable, at("app"), at(c.lastUsed), at(c.documents), at("home")),
+              at(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternFolderRule,
+    ::testing::Values(
+        FolderRuleCase{"portable_copy_always_its_own_folder", true, "last", "documents", "app"},
+        FolderRuleCase{"installed_last_used_in_this_session", false, "last", "documents", "last"},
+        FolderRuleCase{"installed_documents_first_time", false, "", "documents", "documents"},
+        FolderRuleCase{"installed_home_without_documents", false, "", "", "home"},
+        FolderRuleCase{"installed_home_when_documents_missing", false, "", "missing", "home"},
+        FolderRuleCase{"installed_last_used_since_removed", false, "missing", "documents", "documents"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every way of leaving without a choice gives the empty text, even with a name typed.

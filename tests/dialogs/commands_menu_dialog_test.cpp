@@ -36,11 +36,15 @@ Seen look(const QFileDialog& dialog)
 
 const QStringList kOffered = {QStringLiteral("ライフゲームファイル (*.life)"),
                               QStringLiteral("全てのファイル (*.*)")};
+// Open offers Save's two filters first, then the community formats.
+const QStringList kOpenOffered = kOffered + QStringList{QStringLiteral("RLE (*.rle)"),
+                                                        QStringLiteral("プレーンテキスト (*.cells)")};
 
 struct MenuCase {
     const char* name;
     void (*command)(BoardWindow&);
     const char* title;
+    QStringList offered;
     std::vector<std::int32_t> countsShown;  // Open recounts, also after a cancel; Save does not
 };
 
@@ -60,7 +64,7 @@ TEST_P(MenuDialogTest, AsksInApplicationDirectory)
     ASSERT_TRUE(driver.allStepsRan());
     EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
     EXPECT_EQ(seen.folder, QDir(applicationDirectory()).absolutePath());
-    EXPECT_EQ(seen.offered, kOffered);
+    EXPECT_EQ(seen.offered, c.offered);
     EXPECT_EQ(seen.selected, kOffered[0]);
     EXPECT_EQ(seen.parent, window.dialogOwner());
     EXPECT_EQ(window.shownCounts, c.countsShown);
@@ -68,9 +72,9 @@ TEST_P(MenuDialogTest, AsksInApplicationDirectory)
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuDialogTest,
                          ::testing::Values(MenuCase{"Save", [](BoardWindow& w) { onMenuSave(w); },
-                                                    "ファイルを保存", {}},
+                                                    "ファイルを保存", kOffered, {}},
                                            MenuCase{"Open", [](BoardWindow& w) { onMenuOpen(w); },
-                                                    "ファイルを開く", {0}}),
+                                                    "ファイルを開く", kOpenOffered, {0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A drawing saved under a name typed without an extension, then opened by that name with .life.

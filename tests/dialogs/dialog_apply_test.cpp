@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <ostream>
 
 #include <functional>
+#include <initializer_list>
 
 #include "app_info.h"
 #include "dialog_fixture.h"
@@ -117,7 +119,7 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
 {
     auto* scrG = control<QScrollBar>(m_dialog, "scrG");
     QTest::keyClick(scrG, Qt::Key_PageDown);  // one large change
-    ASSERT_EQ(scrG->value(), 202);
+    ASSERT_EQ(scrG->value(), 182);
     control<QScrollBar>(m_dialog, "scrR")->setValue(90);
     m_cmbAreaSize->setCurrentIndex(0);
     typeSize(QStringLiteral("30"));
@@ -131,6 +133,88 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
     EXPECT_TRUE(m_window.m_shownCounts.empty());
     EXPECT_EQ(m_window.m_state.grids.side(), 60);
 }
+
+struct SliderKeyRow {
+    const char* name;
+    friend void PrintTo(const SliderKeyRow& row, std::ostream* os) { *os << row.name; }
+    Qt::Key key;
+    int expected;  // scrG starts at 192
+};
+
+const SliderKeyRow kSliderKeys[] = {
+    {"RightRaises", Qt::Key_Right, 193}, {"UpRaises", Qt::Key_Up, 193},
+    {"LeftLowers", Qt::Key_Left, 191},   {"DownLowers", Qt::Key_Down, 191},
+    {"PageUpRaisesByTen", Qt::Key_PageUp, 202}, {"PageDownLowersByTen", Qt::Key_PageDown, 182},
+    {"HomeGoesToZero", Qt::Key_Home, 0}, {"EndGoesTo255", Qt::Key_End, 255},
+};
+
+class DialogSliderKey : public DialogApply, public ::testing::WithParamInterface<SliderKeyRow> {};
+
+TEST_P(DialogSliderKey, MovesTheValueAsOtherSlidersDo)
+{
+    auto* scrG = control<QScrollBar>(m_dialog, "scrG");
+    QTest::keyClick(scrG, GetParam().key);
+    EXPECT_EQ(scrG->value(), GetParam().expected);
+    EXPECT_EQ(control<QLabel>(m_dialog, "lblG")->text(), QString::number(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogSliderKey, ::testing::ValuesIn(kSliderKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog has no close box: Escape, wherever the focus is, neither cancels nor applies.
+TEST_F(DialogApply, EscapeDoesNothing)
+{
+    QApplication::setActiveWindow(&m_dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    for (QWidget* target : std::initializer_list<QWidget*>{
+             m_cmbSize->lineEdit(), control<QScrollBar>(m_dialog, "scrR"),
+             control<QCheckBox>(m_dialog, "chkChangeSize"), control<QPushButton>(m_dialog, "Command2")}) {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(m_dialog.isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(m_window.m_initCalls, 0);
+    pressCancel();
+    EXPECT_TRUE(closedWith(QDialog::Rejected));
+}
+
+// AutoChangeSize values other than 0 and 1 (kept as read from Config.ini) show unchecked; OK keeps
+// them unless the box was changed.
+struct ChangeSizeRow {
+    const char* name;
+    friend void PrintTo(const ChangeSizeRow& row, std::ostream* os) { *os << row.name; }
+    std::int16_t fromFile;
+    int clicks;  // clicks on the check box before OK
+    std::int16_t expected;
+};
+
+const ChangeSizeRow kChangeSize[] = {
+    {"OtherValueUntouchedIsKept", 2, 0, 2},
+    {"OtherValueCheckedBecomesOne", 2, 1, 1},
+    {"OtherValueCheckedAndUncheckedIsKept", 2, 2, 2},
+    {"OneUncheckedBecomesZero", 1, 1, 0},
+    {"ZeroCheckedBecomesOne", 0, 1, 1},
+};
+
+class DialogChangeSize : public ::testing::TestWithParam<ChangeSizeRow> {};
+
+TEST_P(DialogChangeSize, OkKeepsTheValueUnlessTheBoxChanged)
+{
+    RecordingSink messages;
+    FakeBoardWindow window;
+    window.m_state.autoChangeSize = GetParam().fromFile;
+    frmCustom dialog(window);
+    dialog.show();
+    auto* box = control<QCheckBox>(dialog, "chkChangeSize");
+    for (int i = 0; i < GetParam().clicks; ++i)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(window.m_state.autoChangeSize, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DialogChangeSize, ::testing::ValuesIn(kChangeSize),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedRow {
     const char* name;

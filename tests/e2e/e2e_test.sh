@@ -8,6 +8,10 @@
 #                  holds the seven defaults.
 #   foreign-lines  a Config.ini with comments, a section and foreign keys keeps them through a
 #                  close; a later Quit (Ctrl+Q) leaves the file as it was, byte for byte.
+#   step-undo      one generation of a drawn blinker with Ctrl+N, undone with Ctrl+Z and made
+#                  again with Ctrl+Y.
+#   open-rle       an RLE file opened through the real Open dialog lands in the middle of the
+#                  board; Ctrl+N makes one generation of it and Ctrl+Z undoes it.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -15,6 +19,8 @@ readonly SKIP=77
 readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO}
 readonly SEND_CLOSE_REQUEST=${2:?}
 readonly SCENARIO=${3:?}
+# shellcheck source-path=SCRIPTDIR source=x_server.sh
+. "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
 # The default layout: 60 cells of 8 pixels; the board `back` sits under the menu bar at the left.
 readonly CELLS=60 PITCH=8
@@ -27,7 +33,7 @@ readonly START_X=$((FRAME_LEFT + 8 + 28)) STOP_X=$((FRAME_LEFT + 72 + 28)) BUTTO
 readonly SPEED_UP_X=$((FRAME_LEFT + 8 + 137 - 6)) SPEED_UP_DY=$((56 + 8))
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-e2e.XXXXXX")
-xvfb_pid="" app_pid="" failed=0 menu_height="" window=""
+xvfb_pid="" app_pid="" failed=0 menu_height="" window="" app_starts=0
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
@@ -39,6 +45,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && { echo "the program's output:"; cat "$work/app.log"; }
+    [ -s "$work/xvfb.log" ] && { echo "the X server's output:"; cat "$work/xvfb.log"; }
+    [ -n "$xvfb_pid" ] && ! running "$xvfb_pid" && echo "the X server has ended"
     failed=1
     exit 1
 }
@@ -65,14 +73,12 @@ running() {
 
 start_x_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit "$SKIP"; }
-    # -displayfd: the server takes the first free display number itself and reports it.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_until 10 eval 'test -s "$work/display" || ! running "$xvfb_pid"'
-    test -s "$work/display" || {
-        cat "$work/xvfb.log"; echo "SKIP: Xvfb could not start"; exit "$SKIP"; }
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    note "X server on $DISPLAY"
+    start_private_x_server "$work"
+    case $? in
+        0) note "X server on $DISPLAY" ;;
+        1) echo "SKIP: $x_server_error"; exit "$SKIP" ;;
+        *) fail "$x_server_error" ;;
+    esac
 }
 
 # A copy of the executable in a folder of its own: the portable place for Config.ini.
@@ -85,14 +91,15 @@ prepare_app_dir() {
 app_window() { window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^ZELLWERK ver' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 
 start_app() {
-    window="" menu_height=""
+    window="" menu_height="" app_starts=$((app_starts + 1))
+    local start="start $app_starts of the program"
     (cd "$work/app" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=xcb ./zellwerk >>"$work/app.log" 2>&1) &
     app_pid=$!
     wait_until 20 eval 'app_window || ! running "$app_pid"'
-    [ -n "$window" ] || fail "no window of the program appeared"
-    wait_until 10 find_menu_height || fail "the board was not drawn"
-    note "window $window, board top at $menu_height"
+    [ -n "$window" ] || fail "$start: no window of the program appeared"
+    wait_until 10 find_menu_height || fail "$start: the board was not drawn"
+    note "$start: window $window, board top at $menu_height"
 }
 
 # Ends when the program has ended by itself; its exit status must be 0.
@@ -247,6 +254,60 @@ scenario_foreign_lines() {
     expect_only_config_beside_app
 }
 
+# Types KEYS (xdotool names) into the program's window.
+type_keys() { timeout 10 xdotool windowfocus --sync "$window" key "$@"; }
+
+scenario_step_undo() {
+    start_app
+    note "drawing a blinker, one generation with Ctrl+N"
+    for cell in "${HORIZONTAL[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "the drawn blinker is not on the board"
+    type_keys ctrl+n || fail "Ctrl+N could not be typed"
+    wait_until 5 board_shows "${VERTICAL[@]}" || fail "Ctrl+N did not make one generation"
+    sleep 1.1  # two generations' time at the default wait: a run would have turned it back
+    board_shows "${VERTICAL[@]}" || fail "the board went on changing after Ctrl+N"
+
+    note "Ctrl+Z undoes the generation, Ctrl+Y makes it again"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "Ctrl+Z did not bring back the blinker"
+    type_keys ctrl+y || fail "Ctrl+Y could not be typed"
+    wait_until 5 board_shows "${VERTICAL[@]}" || fail "Ctrl+Y did not make the generation again"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+# The window of the program titled $1, once it is shown (a dialog of the program).
+dialog_window() {
+    local found
+    found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && echo "$found"
+}
+
+scenario_open_rle() {
+    # A blinker as RLE, 3 x 1: centred on the 60-cell board at columns 28 to 30 of row 29.
+    printf '#N Blinker\r\nx = 3, y = 1, rule = B3/S23\r\n3o!\r\n' >"$work/app/blinker.rle"
+    local centred=("28,29" "29,29" "30,29") turned=("29,28" "29,29" "29,30") dialog=""
+    start_app
+    note "Ctrl+O, blinker.rle typed into the Open dialog"
+    type_keys ctrl+o || fail "Ctrl+O could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを開く$")"' || fail "the Open dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "blinker.rle" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^ファイルを開く$" >/dev/null' || fail "the Open dialog did not close"
+    wait_until 5 board_shows "${centred[@]}" || fail "the RLE blinker is not in the middle of the board"
+
+    note "Ctrl+N makes one generation, Ctrl+Z undoes it"
+    type_keys ctrl+n || fail "Ctrl+N could not be typed"
+    wait_until 5 board_shows "${turned[@]}" || fail "Ctrl+N did not turn the opened blinker"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${centred[@]}" || fail "Ctrl+Z did not bring back the opened blinker"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows || fail "a second Ctrl+Z did not undo the Open"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -255,6 +316,8 @@ prepare_app_dir
 case "$SCENARIO" in
     first-run) scenario_first_run ;;
     foreign-lines) scenario_foreign_lines ;;
+    step-undo) scenario_step_undo ;;
+    open-rle) scenario_open_rle ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"

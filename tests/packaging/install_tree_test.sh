@@ -12,11 +12,23 @@ readonly EXPECTED=(
   bin/zellwerk
   bin/zellwerk-run
   share/applications/$ID.desktop
+  share/doc/zellwerk/changelog.gz
+  share/doc/zellwerk/copyright
   share/icons/hicolor/32x32/apps/$ID.png
   share/icons/hicolor/scalable/apps/$ID.svg
+  share/man/man6/zellwerk-run.6.gz
+  share/man/man6/zellwerk.6.gz
   share/metainfo/$ID.metainfo.xml
+  share/zellwerk/patterns/acorn.rle
+  share/zellwerk/patterns/diehard.rle
   share/zellwerk/patterns/glider.life
+  share/zellwerk/patterns/glider.rle
+  share/zellwerk/patterns/gosperglidergun.rle
+  share/zellwerk/patterns/lwss.rle
+  share/zellwerk/patterns/pentadecathlon.rle
   share/zellwerk/patterns/pulsar.life
+  share/zellwerk/patterns/pulsar.rle
+  share/zellwerk/patterns/rpentomino.rle
 )
 
 prefix=$(mktemp -d) && trap 'rm -rf "$prefix"' EXIT

@@ -8,6 +8,8 @@
 set -u
 readonly DEB=${1:?usage: installed_package_check.sh PACKAGE.deb SEND_CLOSE_REQUEST}
 readonly SEND_CLOSE_REQUEST=${2:?}
+# shellcheck source-path=SCRIPTDIR source=../e2e/x_server.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/x_server.sh"
 readonly ID=io.github.zellwerk.Zellwerk
 # Where QStandardPaths::AppDataLocation puts the data of a program named zellwerk.
 readonly DATA_DIR=.local/share/zellwerk
@@ -38,11 +40,7 @@ for path in /usr/bin/zellwerk /usr/bin/zellwerk-run /usr/share/applications/$ID.
     grep -qx "$path" "$work/files" || fail "$path is not in the package"
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb could not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_private_x_server "$work" || fail "$x_server_error"
 
 # Starts the program through its menu entry as USER with a fresh home, closes its window the way
 # a window manager does, and checks where Config.ini went.
@@ -57,7 +55,7 @@ run_as() {
         [ -n "$window" ] && break
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window appeared ($user)"
+    [ -n "$window" ] || fail "no window appeared at the start as $user"
     pid=$(xdotool getwindowpid "$window")
     [ "$(ps -o user= -p "$pid")" = "$user" ] || fail "the window is not the program of $user"
     [ "$(readlink "/proc/$pid/exe")" = /usr/bin/zellwerk ] || fail "the window is not /usr/bin/zellwerk"

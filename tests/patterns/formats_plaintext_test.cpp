@@ -35,6 +35,8 @@ TEST(PlaintextRead, AcceptedFiles)
         {"no line end after the last row", ".O\nO.", {".O", "O."}},
         {"only comments: an empty pattern", "!Name: nothing\n", {}},
         {"a comment of a mebibyte", "!" + std::string(1 << 20, 'z') + "\nO\n", {"O"}},
+        {"byte order mark before a comment", "\xEF\xBB\xBF!Name: Glider\n.O.\n..O\nOOO\n", {".O.", "..O", "OOO"}},
+        {"byte order mark before a row", "\xEF\xBB\xBF.O\r\nO.\r\n", {".O", "O."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +71,9 @@ TEST(PlaintextRead, MalformedFilesGiveMessages)
         tooManyRows += ".\n";
     const Case cases[] = {
         {"empty input", "", {"空"}},
+        {"only a byte order mark", "\xEF\xBB\xBF", {"空"}},
+        {"byte order mark cut short", "\xEF\xBB.O\n", {"1 行目 1 文字目", "「\\xEF」"}},
+        {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF.O\n", {"1 行目 1 文字目", "「\\xEF」"}},
         {"lower-case o", "!c\n.O.\n..o\n", {"3 行目 3 文字目", "「o」"}},
         {"a blank in a row", ".O .\n", {"1 行目 3 文字目", "「 」"}},
         {"a digit", "..1\n", {"「1」"}},

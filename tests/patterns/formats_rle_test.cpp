@@ -96,6 +96,13 @@ TEST(RleRead, AcceptedSyntax)
         {"a comment line of a mebibyte", longComment + "x = 3, y = 3\nbo$2bo$3o!"},
         {"a line of a mebibyte of blanks", "x = 3, y = 3\nbo$" + longBlanks + "2bo$3o!"},
         {"no line end at all", "x = 3, y = 3\nbo$2bo$3o!"},
+        {"byte order mark", "\xEF\xBB\xBFx = 3, y = 3\nbo$2bo$3o!"},
+        {"byte order mark before comments", "\xEF\xBB\xBF#N Glider\r\nx = 3, y = 3\r\nbo$2bo$3o!"},
+        {"y before x", "y = 3, x = 3, rule = B3/S23\nbo$2bo$3o!"},
+        {"no final !", "x = 3, y = 3\nbo$2bo$3o"},
+        {"no final ! after line ends", "x = 3, y = 3\nbo$2bo$3o\n\n"},
+        {"header smaller than the pattern", "x = 2, y = 1\nbo$2bo$3o!"},
+        {"header of size 0", "x = 0, y = 0\nbo$2bo$3o!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +125,10 @@ TEST(RleRead, SizesAndTorus)
         {"square torus", "x = 3, y = 3, rule = B3/S23:T60,60\nbo$2bo$3o!", 3, 3, 60},
         {"torus in lower case", "x = 3, y = 3, rule = b3/s23:t10,10\nbo$2bo$3o!", 3, 3, 10},
         {"largest size", "x = 8192, y = 8192, rule = B3/S23:T8192,8192\n8191bo!", 8192, 8192, 8192},
+        {"header only, no end", "x = 3, y = 3", 3, 3, 0},
+        {"header wider, pattern taller", "x = 5, y = 1\no$o$o!", 5, 3, 0},
+        {"header taller, pattern wider", "x = 1, y = 4\n6bo!", 7, 4, 0},
+        {"from size 0 to the largest", "x = 0, y = 0\n8191bo8191$o!", 8192, 8192, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +153,8 @@ TEST(RleRead, MalformedFilesGiveMessages)
         {"no header", "bo$2bo$3o!", {"ヘッダー", "bo$2bo$3o!"}},
         {"header without y", "x = 3\nbo$2bo$3o!", {"ヘッダー"}},
         {"header without x", "y = 3, x\nbo!", {"ヘッダー"}},
+        {"only y", "y = 3\nbo!", {"ヘッダー"}},
+        {"byte order mark cut short", "\xEF\xBBx = 3, y = 3\nbo!", {"ヘッダー", "\\xEF\\xBBx=3"}},
         {"x given twice", "x = 3, x = 3, y = 3\nbo!", {"x=3"}},
         {"unknown header item", "x = 3, y = 3, size = 9\nbo!", {"size=9"}},
         {"width not a number", "x = three, y = 3\nbo!", {"x = three"}},
@@ -164,15 +177,11 @@ TEST(RleRead, MalformedFilesGiveMessages)
         {"count split from its tag", "x = 3, y = 3\nbo$2 bo$3o!", {"数 2 の後"}},
         {"count split by a line end", "x = 3, y = 3\nbo$2\nbo$3o!", {"2 行目", "数 2 の後"}},
         {"count at the end of the file", "x = 3, y = 3\nbo$2bo$3o12", {"数 12 の後"}},
-        {"missing end", "x = 3, y = 3\nbo$2bo$3o", {"!"}},
-        {"missing end after a line end", "x = 3, y = 3\nbo$2bo$3o\n\n", {"!"}},
-        {"header only", "x = 3, y = 3", {"!"}},
-        {"huge count", "x = 3, y = 3\n99999999999999999999999o!", {"大きすぎ"}},
-        {"huge row count", "x = 3, y = 3\n12345678901$o!", {"大きすぎ"}},
-        {"live cells beyond the width", "x = 3, y = 1\n2b2o!", {"(3, 0)", "x = 3, y = 1"}},
-        {"live cells beyond the height", "x = 3, y = 2\no$o$o!", {"(0, 2)", "x = 3, y = 2"}},
-        {"live cell far beyond", "x = 3, y = 3\n999999999b999999999$o!", {"(0, 999999999)"}},
-        {"live cell in an empty pattern", "x = 0, y = 0\no!", {"(0, 0)"}},
+        {"huge count", "x = 3, y = 3\n99999999999999999999999o!", {"2 行目: 数が大きすぎます（1000000000 まで）。"}},
+        {"huge row count", "x = 3, y = 3\n12345678901$o!", {"数が大きすぎます（1000000000 まで）。"}},
+        {"live cells beyond the largest width", "x = 3, y = 1\n8190b3o!", {"(8192, 0)", "8192"}},
+        {"live cells beyond the largest height", "x = 3, y = 2\n8192$o!", {"(0, 8192)", "8192"}},
+        {"live cell far beyond", "x = 3, y = 3\n999999999b999999999$o!", {"(0, 999999999)", "8192"}},
         {"unknown tag", "x = 3, y = 3\nbo$2bxo$3o!", {"2 行目", "記号「x」"}},
         {"unknown tag after a count", "x = 3, y = 3\nbo$2x$3o!", {"記号「x」"}},
         {"multi-state tag", "x = 3, y = 3\nbA$2bo$3o!", {"記号「A」"}},
@@ -334,6 +343,15 @@ TEST(RleRoundTrip, RandomBoardsComeBackWhole)
         Grids back;
         ASSERT_EQ(placePattern(read.pattern, chooseBoardSide(read.pattern, 0, read.torusSide), std::nullopt, back), "");
         EXPECT_EQ(rowsOf(back), rowsOf(board));
+
+        // Without the sizes in the header the live cells give them; placed at the corner, the
+        // board is the same.
+        const std::string sizeless = "x = 0, y = 0" + written.bytes.substr(written.bytes.find('\n'));
+        const PatternRead grown = readRleText(sizeless);
+        ASSERT_TRUE(grown.ok()) << grown.error;
+        Grids again;
+        ASSERT_EQ(placePattern(grown.pattern, side, CellPoint{0, 0}, again), "");
+        EXPECT_EQ(rowsOf(again), rowsOf(board));
     }
 }
 

@@ -178,6 +178,9 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     RecordProperty("kept_old", outcome.keptOld);
     RecordProperty("made_new", outcome.madeNew);
     RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
+    // The next save removes what the killed ones left behind.
+    runInChild({}, [&] { return saveAndReport(path, fresh); });
+    EXPECT_EQ(folder.entries(), QStringList{kName});
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NoFinalLineEnd", "A=1\r\nB=2", "#", {{"A", "1"}, {"B", "2"}}},
         LoadCase{"FinalCrLf", "A=1\r\nB=2\r\n", "#", {{"A", "1"}, {"B", "2"}}},
         LoadCase{"LoneLineFeeds", "A=1\nB=2\n", "#", {{"A", "1"}, {"B", "2"}}},
-        LoadCase{"LoneCarriageReturnIsText", "A=1\rB=2", "#", {{"A", "1\rB=2"}}},
+        LoadCase{"LoneCarriageReturns", "A=1\rB=2\r", "#", {{"A", "1"}, {"B", "2"}}},
         LoadCase{"FirstLineOfKeyWins", "A=1\r\n A =2\r\nA=3", "#", {{"A", "1"}}},
         LoadCase{"EmptyHeaderMarksNoComment", "#x=1", "", {{"#x", "1"}}},
         LoadCase{"LongHeaderMarksNoComment", "#x=1\r\n##=2", "##", {{"#x", "1"}, {"##", "2"}}},
@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Size", "30"}, {QChar(0xFEFF) + QString("X"), "1"}}},
         LoadCase{"Utf8Text", "名前=値", "#", {{QString::fromUtf16(u"名前"), QString::fromUtf16(u"値")}}},
         LoadCase{"InvalidBytesDecodeToReplacement", "K=\x82\xA0", "#",
-                 {{"K", QString::fromUtf16(u"\uFFFD\uFFFD")}}},
-        LoadCase{"NulBytes", QByteArray("A=1\0B", 5), "#", {{"A", QString::fromUtf16(u"1\0B", 3)}}}),
+                 {{"K", QString::fromUtf16(u"\uFFFD\uFFFD")}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PropertiesLoadFile : public ::testing::Test {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Size", "60"}}, {}, kShiftJisComment + "\r\nSize=60\r\n" + kShiftJisComment},
         StoreCase{"InvalidForeignLineKept", "Foo=\x82\xA0\xFF\r\nSize=\x82\xA0", {{"Size", "60"}}, {},
                   "Foo=\x82\xA0\xFF\r\nSize=60"},
-        StoreCase{"LoneCarriageReturnsKept", "a\rb\r\nA=1\r", {{"B", "2"}}, {}, "a\rb\r\nA=1\r\r\nB=2"},
+        StoreCase{"LoneCarriageReturnsBecomeCrLf", "a\rb\r\nA=1\r", {{"B", "2"}}, {}, "a\r\nb\r\nA=1\r\nB=2"},
         StoreCase{"ByteOrderMarkKept", "\xEF\xBB\xBFSize=30\r\nA=1", {{"Size", "60"}}, {},
                   "\xEF\xBB\xBFSize=60\r\nA=1"},
         StoreCase{"ByteOrderMarkGoesWithLastLine", "\xEF\xBB\xBF" "A=1", {{"A", "1"}}, {"A"}, ""},

@@ -142,6 +142,17 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
          lifeFile(9, {{3, 4}, {4, 4}, {5, 4}}), limitReached(0, 3)},
         {".life moved on its own board", {"--generations", "0", "--at", "4,4", "@blinker.life", "%out.life"}, "",
          lifeFile(5, {{0, 1}, {1, 1}, {2, 1}}), limitReached(0, 3)},
+        // Hand-typed RLE: the pattern's own extent counts where the header is smaller.
+        {"RLE without the final !", {"--generations", "0", "--from", "rle", "-", "%out.life"},
+         "x = 3, y = 3\nbo$2bo$3o\n", lifeFile(3, cellsOf(kGlider)), limitReached(0, 5)},
+        {"RLE header smaller than the pattern", {"--generations", "0", "--from", "rle", "-", "%out.life"},
+         "x = 1, y = 2\nbo$2bo$3o!\n", lifeFile(3, cellsOf(kGlider)), limitReached(0, 5)},
+        {"RLE header x = 0, y = 0", {"--generations", "0", "--side", "5", "--from", "rle", "-", "%out.life"},
+         "x = 0, y = 0, rule = B3/S23\nbo$2bo$3o!\n", lifeFile(5, cellsOf(kGlider, 1, 1)), limitReached(0, 5)},
+        {"RLE with a byte order mark, y before x", {"--generations", "0", "--from", "rle", "-", "%out.life"},
+         "\xEF\xBB\xBFy = 3, x = 3\r\nbo$2bo$3o!\r\n", lifeFile(3, cellsOf(kGlider)), limitReached(0, 5)},
+        {"plaintext with a byte order mark", {"--generations", "0", "--from", "cells", "-", "%out.life"},
+         "\xEF\xBB\xBF!Name: glider\r\n.O.\r\n..O\r\nOOO\r\n", lifeFile(3, cellsOf(kGlider)), limitReached(0, 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +287,7 @@ TEST_F(FormatsRunTest, LongRleLinesAreReadInBoundedMemory)
     EXPECT_LT(result.maxResidentKiB, 40 * 1024);
 }
 
-TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndTheUsage)
+TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
 {
     struct Case {
         const char* name;
@@ -306,8 +317,7 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndTheUsage)
         SCOPED_TRACE(c.name);
         const ProcessResult result = run(c.arguments);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zellwerk-run: " + c.message);
-        EXPECT_NE(result.err.find("[--side N] [--at X,Y] IN OUT"), std::string::npos);
+        EXPECT_EQ(result.err, "zellwerk-run: " + c.message + "\n詳しくは zellwerk-run --help\n");
         EXPECT_TRUE(result.out.empty());
     }
 }

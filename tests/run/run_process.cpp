@@ -30,9 +30,21 @@ void closeFd(int& fd)
         stdinFd = ::open(input.file.c_str(), O_RDONLY);
     if (!input.outputFile.empty())
         stdoutFd = ::open(input.outputFile.c_str(), O_WRONLY);
-    if (stdinFd < 0 || stdoutFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
+    if (!input.errorFile.empty())
+        stderrFd = ::open(input.errorFile.c_str(), O_WRONLY);
+    if (stdinFd < 0 || stdoutFd < 0 || stderrFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
         ::dup2(stderrFd, 2) < 0)
         ::_exit(126);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const auto limit = [](int resource, const std::optional<long>& bytes) {
+        if (!bytes)
+            return;
+        const rlimit value{rlim_t(*bytes), rlim_t(*bytes)};
+        if (::setrlimit(resource, &value) != 0)
+            ::_exit(126);
+    };
+    limit(RLIMIT_FSIZE, input.fileSizeLimit);
+    limit(RLIMIT_AS, input.memoryLimit);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -71,8 +83,12 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const Proces
     std::size_t written = 0;
     if (!input.file.empty())
         closeFd(in[1]);
-    const auto deadline = std::chrono::steady_clock::now() + kGuardTime;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + kGuardTime;
+    bool terminated = false;
     while (out[0] >= 0 || err[0] >= 0) {
+        if (input.terminateAfter && !terminated && std::chrono::steady_clock::now() >= start + *input.terminateAfter)
+            terminated = ::kill(pid, SIGTERM) == 0;
         if (in[1] >= 0 && written == input.bytes.size() && !input.keepOpen)
             closeFd(in[1]);
         const bool writing = in[1] >= 0 && written < input.bytes.size();
@@ -82,7 +98,8 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const Proces
             result.timedOut = true;
             break;
         }
-        if (::poll(fds, 3, 100) < 0 && errno != EINTR)
+        const int wait = input.terminateAfter && !terminated ? 1 : 100;
+        if (::poll(fds, 3, wait) < 0 && errno != EINTR)
             break;
         if (out[0] >= 0 && (fds[0].revents & (POLLIN | POLLHUP)) && !drain(out[0], result.out))
             closeFd(out[0]);

@@ -1,6 +1,8 @@
 #pragma once
 // Runs a program as a child process with given standard input and collects what it writes.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@ struct ProcessInput {
     std::string file;         // instead, standard input read from this file
     bool keepOpen = false;    // leave the pipe open after the bytes, until the child has ended
     std::string outputFile;   // standard output goes to this file instead of being collected
+    std::optional<long> fileSizeLimit;     // RLIMIT_FSIZE in bytes
+    std::optional<long> memoryLimit;       // RLIMIT_AS in bytes
+    std::optional<std::chrono::microseconds> terminateAfter;  // then sent SIGTERM
+    std::string errorFile;    // standard error goes to this file instead of being collected
 };
 
 struct ProcessResult {
@@ -22,7 +28,8 @@ struct ProcessResult {
     long maxResidentKiB = 0;  // the child's peak resident memory
 };
 
-// program is argument 0. The child is killed when it has not ended after 60 seconds.
+// program is argument 0. The child is killed when it has not ended after 60 seconds. It starts
+// with SIGXFSZ at its default action, as a program started from a shell does.
 ProcessResult runProcess(const std::vector<std::string>& arguments, const ProcessInput& input = {});
 
 }  // namespace zellwerk::test

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <ostream>
@@ -11,7 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "run_process.h"
 #include "temp_dir.h"
@@ -158,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         UntilStopCase{"dying_pattern_counts_the_generation_it_dies", "dying.life",
                       {"--generations", "100", "--until-stop"}, lifeFile(5, {}),
                       "世代 2、生存セル 0、停止理由: 生きたセルがなくなりました"},
+        UntilStopCase{"without_a_bound_runs_until_it_stops", "dying.life", {"--until-stop"},
+                      lifeFile(5, {}), "世代 2、生存セル 0、停止理由: 生きたセルがなくなりました"},
         UntilStopCase{"empty_board_neither_changes_nor_lives", "empty_board.life",
                       {"--until-stop", "--generations=50"}, lifeFile(4, {}),
                       "世代 1、生存セル 0、停止理由: 盤面が変化せず、生きたセルもありません"},
@@ -348,14 +358,13 @@ void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
 
-TEST_P(BadArgumentsTest, GivesItsMessageAndTheUsage)
+// One line naming the error and a pointer to the usage, not the whole usage.
+TEST_P(BadArgumentsTest, GivesItsMessageAndPointsToHelp)
 {
     const BadArgumentsCase& c = GetParam();
     const ProcessResult result = run(c.arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zellwerk-run: " + c.message);
-    EXPECT_NE(result.err.find("使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life"),
-              std::string::npos);
+    EXPECT_EQ(result.err, "zellwerk-run: " + c.message + "\n詳しくは zellwerk-run --help\n");
     EXPECT_TRUE(result.out.empty());
 }
 
@@ -382,6 +391,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgumentsCase{"unknown_option", {"--fast", "a", "b"}, "不明なオプションです: --fast"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The summary is the last line the program writes: when it cannot be written, the run has failed.
+TEST_F(RunTest, AFullStandardErrorIsAFailure)
+{
+    ProcessInput input;
+    input.errorFile = "/dev/full";
+    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+
+    const ProcessResult analysed =
+        run({"--until-cycle", "--json", fixture("block.life"), path("again.life")}, input);
+    EXPECT_EQ(analysed.exitCode, 1);
+    EXPECT_NE(analysed.out.find("\"ending\":\"still\""), std::string::npos) << analysed.out;
+}
+
 TEST_F(RunTest, HelpGoesToStandardOutput)
 {
     const ProcessResult result = run({"--help"});
@@ -397,6 +421,180 @@ TEST_F(RunTest, DoubleDashEndsTheOptions)
         run({"--generations", "0", "--", path("-in.life"), path("out.life")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+}
+
+// ---- Outputs that are not a plain file, and what the system does to a run ----
+
+const std::string kCannotWrite = "ファイルを書き込めませんでした。ディスクの空きを確かめてください。元のファイルはそのままです。";
+
+std::string kindOf(const fs::path& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return "nothing";
+    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", links " + std::to_string(status.st_nlink);
+}
+
+struct OutputKindCase {
+    const char* name;
+    // Makes what stands at "out" in the folder; returns the output path to give the program.
+    std::function<std::string(const fs::path& folder)> make;
+    std::string message;  // empty: written, exit 0
+};
+
+void PrintTo(const OutputKindCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputKindTest : public RunTest, public ::testing::WithParamInterface<OutputKindCase> {};
+
+TEST_P(OutputKindTest, IsWrittenAsAStreamOrRefusedButNeverReplaced)
+{
+    const OutputKindCase& c = GetParam();
+    const std::string output = c.make(m_dir);
+    const std::string before = kindOf(output);
+    const ProcessResult result = run({fixture("block.life"), output});
+    EXPECT_EQ(result.exitCode, c.message.empty() ? 0 : 1) << result.err;
+    if (!c.message.empty()) {
+        EXPECT_EQ(result.err, "zellwerk-run: " + output + ": " + c.message + "\n");
+    }
+    EXPECT_EQ(kindOf(output), before) << "what stood at the path was replaced";
+    if (fs::exists(path("old"))) {
+        EXPECT_EQ(readBytes(path("old")), "old");
+    }
+}
+
+std::string makeNode(const fs::path& folder, mode_t kind, dev_t device)
+{
+    const fs::path node = folder / "out";
+    EXPECT_EQ(::mknod(node.c_str(), kind | 0666, device), 0) << "mknod needs root";
+    return node.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OutputKindTest,
+    ::testing::Values(
+        OutputKindCase{"character_device", [](const fs::path& f) { return makeNode(f, S_IFCHR, makedev(1, 3)); }, ""},
+        OutputKindCase{"full_device", [](const fs::path&) { return std::string("/dev/full"); }, kCannotWrite},
+        OutputKindCase{"block_device", [](const fs::path& f) { return makeNode(f, S_IFBLK, makedev(7, 200)); },
+                       "通常のファイルではありません。ブロックデバイスなどの特殊なファイルには保存できません。"},
+        OutputKindCase{"symbolic_link_loop",
+                       [](const fs::path& f) {
+                           fs::create_symlink("loop", f / "out");
+                           fs::create_symlink("out", f / "loop");
+                           return (f / "out").string();
+                       },
+                       "シンボリックリンクが循環しているため、保存できません。"},
+        OutputKindCase{"hard_linked_file",
+                       [](const fs::path& f) {
+                           writeBytes(f / "old", "old");
+                           fs::create_hard_link(f / "old", f / "out");
+                           return (f / "out").string();
+                       },
+                       "このファイルにはハードリンクで別の名前もあり、置き換えるとつながりが切れるため、"
+                       "保存しませんでした。元のファイルはそのままです。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, WritesIntoAFifoForItsReader)
+{
+    ASSERT_EQ(::mkfifo(path("out").c_str(), 0666), 0);
+    // The reader is there before the program starts; the board fits the FIFO's buffer, so the
+    // program ends without waiting, and a FIFO replaced by a file leaves the reader with nothing.
+    const int reader = ::open(path("out").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out")});
+    std::string read(65536, '\0');
+    const ssize_t count = ::read(reader, read.data(), read.size());
+    ::close(reader);
+    read.resize(count > 0 ? std::size_t(count) : 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(read, lifeFile(6, kBlock));
+    EXPECT_EQ(fs::status(path("out")).type(), fs::file_type::fifo);
+}
+
+TEST_F(RunTest, StandardOutputByNameKeepsTheBoardBeforeTheJson)
+{
+    writeBytes(path("f"), "");
+    ProcessInput input;
+    input.outputFile = path("f");
+    const ProcessResult result =
+        run({"--until-cycle", "--json", fixture("block.life"), "/dev/stdout"}, input);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string json = "{\"ending\":\"still\",\"generations\":1,\"since\":0,\"period\":1,\"dx\":0,"
+                             "\"dy\":0,\"speed\":null,\"live\":4,\"liveHighest\":4,\"liveLowest\":4}\n";
+    EXPECT_EQ(readBytes(path("f")), lifeFile(6, kBlock) + json);
+}
+
+TEST_F(RunTest, ReplacingKeepsTheOwnerGroupAndMode)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr)
+        GTEST_SKIP() << "needs root and the user nobody";
+    writeBytes(path("out.life"), "old");
+    ASSERT_EQ(::chown(path("out.life").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(path("out.life").c_str(), 0640), 0);
+    ASSERT_EQ(run({"--generations", "0", fixture("block.life"), path("out.life")}).exitCode, 0);
+    struct stat status {};
+    ASSERT_EQ(::stat(path("out.life").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+    EXPECT_EQ(status.st_gid, nobody->pw_gid);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+}
+
+TEST_F(RunTest, AFileSizeLimitIsAFailedWriteThatKeepsTheOldFile)
+{
+    writeBytes(path("out.life"), "old");
+    ProcessInput input;
+    input.fileSizeLimit = 16;
+    const ProcessResult result = run({fixture("glider.life"), path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: " + path("out.life") + ": " + kCannotWrite + "\n");
+    EXPECT_EQ(readBytes(path("out.life")), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// A board of side x side cells holding digits, so that it is large in every representation.
+std::string digitLifeFile(int side)
+{
+    std::vector<std::string> rows(std::size_t(side), std::string(std::size_t(side), '0'));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            rows[std::size_t(y)][std::size_t(x)] = char('0' + (x * 7 + y * 3) % 10);
+    return lifeFile(rows);
+}
+
+TEST_F(RunTest, TerminatedWhileSavingLeavesNoTemporaryFile)
+{
+    writeBytes(path("in.life"), digitLifeFile(2048));
+    const std::string old = "old";
+    const std::vector<std::string> arguments = {"--generations", "0", path("in.life"), path("out.life")};
+    ASSERT_EQ(run(arguments).exitCode, 0);
+    const std::string fresh = readBytes(path("out.life"));
+    for (int delay = 0; delay < 40; ++delay) {
+        writeBytes(path("out.life"), old);
+        ProcessInput input;
+        input.terminateAfter = std::chrono::milliseconds(delay);
+        ProcessResult result = runProcess({kProgram, arguments[0], arguments[1], arguments[2], arguments[3]}, input);
+        ASSERT_FALSE(result.timedOut);
+        EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM) << result.exitCode << " " << result.signal;
+        const std::string bytes = readBytes(path("out.life"));
+        EXPECT_TRUE(bytes == old || bytes == fresh) << "after " << delay << " ms: " << bytes.size() << " bytes";
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2)
+            << "after " << delay << " ms something was left beside the file";
+    }
+}
+
+TEST_F(RunTest, OutOfMemorySaysWhatDidNotFit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under an address space limit";
+#endif
+    writeBytes(path("in.life"), digitLifeFile(8192));
+    ProcessInput input;
+    input.memoryLimit = 100L * 1024 * 1024;
+    const ProcessResult result = run({"--until-cycle", path("in.life"), path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind("zellwerk-run: メモリが足りないため、", 0), 0u) << result.err;
+    EXPECT_FALSE(fs::exists(path("out.life")));
 }
 
 }  // namespace

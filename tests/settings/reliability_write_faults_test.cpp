@@ -138,6 +138,9 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     RecordProperty("kept_old", outcome.keptOld);
     RecordProperty("made_new", outcome.madeNew);
     RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
+    // The next save removes what the killed ones left behind.
+    runInChild({}, [&] { return saveAndReport(path, changedSettings()); });
+    EXPECT_EQ(folder.entries(), QStringList{kName});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_info.h"
+#include "encoded_text.h"
 #include "messages.h"
 #include "recording_sink.h"
 #include "qt_printers.h"
@@ -192,6 +193,63 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
     EXPECT_EQ(m_folder.read("Config.ini"), after);
     EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
+
+// Config.ini in other line ends and encodings, from start to close: what is read, and the bytes
+// written back (nothing: the file is refused at start and at close and stays as it was).
+struct FormCase {
+    const char* name;
+    QByteArray before;
+    Seven read;
+    std::optional<QByteArray> after;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsFileForm : public SettingsFile, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsEncoding)
+{
+    const FormCase& c = GetParam();
+    m_folder.write("Config.ini", c.before);
+    AppState state;
+    loadSettings(state, path());
+    EXPECT_EQ(sevenOf(state), c.read);
+    saveSettings(state, path());
+    EXPECT_EQ(m_folder.read("Config.ini"), c.after.value_or(c.before));
+    const std::vector<Message> refused{{kReadError, MessageIcon::Exclamation, appTitle()},
+                                       {kWriteError, MessageIcon::Exclamation, appTitle()}};
+    EXPECT_EQ(m_sink.messages, c.after ? std::vector<Message>() : refused);
+}
+
+QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const QByteArray& text)
+{
+    return mark + testfiles::encodedText(QString::fromUtf8(text), encoding);
+}
+
+// The keys a file without them gets at close, after its last line.
+const QByteArray kAppended = "\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFileForm,
+    ::testing::Values(
+        FormCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100", {39, 8, 0, 192, 0, 1, 100},
+                 "Size=40\r\n#c\r\nForeign=bar\r\nWait=100" + kAppended},
+        FormCase{"Utf16LittleEndian",
+                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "# 設定\r\nSize=40\r\nWait=100"),
+                 {39, 8, 0, 192, 0, 1, 100},
+                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE,
+                             "# 設定\r\nSize=40\r\nWait=100" + kAppended)},
+        FormCase{"Utf16BigEndianCrOnly",
+                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
+                 {39, 8, 0, 192, 0, 1, 500},
+                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE,
+                             "Size=40\r\n#c" + kAppended + "\r\nWait=500")},
+        FormCase{"Utf16WithoutByteOrderMark", encodedFile({}, QStringConverter::Utf16LE, "Size=40\r\nWait=100"), kDefaults,
+                 std::nullopt},
+        FormCase{"Utf32", encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40\r\nWait=100"), kDefaults,
+                 std::nullopt},
+        FormCase{"NulByte", QByteArray("Wait=100\0\r\nSize=40", 19), kDefaults, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
 {

@@ -3,6 +3,9 @@
 
 #include <random>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "board_drawing.h"
 #include "picture_surface.h"
 #include "ui_test_support.h"
@@ -204,18 +207,26 @@ TEST(PictureSurface, SizeBeyondTheExtentLeavesANullImageShownAsBackground)
     EXPECT_EQ(shown.pixel(5, 2) | 0xff000000, qRgb(1, 2, 3));
 }
 
-TEST(BoardPicture, LargestPixelExtentIsDrawn)
+TEST(BoardPicture, LargestPixelExtentIsDrawnWhereShown)
 {
     test::TestWindow w;
     w.state().boardMax = 0;
     w.state().areaSize = 32759;
     w.window().init();
-    const QImage& image = w.child<PictureSurface>("back")->image();
-    ASSERT_EQ(image.size(), QSize(32767, 32767));
+    auto* back = w.child<PictureSurface>("back");
+    auto* scroll = w.child<QScrollArea>("backScroll");
+    ASSERT_TRUE(scroll);
+    const QImage& image = back->image();
+    ASSERT_LT(image.width(), 2000);
     EXPECT_EQ(image.pixel(3, 3) | 0xff000000, test::kWhite);
     EXPECT_EQ(image.pixel(4, 4) | 0xff000000, test::kDead);
-    EXPECT_EQ(image.pixel(32761, 32761) | 0xff000000, test::kDead);
-    EXPECT_EQ(image.pixel(32762, 32762) | 0xff000000, test::kWhite);
+    w.window().show();
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QPoint origin = back->imageOrigin();
+    ASSERT_EQ(origin + QPoint(image.width(), image.height()), QPoint(32767, 32767));
+    EXPECT_EQ(image.pixel(QPoint(32761, 32761) - origin) | 0xff000000, test::kDead);
+    EXPECT_EQ(image.pixel(QPoint(32762, 32762) - origin) | 0xff000000, test::kWhite);
 }
 
 }  // namespace

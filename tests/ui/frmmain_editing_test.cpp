@@ -129,15 +129,16 @@ const std::vector<CellValue> kRowFiveLive = {{0, 5, 1}, {1, 5, 1}, {2, 5, 1}, {3
 INSTANTIATE_TEST_SUITE_P(
     Edits, MouseEditingTest,
     ::testing::Values(
-        // A click does not touch lblCount; it catches up at the next movement.
-        EditCase{"LeftClickOnDead", {{Act::Click, kLeft, at8(3, 2)}}, {{3, 2, 1}}, 1},
+        // The count is shown when the button is let go, without a movement after the click.
+        EditCase{"LeftClickOnDead", {{Act::Click, kLeft, at8(3, 2)}}, {{3, 2, 1}}, 1, "1"},
+        EditCase{"PressShowsTheCountOnlyAtRelease", {{Act::Press, kLeft, at8(3, 2)}}, {{3, 2, 1}}, 1, "0"},
         EditCase{"LeftClickThenMove",
                  {{Act::Click, kLeft, at8(3, 2)}, {Act::Move, kNone, at8(9, 9)}}, {{3, 2, 1}}, 1,
                  "1"},
-        EditCase{"LeftClickOnLive", {{Act::Click, kLeft, at8(3, 2)}}, {}, 1, "0", {{3, 2, 1}}},
+        EditCase{"LeftClickOnLive", {{Act::Click, kLeft, at8(3, 2)}}, {}, 1, "1", {{3, 2, 1}}},
         EditCase{"RightClickOnLive", {{Act::Click, kRight, at8(3, 2)}}, {{3, 2, 0}}, 0, "0",
                  {{3, 2, 1}}},
-        EditCase{"MiddleClickOnDead", {{Act::Click, kMiddle, at8(7, 7)}}, {{7, 7, 1}}, 1},
+        EditCase{"MiddleClickOnDead", {{Act::Click, kMiddle, at8(7, 7)}}, {{7, 7, 1}}, 1, "1"},
         EditCase{"MiddleClickTwice",
                  {{Act::Click, kMiddle, at8(7, 7)}, {Act::Click, kMiddle, at8(7, 7)}}, {}, 0},
         EditCase{"RightDragAcrossRow",
@@ -157,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{4, 4, 1}}, 1, "1"},
         EditCase{"Size8PixelOriginIsCell0", {{Act::Click, kLeft, {0, 0}}}, {{0, 0, 1}}, 1},
         EditCase{"Size4PixelColumn0Ignored", {{Act::Click, kLeft, {0, 5}}}, {}, 0, "0", {}, 4},
-        EditCase{"Size4PixelColumn1IsCell0", {{Act::Click, kLeft, {1, 5}}}, {{0, 0, 1}}, 1, "0",
+        EditCase{"Size4PixelColumn1IsCell0", {{Act::Click, kLeft, {1, 5}}}, {{0, 0, 1}}, 1, "1",
                  {}, 4},
-        EditCase{"Size4PixelColumn3IsCell0", {{Act::Click, kLeft, {3, 5}}}, {{0, 0, 1}}, 1, "0",
+        EditCase{"Size4PixelColumn3IsCell0", {{Act::Click, kLeft, {3, 5}}}, {{0, 0, 1}}, 1, "1",
                  {}, 4},
         // Halves round to even: 8.5 is pixel 8, the last of cell 0 with 5-pixel cells.
         EditCase{"HalfPixelRoundsToEven", {{Act::Move, kLeft, {8.5, 5}}}, {{0, 0, 1}}, 1, "1", {},
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Act::Release, kMiddle, at8(5, 5)}, {Act::Move, kNone, at8(6, 6)}},
                  {}, 1, "0", {{2, 2, 1}}, 8, true},
         // A cell holding another value: the count follows the cells that hold 1.
-        EditCase{"LeftClickOnTwo", {{Act::Click, kLeft, at8(4, 4)}}, {{4, 4, 1}}, 1, "0",
+        EditCase{"LeftClickOnTwo", {{Act::Click, kLeft, at8(4, 4)}}, {{4, 4, 1}}, 1, "1",
                  {{4, 4, 2}}},
         EditCase{"RightClickOnTwo", {{Act::Click, kRight, at8(4, 4)}}, {{4, 4, 0}}, 0, "0",
                  {{4, 4, 2}}},
@@ -226,14 +227,14 @@ TEST_F(EditingWindowTest, EveryPositionOnTheBoardIsRedrawnEvenUnchanged)
 {
     QImage& image = back->image();
     // Spoil two squares; a movement without buttons over each redraws it.
-    image.setPixel(at8(10, 10).toPoint(), 0);
-    image.setPixel(at8(11, 10).toPoint(), 0);
+    image.setPixel(at8(10, 10).toPoint(), test::kWhite);
+    image.setPixel(at8(11, 10).toPoint(), test::kWhite);
     sendMove(back, Qt::NoButton, at8(10, 10));
     EXPECT_EQ(test::squareColour(image, 10, 10, 8), test::kDead);
     EXPECT_EQ(test::squareColour(image, 11, 10, 8), test::kWhite);
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
-    image.setPixel(at8(12, 10).toPoint(), 0);
+    image.setPixel(at8(12, 10).toPoint(), test::kWhite);
     QTest::mouseClick(back, Qt::LeftButton, {}, at8(12, 10).toPoint());
     EXPECT_EQ(test::squareColour(image, 12, 10, 8), test::kDefaultLive);
 }

@@ -1,12 +1,21 @@
 // Japanese fonts of the right kind and Qt's own Japanese texts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include "clscommondialog_file_list.h"
 #include "japanese_fonts.h"
 #include "japanese_translation.h"
+#include "message_box_sink.h"
 #include "ui_test_support.h"
 
 namespace zellwerk {
@@ -105,6 +114,74 @@ TEST(JapaneseTranslation, StandardButtonsSpeakJapanese)
     ASSERT_TRUE(installJapaneseTranslation(app));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QStringLiteral("キャンセル"));
+}
+
+TEST(JapaneseTranslation, LocaleIsJapaneseWhateverTheSystemSays)
+{
+    test::application();
+    const QLocale before;
+    useJapaneseLocale();
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 22), QLocale::ShortFormat), QStringLiteral("2026/12/22"));
+    QLocale::setDefault(before);
+}
+
+// Qt's list takes these from the system locale; the chooser shows them in Japanese.
+TEST(JapaneseFileList, FolderTypeSizesAndDatesInJapanese)
+{
+    test::application();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const auto writeFile = [&](const char* name, qsizetype bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    };
+    writeFile("small.life", 5);
+    writeFile("large.life", 2500);
+
+    QFileSystemModel files;
+    QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);
+    files.setRootPath(dir.path());
+    ASSERT_TRUE(loaded.wait(5000));
+    JapaneseFileList list;
+    list.setSourceModel(&files);
+    const auto shown = [&](const char* name, int column) {
+        const QModelIndex source = files.index(dir.filePath(QLatin1String(name)), column);
+        return list.mapFromSource(source).data().toString();
+    };
+
+    EXPECT_EQ(shown("sub", 2), QStringLiteral("フォルダー"));
+    EXPECT_EQ(shown("sub", 1), QString());
+    EXPECT_EQ(shown("small.life", 1), QStringLiteral("5 バイト"));
+    EXPECT_EQ(shown("large.life", 1), QStringLiteral("2.4 KB"));
+    const QDateTime modified = files.lastModified(files.index(dir.filePath(QStringLiteral("small.life"))));
+    EXPECT_EQ(shown("small.life", 3),
+              QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
+    EXPECT_TRUE(shown("small.life", 3).contains(u'/'));
+    EXPECT_EQ(shown("small.life", 0), QStringLiteral("small.life"));
+}
+
+// The window manager cuts a title wider than the box ("バージ… 情報").
+TEST(MessageBoxes, WideEnoughForTheirTitle)
+{
+    test::application();
+    for (const QString& title : {QStringLiteral("バージョン情報"), QStringLiteral("Zellwerk"),
+                                 QStringLiteral("とても長いタイトルのメッセージボックスの例")}) {
+        auto box = makeMessageBox(QStringLiteral("Zellwerk ver.0.26"), MessageIcon::Information, title,
+                                  nullptr);
+        box->show();
+        EXPECT_GE(box->width(), widthForTitle(title)) << title.toStdString();
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_EQ(box->text(), QStringLiteral("Zellwerk ver.0.26"));
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        box->close();
+    }
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(widthForTitle(QStringLiteral("バージョン情報")),
+              QFontMetrics(bold).horizontalAdvance(QStringLiteral("バージョン情報")));
 }
 
 }  // namespace

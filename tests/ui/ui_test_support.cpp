@@ -29,16 +29,17 @@ QRgb expectedPixel(int px, int py, const Grids& grids, int areaSize, QRgb live)
 
 }  // namespace
 
-std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSize, QRgb live)
+std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSize, QRgb live,
+                            QPoint origin)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb want = expectedPixel(x, y, grids, areaSize, live);
+            const QRgb want = expectedPixel(x + origin.x(), y + origin.y(), grids, areaSize, live);
             const QRgb got = image.pixel(x, y) | 0xff000000;
             if (got != want) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                       "): " + QColor(got).name().toStdString() + " instead of " +
-                       QColor(want).name().toStdString();
+                return "pixel (" + std::to_string(x + origin.x()) + ", " +
+                       std::to_string(y + origin.y()) + "): " + QColor(got).name().toStdString() +
+                       " instead of " + QColor(want).name().toStdString();
             }
         }
     }

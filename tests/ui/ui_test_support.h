@@ -55,8 +55,10 @@ constexpr QRgb kDead = 0xffe0e0e0;
 constexpr QRgb kDefaultLive = 0xff00c000;
 
 // The first pixel of `image` that differs from the board's picture (white margins and gaps,
-// squares of side areaSize - 1 in the dead or live colour), as text; empty when all match.
-std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSize, QRgb live);
+// squares of side areaSize - 1 in the dead or live colour), as text; empty when all match. The
+// image's top-left pixel shows the board surface's pixel `origin`.
+std::string firstWrongPixel(const QImage& image, const Grids& grids, int areaSize, QRgb live,
+                            QPoint origin = {});
 
 // The colour shown at the centre of cell (x, y)'s square.
 QRgb squareColour(const QImage& image, int x, int y, int areaSize);

@@ -117,14 +117,14 @@ TEST(MainWindowFlags, CentredWhenFirstShown)
     EXPECT_LE(std::abs(offset.y()), 1);
 }
 
-TEST(MainWindowFlags, LargerThanTheScreenShownFromItsTopLeft)
+TEST(MainWindowFlags, BoardLargerThanTheScreenInAWindowThatFits)
 {
     const QByteArray config = "Size=100\r\nAreaSize=30\r\n";
     test::TestWindow w(&config);
     w.window().show();
     const QRect screen = w.window().screen()->availableGeometry();
-    ASSERT_GT(w.window().width(), screen.width());
-    EXPECT_EQ(w.window().frameGeometry().topLeft(), screen.topLeft());
+    ASSERT_GT(w.child<PictureSurface>("back")->width(), screen.width());
+    EXPECT_TRUE(screen.contains(w.window().frameGeometry()));
 }
 
 }  // namespace

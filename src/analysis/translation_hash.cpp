@@ -1,5 +1,7 @@
 #include "translation_hash.h"
 
+#include "generation_kernel.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -14,7 +16,6 @@ using Word = PackedBoard::Word;
 // Distinct inputs for the different uses of the mixer.
 constexpr std::uint64_t kLiveSalt = 0x6c69766500000000;
 constexpr std::uint64_t kOtherSalt = 0x6f74686572000000;
-constexpr std::uint64_t kBoardSalt = 0x626f617264000000;
 constexpr std::uint64_t kPrintsSalt = 0x7072696e74730000;
 
 // A strong 64-bit mixer (the finaliser of splitmix64).
@@ -26,15 +27,60 @@ std::uint64_t mix(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-// The 3 x 3 neighbourhood of (x, y) on the torus, as nine bits.
-std::uint64_t neighbourhood(const PackedBoard& board, int x, int y)
+// Line `in` of n cells moved one cell along itself on the torus: cell i goes to i + 1 (forward)
+// or to i - 1. Bits past the n cells stay 0.
+void moveAlong(const Word* in, int n, int words, bool forward, Word* out)
 {
-    const int n = board.side();
-    std::uint64_t code = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            code = (code << 1) | board.live((x + dx + n) % n, (y + dy + n) % n);
-    return code;
+    const int last = words - 1;
+    for (int j = 0; j <= last; ++j)
+        out[j] = forward ? (in[j] << 1) | (j == 0 ? 0 : in[j - 1] >> 63)
+                         : (in[j] >> 1) | (j == last ? 0 : in[j + 1] << 63);
+    if (forward) {
+        out[0] |= (in[(n - 1) / 64] >> ((n - 1) % 64)) & 1u;
+        if (n % 64 != 0)
+            out[last] &= (Word{1} << (n % 64)) - 1;
+    } else {
+        out[last] |= (in[0] & 1u) << ((n - 1) % 64);
+    }
+}
+
+// A fingerprint of every line of n lines (the rows of a board, or its columns) that stays the same
+// when the board moves: counts of the line's live cells, of its live pairs along the line, and of
+// its live pairs with the next line straight and on both diagonals. Lines begin to end - 1.
+void printLines(const Word* lines, int n, int words, int begin, int end, std::uint64_t* prints)
+{
+    constexpr int kFeatures = 5;
+    std::vector<Word> moved(std::size_t(3) * std::size_t(words));
+    std::vector<Word> features(std::size_t(kFeatures) * std::size_t(words));
+    Word* alongLine = moved.data();
+    Word* nextForward = alongLine + words;
+    Word* nextBackward = nextForward + words;
+    for (int i = begin; i < end; ++i) {
+        const Word* line = lines + std::size_t(i) * std::size_t(words);
+        const Word* next = lines + std::size_t((i + 1) % n) * std::size_t(words);
+        moveAlong(line, n, words, true, alongLine);
+        moveAlong(next, n, words, true, nextForward);
+        moveAlong(next, n, words, false, nextBackward);
+        for (int j = 0; j < words; ++j) {
+            features[std::size_t(j)] = line[j];
+            features[std::size_t(words + j)] = line[j] & alongLine[j];
+            features[std::size_t(2 * words + j)] = line[j] & next[j];
+            features[std::size_t(3 * words + j)] = line[j] & nextForward[j];
+            features[std::size_t(4 * words + j)] = line[j] & nextBackward[j];
+        }
+        std::uint64_t print = kLiveSalt;
+        for (int f = 0; f < kFeatures; ++f)
+            print = mix(print ^ std::uint64_t(countBits(features.data() + std::size_t(f * words),
+                                                         std::size_t(words))));
+        prints[i] = print;
+    }
+}
+
+std::vector<std::uint64_t> linePrints(const Word* lines, int n, int words, BandWorkers& workers)
+{
+    std::vector<std::uint64_t> prints(std::size_t(n), 0);
+    workers.share(n, [&](int, int begin, int end) { printLines(lines, n, words, begin, end, prints.data()); });
+    return prints;
 }
 
 // Where the lexicographically smallest rotation of the sequence starts (the least such start).
@@ -84,25 +130,6 @@ std::vector<int> anchors(const std::vector<std::uint64_t>& prints)
     return result;
 }
 
-// The board as read from (ax, ay): row by row, each row from column ax on, then its other cells.
-std::uint64_t hashFrom(const PackedBoard& board, int ax, int ay, std::vector<Word>& rowBuffer)
-{
-    const int n = board.side();
-    std::uint64_t h = kBoardSalt;
-    for (int i = 0; i < n; ++i) {
-        board.rotatedRow((ay + i) % n, ax, rowBuffer.data());
-        for (Word w : rowBuffer)
-            h = mix(h ^ w);
-    }
-    std::uint64_t others = 0;  // a sum, so the order of the cells does not matter
-    for (const PackedBoard::OtherCell& cell : board.others()) {
-        const std::uint64_t pos = std::uint64_t((cell.y - ay + n) % n) * std::uint64_t(n) +
-                                  std::uint64_t((cell.x - ax + n) % n);
-        others += mix((pos << 16) | std::uint16_t(cell.value));
-    }
-    return mix(h ^ mix(others ^ kOtherSalt));
-}
-
 std::uint64_t hashRotated(const std::vector<std::uint64_t>& prints, int start)
 {
     std::uint64_t h = kPrintsSalt;
@@ -113,21 +140,14 @@ std::uint64_t hashRotated(const std::vector<std::uint64_t>& prints, int start)
 
 }  // namespace
 
-TranslationFrame::TranslationFrame(const PackedBoard& board)
+TranslationFrame::TranslationFrame(const PackedBoard& board, BandWorkers* workers)
 {
     const int n = board.side();
-    std::vector<std::uint64_t> columnPrints(std::size_t(n), 0);
-    std::vector<std::uint64_t> rowPrints(std::size_t(n), 0);
-    for (int y = 0; y < n; ++y) {
-        const Word* row = board.row(y);
-        for (int j = 0; j < board.words(); ++j)
-            for (Word w = row[j]; w != 0; w &= w - 1) {
-                const int x = j * 64 + std::countr_zero(w);
-                const std::uint64_t print = mix(neighbourhood(board, x, y) ^ kLiveSalt);
-                columnPrints[x] += print;
-                rowPrints[y] += print;
-            }
-    }
+    BandWorkers oneThread(1);
+    BandWorkers& shares = workers ? *workers : oneThread;
+    std::vector<std::uint64_t> rowPrints = linePrints(board.row(0), n, board.words(), shares);
+    std::vector<std::uint64_t> columnPrints =
+        linePrints(board.columns(&shares).data(), n, board.words(), shares);
     for (const PackedBoard::OtherCell& cell : board.others()) {
         const std::uint64_t print = mix(std::uint16_t(cell.value) ^ kOtherSalt);
         columnPrints[cell.x] += print;
@@ -135,17 +155,8 @@ TranslationFrame::TranslationFrame(const PackedBoard& board)
     }
     m_columnAnchors = anchors(columnPrints);
     m_rowAnchors = anchors(rowPrints);
-
-    if (m_columnAnchors.size() * m_rowAnchors.size() > kMaxAnchorPairs) {
-        m_hash = mix(hashRotated(columnPrints, m_columnAnchors.front()) ^
-                     mix(hashRotated(rowPrints, m_rowAnchors.front())));
-        return;
-    }
-    std::vector<Word> rowBuffer(std::size_t(board.words()));
-    m_hash = ~std::uint64_t{0};
-    for (int ay : m_rowAnchors)
-        for (int ax : m_columnAnchors)
-            m_hash = std::min(m_hash, hashFrom(board, ax, ay, rowBuffer));
+    m_hash = mix(hashRotated(columnPrints, m_columnAnchors.front()) ^
+                 mix(hashRotated(rowPrints, m_rowAnchors.front())));
 }
 
 int shortStep(int step, int side)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "band_workers.h"
 #include "grids.h"
 
 namespace zellwerk {
@@ -35,13 +36,20 @@ public:
     // Row y read from column `start`, cyclically: bit i of `out` is cell ((start + i) mod side, y).
     void rotatedRow(int y, int start, Word* out) const;
 
+    // The board turned about its diagonal: line x holds column x, bit y % 64 of word y / 64 being
+    // cell (x, y); `words()` words per line. Made on the workers' threads when given.
+    const std::vector<Word>& columns(BandWorkers* workers = nullptr) const;
+
 private:
+    void turnBlockRows(int begin, int end) const;  // columns() for rows of 64 x 64 blocks
+
     int m_side = 0;
     int m_words = 0;
     std::vector<Word> m_bits;
     std::vector<OtherCell> m_others;
     mutable std::vector<Word> m_scratch;  // one row
     mutable std::vector<OtherCell> m_movedOthers;
+    mutable std::vector<Word> m_columns;
 };
 
 }  // namespace zellwerk

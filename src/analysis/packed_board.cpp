@@ -1,6 +1,7 @@
 #include "packed_board.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zellwerk {
 
@@ -19,25 +20,64 @@ Word bitsAt(const Word* row, int pos, int count)
     return count == 64 ? value : value & ((Word{1} << count) - 1);
 }
 
+// Turns a 64 x 64 block of bits about its diagonal: bit x of word y goes to bit y of word x.
+void transposeBlock(Word* block)
+{
+    Word mask = 0x00000000ffffffff;
+    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width)
+        for (int k = 0; k < 64; k = ((k | width) + 1) & ~width) {
+            const Word t = ((block[k] >> width) ^ block[k | width]) & mask;
+            block[k] ^= t << width;
+            block[k | width] ^= t;
+        }
+}
+
 }  // namespace
 
 void PackedBoard::pack(const Grids& grids)
 {
     m_side = grids.side();
-    m_words = (m_side + 63) / 64;
-    m_bits.assign(std::size_t(m_side) * std::size_t(m_words), 0);
+    m_words = grids.words();
+    m_bits.resize(std::size_t(m_side) * std::size_t(m_words));
     m_scratch.resize(std::size_t(m_words));
+    m_columns.clear();
     m_others.clear();
     for (int y = 0; y < m_side; ++y) {
-        Word* bits = m_bits.data() + std::size_t(y) * std::size_t(m_words);
-        for (int x = 0; x < m_side; ++x) {
-            const Cell value = grids.board(x, y);
-            if (value == 1)
-                bits[x / 64] |= Word{1} << (x % 64);
-            else if (value != 0)
-                m_others.push_back({x, y, value});
-        }
+        std::copy_n(grids.liveRow(y), m_words, m_bits.begin() + std::ptrdiff_t(y) * m_words);
+        if (const Word* others = grids.otherRow(y))
+            for (int j = 0; j < m_words; ++j)
+                for (Word w = others[j]; w != 0; w &= w - 1) {
+                    const int x = j * 64 + std::countr_zero(w);
+                    m_others.push_back({x, y, grids.board(x, y)});
+                }
     }
+}
+
+const std::vector<PackedBoard::Word>& PackedBoard::columns(BandWorkers* workers) const
+{
+    if (!m_columns.empty() || m_side == 0)
+        return m_columns;
+    m_columns.assign(m_bits.size(), 0);
+    BandWorkers oneThread(1);
+    (workers ? *workers : oneThread).share(m_words, [&](int, int begin, int end) {
+        turnBlockRows(begin, end);
+    });
+    return m_columns;
+}
+
+void PackedBoard::turnBlockRows(int begin, int end) const
+{
+    Word block[64];
+    for (int by = begin; by < end; ++by)
+        for (int bx = 0; bx < m_words; ++bx) {
+            for (int i = 0; i < 64; ++i) {
+                const int y = by * 64 + i;
+                block[i] = y < m_side ? row(y)[bx] : 0;
+            }
+            transposeBlock(block);
+            for (int i = 0; i < 64 && bx * 64 + i < m_side; ++i)
+                m_columns[std::size_t(bx * 64 + i) * std::size_t(m_words) + std::size_t(by)] = block[i];
+        }
 }
 
 void PackedBoard::rotatedRow(int y, int start, Word* out) const

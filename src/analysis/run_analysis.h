@@ -1,10 +1,9 @@
 #pragma once
 // Running a board until it repeats an earlier state, and saying how the run ended.
 //
-// A torus has finitely many states, so every run ends in a cycle. The run remembers a hash of every
-// generation's board that does not change when the board moves across the torus (StateMemory,
-// TranslationFrame); when the current board's hash was seen before, the earlier board is rebuilt by
-// replaying the run from its start and compared cell by cell. So a run that ends in a cycle is told
+// A torus has finitely many states, so every run ends in a cycle. A RepeatWatch looks at every
+// generation's board: a hash that does not change when the board moves across the torus, and a
+// cell-by-cell comparison with the earlier board when the hash was seen before. So a run that ends in a cycle is told
 // apart from one whose board comes back moved (a spaceship circling the torus), and no report rests
 // on a hash alone.
 //
@@ -16,7 +15,9 @@
 #include <cstdint>
 #include <string>
 
+#include "band_workers.h"
 #include "grids.h"
+#include "repeat_watch.h"
 #include "state_memory.h"
 
 namespace zellwerk {
@@ -42,13 +43,22 @@ struct RunAnalysis {
 };
 
 // Runs the grids' board for at most maxGenerations generations (>= 0) and stops at the first
-// generation that ends the run as above. `memoryCapacity` is StateMemory's capacity.
+// generation that ends the run as above, the generations made on the workers' threads.
+// `memoryCapacity` is StateMemory's capacity.
+RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
+                       std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+// The same on one thread.
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations,
                        std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
 
 // The speed of a shift: max(|dx|, |dy|) / period in lowest terms, as "c/4", "2c/5" or "c".
 std::string speedText(const RunAnalysis& analysis);
 
+// The ending of a run that repeats: Still, Cycle or Shift, with its generation, period and shift.
+void setRepeatEnding(RunAnalysis& analysis, const Repeat& repeat);
+
+// How the run ended, for people (Japanese, no full stop): "世代 12 から周期 2 で繰り返しています".
+std::string endingText(const RunAnalysis& analysis);
 // One line for people (Japanese, no line end) and one JSON object (no line end).
 std::string analysisText(const RunAnalysis& analysis);
 std::string analysisJson(const RunAnalysis& analysis);

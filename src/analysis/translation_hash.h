@@ -2,12 +2,12 @@
 // Recognising a board that is an earlier board moved across the torus.
 //
 // Every column and every row gets a fingerprint that does not change when the board moves along
-// that line: the sum of a hash of the 3 x 3 neighbourhood of each of its live cells (and of the
-// value of each of its other cells). Moving the board rotates both fingerprint sequences, so the
-// positions where their lexicographically smallest rotation starts ("anchors") move with the board.
-// Hashing the board as read from an anchor therefore gives a value that does not depend on where
-// the board stands; with several anchors (a board with repeats) the smallest such hash is taken.
-// Equal hashes only suggest a match: movedShift confirms it cell by cell.
+// that line: counts of its live cells and of its live pairs along it, across to the next line and
+// on both diagonals (bit-parallel, a few word operations per 64 cells), and a sum of a hash of the
+// value of each of its other cells. Moving the board rotates both fingerprint sequences, so the
+// positions where their lexicographically smallest rotation starts ("anchors") move with the board,
+// and the sequences hashed from their anchors give a value that does not depend on where the board
+// stands. Equal hashes only suggest a match: movedShift confirms it cell by cell.
 
 #include <cstdint>
 #include <optional>
@@ -24,15 +24,13 @@ struct BoardShift {
 
 class TranslationFrame {
 public:
-    // More anchor pairs than this and the hash falls back to the fingerprints alone: still the same
-    // for moved boards, but it may match boards that differ, which costs a replay to rule out.
-    static constexpr std::size_t kMaxAnchorPairs = 64;
     // Candidate shifts tried cell by cell before giving up on finding one (only on boards whose
     // fingerprints repeat along every line). A move missed this way still ends the run later, when
     // the board comes back unmoved, as a longer cycle.
     static constexpr std::size_t kMaxShiftTries = 4096;
 
-    explicit TranslationFrame(const PackedBoard& board);
+    // The fingerprints are made on the workers' threads when given.
+    explicit TranslationFrame(const PackedBoard& board, BandWorkers* workers = nullptr);
 
     std::uint64_t hash() const { return m_hash; }  // the same for a board and every move of it
     // Where the smallest rotations of the fingerprints start, ascending; they move with the board.

@@ -1,0 +1,90 @@
+// The main window under a real X server, as the program shows it, with one run measured from
+// inside the process: a random half-live board, then a run at the given pace for a number of
+// seconds. Prints the generations per second and the processor time of the whole process (user
+// and system, every thread) as a share of one core.
+//
+//   window_bench CELLS PIXELS WAIT_MS SECONDS
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "frmmain.h"
+
+namespace {
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double wallSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: window_bench CELLS PIXELS WAIT_MS SECONDS\n");
+        return 2;
+    }
+    const int cells = std::atoi(argv[1]);
+    const int pixels = std::atoi(argv[2]);
+    const int waitMs = std::atoi(argv[3]);
+    const int seconds = std::atoi(argv[4]);
+    QApplication application(argc, argv);
+
+    zellwerk::MainWindowServices services;
+    services.loadSettings = [&](zellwerk::AppState& state) {
+        state.boardMax = static_cast<std::int16_t>(cells - 1);
+        state.areaSize = static_cast<std::int16_t>(pixels);
+        state.waitMs = static_cast<std::int16_t>(waitMs);
+    };
+    services.saveSettings = [](const zellwerk::AppState&) {};
+    services.endProgram = [] {};
+    zellwerk::frmMain window(std::move(services));
+    window.show();
+
+    // Once the window is on screen and drawn: a random board, then the measured run.
+    QTimer::singleShot(1000, &window, [&] {
+        window.findChild<QPushButton*>(QStringLiteral("cmdRandom"))->click();
+        auto* lblGen = window.findChild<QLabel*>(QStringLiteral("lblGen"));
+        double wallEnd = 0, processorEnd = 0;
+        int generations = 0;
+        const double wallStart = wallSeconds(), processorStart = processorSeconds();
+        QTimer::singleShot(seconds * 1000, &window, [&] {
+            wallEnd = wallSeconds();
+            processorEnd = processorSeconds();
+            generations = lblGen->text().toInt();
+            window.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
+        });
+        window.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();  // returns at the end
+        if (generations == 0) {
+            std::fprintf(stderr, "the run ended by itself after %s generations\n",
+                         qPrintable(lblGen->text()));
+            application.exit(1);
+            return;
+        }
+        const double wall = wallEnd - wallStart;
+        std::printf("%d cells of %d px, wait %d ms: %d generations in %.1f s = %.1f per second, "
+                    "processor %.2f %% of one core\n",
+                    cells, pixels, waitMs, generations, wall, generations / wall,
+                    100.0 * (processorEnd - processorStart) / wall);
+        application.quit();
+    });
+    return application.exec();
+}

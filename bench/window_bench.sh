@@ -1,0 +1,51 @@
+#!/bin/bash
+# window_bench.sh ZELLWERK WINDOW_BENCH
+# The window's memory and processor use, each in a private X server (Xvfb -displayfd) with a
+# 2048 x 2048 screen, on which 200 cells of 8 pixels fit without scrolling:
+#   memory   the program itself, started from a copy in a fresh folder whose Config.ini holds
+#            Size=99999999999 (the largest board, 4094 cells of 8 px): peak resident size
+#            (VmHWM) once its window is shown and drawn.
+#   pace     window_bench: a random 200 x 200 board of 8 px run at 10 ms for 20 s.
+#   idle     window_bench: the default board (60 cells of 8 px) run at 500 ms for 30 s.
+set -u
+readonly ZELLWERK=${1:?usage: window_bench.sh ZELLWERK WINDOW_BENCH}
+readonly WINDOW_BENCH=${2:?}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-window-bench.XXXXXX")
+xvfb_pid="" app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+command -v Xvfb >/dev/null || { echo "window_bench.sh: Xvfb is not installed" >&2; exit 1; }
+# -noreset: the server stays as it is when the program, its last client, ends.
+Xvfb -displayfd 3 -noreset -screen 0 2048x2048x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+mkdir -p "$work/app"
+cp "$ZELLWERK" "$work/app/zellwerk"
+printf 'Size=99999999999\r\n' >"$work/app/Config.ini"
+(cd "$work/app" && exec ./zellwerk >"$work/app.log" 2>&1) &
+app_pid=$!
+shown=""
+for _ in $(seq 200); do
+    xdotool search --onlyvisible --pid "$app_pid" --name '^ZELLWERK' >/dev/null 2>&1 && { shown=1; break; }
+    sleep 0.1
+done
+[ -n "$shown" ] || { cat "$work/app.log"; echo "no window of the program appeared" >&2; exit 1; }
+sleep 3
+echo "largest board (Config.ini Size=99999999999, 4094 cells of 8 px):" \
+    "$(grep -E 'VmHWM|VmRSS' "/proc/$app_pid/status" | tr -s ' \t' ' ' | paste -sd ',')"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
+
+"$WINDOW_BENCH" 200 8 10 20
+"$WINDOW_BENCH" 60 8 500 30

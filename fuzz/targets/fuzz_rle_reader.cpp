@@ -1,0 +1,8 @@
+// libFuzzer target: the RLE reader on any bytes.
+#include "community_check.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return zellwerk::fuzzchecks::runCheck(zellwerk::fuzzchecks::checkRleReader, data, size);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Watching a run, generation by generation, for the first board that is an earlier board again,
+// in place or moved across the torus.
+//
+// Each board's translation-independent hash goes into a StateMemory; when the current board's hash
+// was seen before, the earlier board is rebuilt by replaying the run from its start and compared
+// cell by cell, so no repeat rests on a hash alone. Memory, whatever the run's length: the start
+// board, a replay board, packed copies of two boards at a bit per cell, and StateMemory's table.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "band_workers.h"
+#include "grids.h"
+#include "packed_board.h"
+#include "state_memory.h"
+
+namespace zellwerk {
+
+class TranslationFrame;
+
+struct Repeat {
+    std::int64_t since = 0;   // the first generation whose board comes back
+    std::int64_t period = 0;  // the shortest number of generations after which it comes back
+    int dx = 0;               // columns to the right per period, the short way round
+    int dy = 0;               // rows down per period, the short way round
+};
+
+class RepeatWatch {
+public:
+    // `start` is the board of generation 0, and so the first board to look at. Replays and hashes
+    // share their work among `workers`, which must outlive the watch; without, one thread.
+    explicit RepeatWatch(const Grids& start, std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+    RepeatWatch(const Grids& start, BandWorkers& workers,
+                std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+    RepeatWatch(const RepeatWatch&) = delete;
+    RepeatWatch& operator=(const RepeatWatch&) = delete;
+
+    // The board of the next generation (the one after the last board looked at): the repeat it
+    // completes, or nullopt, and then it is remembered.
+    std::optional<Repeat> look(const Grids& grids);
+    // The generation of the last board looked at.
+    std::int64_t generation() const { return m_generation; }
+
+private:
+    // The run again from its start, to rebuild the board of an earlier generation.
+    class Replay {
+    public:
+        Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_grids(start), m_workers(workers) {}
+        const Grids& at(std::int64_t generation);
+
+    private:
+        const Grids& m_start;
+        Grids m_grids;
+        BandWorkers& m_workers;
+        std::int64_t m_generation = 0;
+    };
+
+    std::optional<Repeat> repeatOf(int side, const TranslationFrame& frame);
+
+    std::optional<BandWorkers> m_oneThread;  // the workers when none were given
+    BandWorkers& m_workers;
+    const Grids m_start;
+    StateMemory m_memory;
+    Replay m_replay;
+    PackedBoard m_current;
+    PackedBoard m_earlier;
+    std::int64_t m_generation = -1;
+};
+
+}  // namespace zellwerk

@@ -1,0 +1,224 @@
+// Open and Save with RLE and plaintext files: chosen by the name's extension, placed in the middle
+// of the board, the board resized as the file asks, and every refusal with the board left as it was.
+
+#include "pattern_commands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app_info.h"
+#include "commands_case_names.h"
+#include "commands_fake_window.h"
+#include "commands_files.h"
+#include "settings_range.h"
+
+namespace zellwerk {
+namespace {
+
+using test::CellValue;
+using test::FakeWindow;
+using test::PrintTo;
+
+const QByteArray kGliderRle = "#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n";
+const QByteArray kGliderCells = "!Name: Glider\n.O\n..O\nOOO\n";
+
+// The glider's cells with its top-left corner at (x, y).
+std::vector<CellValue> gliderAt(int x, int y)
+{
+    return {{x + 1, y, 1}, {x + 2, y + 1, 1}, {x, y + 2, 1}, {x + 1, y + 2, 1}, {x + 2, y + 2, 1}};
+}
+
+// Cells the board holds before the Open, to show that it replaces every one of them.
+const std::vector<CellValue> kBefore = {{0, 1, 1}, {1, 1, 1}, {2, 0, 5}};
+
+struct CommunityOpenCase {
+    const char* name;
+    const char* fileName;
+    QByteArray file;
+    std::int16_t boardMax;  // before the Open
+    std::int16_t autoChangeSize;
+    std::int16_t expectedBoardMax;
+    std::vector<CellValue> expected;
+};
+
+std::vector<CommunityOpenCase> communityOpenCases()
+{
+    return {
+        {"rle_centred_in_board", "g.rle", kGliderRle, 9, 0, 9, gliderAt(3, 3)},
+        {"rle_extension_in_capitals", "G.RLE", kGliderRle, 9, 0, 9, gliderAt(3, 3)},
+        {"rle_margins_rounded_down", "g.rle", kGliderRle, 10, 0, 10, gliderAt(4, 4)},
+        {"rle_pattern_as_large_as_board", "g.rle", kGliderRle, 2, 0, 2, gliderAt(0, 0)},
+        {"rle_resize_takes_pattern_extent", "g.rle", kGliderRle, 9, 1, 2, gliderAt(0, 0)},
+        {"rle_resize_takes_torus_side", "g.rle",
+         "x = 3, y = 3, rule = B3/S23:T20,20\nbob$2bo$3o!", 9, 1, 19, gliderAt(8, 8)},
+        {"rle_torus_side_unused_without_resize", "g.rle",
+         "x = 3, y = 3, rule = B3/S23:T20,20\nbob$2bo$3o!", 9, 0, 9, gliderAt(3, 3)},
+        {"rle_resize_at_least_three", "dot.rle", "x = 1, y = 1\no!", 9, 1, 2, {{1, 1, 1}}},
+        {"rle_resize_larger_dimension", "row.rle", "x = 6, y = 1\n6o!", 9, 1, 5,
+         {{0, 2, 1}, {1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {5, 2, 1}}},
+        {"cells_centred_in_board", "g.cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
+        {"cells_extension_in_capitals", "g.Cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
+        {"cells_resize_takes_pattern_extent", "g.cells", kGliderCells, 9, 1, 2, gliderAt(0, 0)},
+    };
+}
+
+class CommunityOpen : public ::testing::TestWithParam<CommunityOpenCase> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+TEST_P(CommunityOpen, PlacesPatternInTheMiddle)
+{
+    const CommunityOpenCase& c = GetParam();
+    const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
+    test::writeFile(path, c.file);
+    FakeWindow window(c.boardMax);
+    window.state().autoChangeSize = c.autoChangeSize;
+    test::setCells(window.state().grids, kBefore);
+    test::RecordingSink sink;
+
+    onMenuOpen(window, test::answer(path));
+
+    const AppState& state = window.state();
+    EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
+    EXPECT_EQ(state.boardMax, c.expectedBoardMax);
+    EXPECT_EQ(state.grids.side(), c.expectedBoardMax + 1);
+    EXPECT_EQ(test::nonZeroCells(state.grids), test::sortedCells(c.expected));
+    EXPECT_EQ(window.inits, c.autoChangeSize == 1 ? 1 : 0);
+    EXPECT_EQ(window.displays, 1);
+    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{test::liveIn(c.expected)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CommunityOpen, ::testing::ValuesIn(communityOpenCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refused files: the board keeps its cells and size, the window is neither laid out nor drawn
+// again, and the user is told why, after the file's path.
+struct CommunityRefusalCase {
+    const char* name;
+    const char* fileName;
+    std::optional<QByteArray> file;  // nothing: no file at the path
+    std::int16_t autoChangeSize;
+    QString reason;
+};
+
+std::vector<CommunityRefusalCase> communityRefusalCases()
+{
+    const int largestAt8 = maxBoardMaxFor(8) + 1;
+    return {
+        {"pattern_larger_than_board", "lwss.rle", "x = 5, y = 4\nbo2bo$o4b$o3bo$4o!", 0,
+         QStringLiteral("パターン（幅 5、高さ 4）が盤面（一辺 3）より大きいため置けません。")},
+        {"plaintext_larger_than_board", "row.cells", "OOOO", 0,
+         QStringLiteral("パターン（幅 4、高さ 1）が盤面（一辺 3）より大きいため置けません。")},
+        {"torus_smaller_than_pattern", "lwss.rle", "x = 5, y = 4, rule = B3/S23:T4,4\nbo2bo$o4b$o3bo$4o!", 1,
+         QStringLiteral("パターン（幅 5、高さ 4）が盤面（一辺 4）より大きいため置けません。")},
+        {"torus_too_large_for_window", "g.rle",
+         "x = 3, y = 3, rule = B3/S23:T8192,8192\nbob$2bo$3o!", 1,
+         QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
+                        "マスの大きさが 8 のときは、一辺 %1 マスまでの盤面を開けます。")
+             .arg(largestAt8)},
+        {"rule_other_than_conways", "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbob$2bo$3o!", 0,
+         QStringLiteral("規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。")},
+        {"rule_refused_with_resize", "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbob$2bo$3o!", 1,
+         QStringLiteral("規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。")},
+        {"missing_file", "none.rle", std::nullopt, 0, lifeReadErrorMessage(LifeReadError::NotFound)},
+    };
+}
+
+class CommunityRefusal : public ::testing::TestWithParam<CommunityRefusalCase> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+TEST_P(CommunityRefusal, LeavesBoardAndSaysWhy)
+{
+    const CommunityRefusalCase& c = GetParam();
+    const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
+    if (c.file)
+        test::writeFile(path, *c.file);
+    FakeWindow window(2);
+    window.state().autoChangeSize = c.autoChangeSize;
+    test::setCells(window.state().grids, kBefore);
+    test::RecordingSink sink;
+
+    onMenuOpen(window, test::answer(path));
+
+    EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
+                                 {test::fileMessage(path, c.reason), MessageIcon::Exclamation, appTitle()}}));
+    EXPECT_EQ(window.state().boardMax, 2);
+    EXPECT_EQ(test::nonZeroCells(window.state().grids), test::sortedCells(kBefore));
+    EXPECT_EQ(window.inits, 0);
+    EXPECT_EQ(window.displays, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CommunityRefusal, ::testing::ValuesIn(communityRefusalCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CommunitySaveCase {
+    const char* name;
+    const char* fileName;
+    QByteArray expected;
+};
+
+class CommunitySave : public ::testing::TestWithParam<CommunitySaveCase> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+// A glider at the top left of a 5-cell board, written in the format the name asks for, and opened
+// again onto the same board.
+TEST_P(CommunitySave, WritesFormatOfName)
+{
+    const CommunitySaveCase& c = GetParam();
+    const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
+    FakeWindow window(4);
+    test::setCells(window.state().grids, gliderAt(0, 0));
+    test::RecordingSink sink;
+
+    onMenuSave(window, test::answer(path));
+    EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
+    EXPECT_EQ(test::readFile(path), c.expected);
+
+    FakeWindow reopened(4);
+    onMenuOpen(reopened, test::answer(path));
+    EXPECT_EQ(test::nonZeroCells(reopened.state().grids), test::sortedCells(gliderAt(0, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommunitySave,
+    ::testing::Values(
+        CommunitySaveCase{"rle", "glider.rle", "x = 5, y = 5, rule = B3/S23:T5,5\nbo$2bo$3o!\n"},
+        CommunitySaveCase{"rle_in_capitals", "glider.RLE", "x = 5, y = 5, rule = B3/S23:T5,5\nbo$2bo$3o!\n"},
+        CommunitySaveCase{"cells", "glider.cells", "!Name: glider\n.O...\n..O..\nOOO..\n.....\n.....\n"},
+        CommunitySaveCase{"cells_named_by_last_extension", "my.glider.cells",
+                          "!Name: my.glider\n.O...\n..O..\nOOO..\n.....\n.....\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A board holding a digit cannot be written as RLE or plaintext: the user is told which cell, and
+// the file already there keeps its bytes.
+TEST(CommunitySaveRefusal, DigitsKeepTheOldFile)
+{
+    QTemporaryDir dir;
+    FakeWindow window(4);
+    test::setCells(window.state().grids, {{1, 0, 1}, {3, 2, 5}});
+    for (const char* format : {"RLE", "cells"}) {
+        const QString path = dir.filePath(QStringLiteral("old.") + QString::fromLatin1(format).toLower());
+        test::writeFile(path, "old bytes");
+        test::RecordingSink sink;
+        onMenuSave(window, test::answer(path));
+        const QString reason = QString::fromLatin1(format) +
+                               QStringLiteral(" に書けるのは死んだセル（0）と生きたセル（1）だけです。"
+                                              "セル (3, 2) は 5 です。");
+        EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
+                                     {test::fileMessage(path, reason), MessageIcon::Exclamation, appTitle()}}))
+            << format;
+        EXPECT_EQ(test::readFile(path), "old bytes") << format;
+    }
+}
+
+}  // namespace
+}  // namespace zellwerk

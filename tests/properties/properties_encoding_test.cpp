@@ -1,0 +1,147 @@
+// Line ends and encodings: a file is loaded, entries are set and update merges them back; the raw
+// bytes show which lines kept their bytes, in the file's encoding, and that every line end read
+// (CR LF, LF, CR) is written as CR LF. Files that cannot be written back as they are are refused by
+// load and by store and stay untouched.
+
+#include <gtest/gtest.h>
+
+#include "encoded_text.h"
+#include "properties.h"
+#include "properties_test_access.h"
+#include "qt_printers.h"
+#include "temp_files.h"
+
+namespace zellwerk {
+namespace {
+
+using testfiles::encodedText;
+
+QByteArray le(const QString& text) { return encodedText(text, QStringConverter::Utf16LE); }
+QByteArray be(const QString& text) { return encodedText(text, QStringConverter::Utf16BE); }
+
+const QByteArray kLittleEndianMark = testfiles::kUtf16LittleEndianMark;
+const QByteArray kBigEndianMark = testfiles::kUtf16BigEndianMark;
+// A code unit that is no character on its own: kept as bytes, read as U+FFFD.
+const QByteArray kLoneSurrogateLittleEndian("\x00\xD8", 2);
+// U+0D0A and U+010D: characters whose UTF-16 bytes include those of CR and LF.
+const QString kCrLfLookalikes = QString::fromUtf16(u"\u0D0A\u010D");
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray before;
+    Entries read;  // what load gives
+    Entries set;   // set after the load, then update
+    QByteArray after;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+class PropertiesRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
+protected:
+    testfiles::TempFolder m_folder;
+};
+
+TEST_P(PropertiesRoundTrip, ReadsKeysAndWritesBackInTheFilesEncoding)
+{
+    const RoundTripCase& c = GetParam();
+    m_folder.write("Config.ini", c.before);
+    Properties p;
+    ASSERT_EQ(p.load(m_folder.path("Config.ini"), "#"), 1);
+    EXPECT_EQ(entriesOf(p), c.read);
+    for (const auto& [key, value] : c.set)
+        p.setProperty(key, value);
+    ASSERT_EQ(p.update(), 1);
+    EXPECT_EQ(m_folder.read("Config.ini"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, PropertiesRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100",
+                      {{"Size", "40"}, {"Foreign", "bar"}, {"Wait", "100"}},
+                      {{"Size", "60"}, {"AreaSize", "8"}},
+                      "Size=60\r\n#c\r\nForeign=bar\r\nWait=100\r\nAreaSize=8"},
+        RoundTripCase{"CrOnlyFinalCrDropped", "A=1\r#c\rB=2\r", {{"A", "1"}, {"B", "2"}}, {{"B", "3"}},
+                      "A=1\r\n#c\r\nB=3"},
+        RoundTripCase{"Mixed", "#a\nA=1\r\n#b\rB=2\n#c", {{"A", "1"}, {"B", "2"}},
+                      {{"A", "5"}, {"B", "6"}, {"C", "7"}}, "#a\r\nA=5\r\n#b\r\nB=6\r\n#c\r\nC=7"},
+        RoundTripCase{"CrLfOnlyInThatOrder", "A=1\r\r\nB=2\n\rC=3", {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+                      {{"A", "5"}}, "A=5\r\n\r\nB=2\r\n\r\nC=3"},
+        RoundTripCase{"OnlyCrs", "\r\r", {}, {{"A", "1"}}, "\r\n\r\nA=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf16, PropertiesRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"LittleEndian",
+                      kLittleEndianMark + le(QString::fromUtf16(u"#設定\r\nSize=40\r\nForeign=値\r\nWait=100")),
+                      {{"Size", "40"}, {"Foreign", QString::fromUtf16(u"値")}, {"Wait", "100"}},
+                      {{"Size", "60"}, {"AreaSize", "8"}},
+                      kLittleEndianMark +
+                          le(QString::fromUtf16(u"#設定\r\nSize=60\r\nForeign=値\r\nWait=100\r\nAreaSize=8"))},
+        RoundTripCase{"BigEndianLf", kBigEndianMark + be("Size=40\n#c\nWait=100\n"),
+                      {{"Size", "40"}, {"Wait", "100"}},
+                      {{"Wait", "200"}, {"AreaSize", "8"}},
+                      kBigEndianMark + be("Size=40\r\n#c\r\nWait=200\r\nAreaSize=8")},
+        RoundTripCase{"LittleEndianCrOnly", kLittleEndianMark + le("A=1\r#c"), {{"A", "1"}}, {{"B", "2"}},
+                      kLittleEndianMark + le("A=1\r\n#c\r\nB=2")},
+        RoundTripCase{"UnitsWithCrAndLfBytesAreNoLineEnds", kLittleEndianMark + le("#" + kCrLfLookalikes + "\r\nA=1"),
+                      {{"A", "1"}}, {{"A", "2"}}, kLittleEndianMark + le("#" + kCrLfLookalikes + "\r\nA=2")},
+        RoundTripCase{"LoneSurrogateKeptByteForByte",
+                      kLittleEndianMark + le("#") + kLoneSurrogateLittleEndian + le("\r\nA=1"), {{"A", "1"}},
+                      {{"A", "2"}}, kLittleEndianMark + le("#") + kLoneSurrogateLittleEndian + le("\r\nA=2")},
+        RoundTripCase{"OnlyByteOrderMark", kBigEndianMark, {}, {{"A", "1"}, {"B", "2"}},
+                      kBigEndianMark + be("A=1\r\nB=2")},
+        RoundTripCase{"Utf8ByteOrderMarkAsEver", "\xEF\xBB\xBF" "A=1\nB=2", {{"A", "1"}, {"B", "2"}},
+                      {{"B", "3"}}, "\xEF\xBB\xBF" "A=1\r\nB=3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoTextCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const NoTextCase& c, std::ostream* out) { *out << c.name; }
+
+class PropertiesNoText : public ::testing::TestWithParam<NoTextCase> {
+protected:
+    testfiles::TempFolder m_folder;
+};
+
+TEST_P(PropertiesNoText, RefusedByLoadAndStoreAndLeftUntouched)
+{
+    const QByteArray& bytes = GetParam().bytes;
+    m_folder.write("Config.ini", bytes);
+    Properties loaded;
+    int calls = 0;
+    loaded.setEventHook([&] { ++calls; });
+    EXPECT_EQ(loaded.load(m_folder.path("Config.ini"), "#"), 0);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(PropertiesTestAccess::sourcePath(loaded), "");
+
+    Properties stored;
+    stored.setEventHook([&] { ++calls; });
+    stored.setProperty("Size", "60");
+    ASSERT_EQ(stored.deleteProperty("Size"), 1);
+    stored.setProperty("Wait", "500");
+    EXPECT_EQ(stored.store(m_folder.path("Config.ini"), "#"), 0);
+    EXPECT_EQ(PropertiesTestAccess::deletedKeys(stored), QStringList{"Size"});
+    EXPECT_EQ(m_folder.read("Config.ini"), bytes);
+    EXPECT_EQ(m_folder.entries(), QStringList{"Config.ini"});
+    EXPECT_EQ(calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PropertiesNoText,
+    ::testing::Values(
+        NoTextCase{"Utf16LittleEndianWithoutByteOrderMark", le("Size=40\r\nWait=100")},
+        NoTextCase{"Utf16BigEndianWithoutByteOrderMark", be("Size=40\r\nWait=100")},
+        NoTextCase{"Utf32LittleEndian", encodedText(QString::fromUtf16(u"\uFEFFSize=40"), QStringConverter::Utf32LE)},
+        NoTextCase{"Utf32BigEndian", encodedText(QString::fromUtf16(u"\uFEFFSize=40"), QStringConverter::Utf32BE)},
+        NoTextCase{"NulByte", QByteArray("Size=40\r\nA=1\0B", 14)},
+        NoTextCase{"Utf16NulCharacter", kLittleEndianMark + le("A=1") + QByteArray(2, '\0') + le("\r\nB=2")},
+        NoTextCase{"Utf16OddLength", kBigEndianMark + be("A=1") + "x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zellwerk
