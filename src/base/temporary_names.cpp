@@ -33,7 +33,12 @@ std::string temporaryNameFor(const std::string& fileName)
 {
     static std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
     std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
-    std::string name = "." + fileName.substr(0, kLongestNamePart) + kMark + std::to_string(::getpid()) + "-";
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a chain of operator+ here.
+    std::string name = ".";
+    name.append(fileName, 0, kLongestNamePart);
+    name += kMark;
+    name += std::to_string(::getpid());
+    name += '-';
     for (std::size_t i = 0; i < kRandomLength; ++i)
         name += kLetters[letter(random)];
     return name;
