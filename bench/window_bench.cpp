@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "frm_main.h"
+#include "frmmain.h"
 
 namespace {
 

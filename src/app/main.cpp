@@ -1,5 +1,5 @@
 // The program: one main window. Nothing is taken from the command line.
-#include "frm_main.h"
+#include "frmmain.h"
 #include "guarded_application.h"
 #include "japanese_translation.h"
 #include "message_box_sink.h"

@@ -33,7 +33,7 @@ std::uint32_t msUntilDue(const std::optional<std::uint32_t>& lastTick, std::uint
     return static_cast<std::uint32_t>(waitMs + 1 - elapsedMs(*lastTick, now));
 }
 
-// The counter in lblGen: its leading number plus one, as plain decimal.
+// The counter shown: its leading number plus one, as plain decimal.
 std::string nextGenerationText(const std::string& text)
 {
     const std::int64_t count = readInt64(text);
@@ -44,12 +44,12 @@ std::string nextGenerationText(const std::string& text)
 
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
-    host.setGenerationText(nextGenerationText(host.generationText()));
+    host.showGeneration(nextGenerationText(host.shownGeneration()));
     state.grids.computeNext();
     if (!state.grids.hasChanged())
         state.running = false;
     const std::int32_t count = state.grids.copyNext();
-    host.setCountText(decimalText(count));
+    host.showLiveCount(count);
     state.liveCount = count;
     if (!state.grids.hasLife())
         state.running = false;
@@ -62,8 +62,8 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
 void runLoop(RunLoopState state, RunLoopHost& host)
 {
     state.running = true;
-    host.setRunControls(true);
-    host.setGenerationText("0");
+    host.runningChanged(true);
+    host.showGeneration("0");
 
     // The clock reading that started the latest generation; none before the first.
     std::optional<std::uint32_t> lastTick;
@@ -77,7 +77,7 @@ void runLoop(RunLoopState state, RunLoopHost& host)
         lastTick = now;
         makeGeneration(state, host);
     }
-    host.setRunControls(false);
+    host.runningChanged(false);
 }
 
 }  // namespace zellwerk

@@ -1,6 +1,6 @@
 #pragma once
 // The paced run loop of Start, apart from the widgets: the window supplies the clock, the event
-// handling, the controls and the drawing through RunLoopHost, so tests drive it with a scripted clock.
+// handling and what a run shows through RunLoopHost, so tests drive it with a scripted clock.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 
 namespace zellwerk {
 
+// What a run asks of the window and tells it; the window maps these onto its controls and labels.
 class RunLoopHost {
 public:
     virtual ~RunLoopHost() = default;
@@ -17,12 +18,14 @@ public:
     // Handle all pending window events. When none is pending, may sleep up to maxWaitMs for one to
     // arrive (0: do not wait); that is how a waiting run rests the processor.
     virtual void handleEvents(std::uint32_t maxWaitMs) = 0;
-    // Switch cmdStart, cmdStop, cmdClear, cmdRandom, cmdHanten, menuCustom, menuOpen, menuSave, in
-    // that order, to their state during a run (true) or outside one (false).
-    virtual void setRunControls(bool running) = 0;
-    virtual std::string generationText() = 0;                 // the text of lblGen
-    virtual void setGenerationText(const std::string& text) = 0;
-    virtual void setCountText(const std::string& text) = 0;   // the text of lblCount
+    // A run has begun (true) or ended (false).
+    virtual void runningChanged(bool running) = 0;
+    // The generation counter as the window shows it. Each generation reads it back and shows its
+    // leading number plus one, so the counter goes on from what is shown.
+    virtual std::string shownGeneration() = 0;
+    virtual void showGeneration(const std::string& text) = 0;
+    // After a generation: its live cells, then the board.
+    virtual void showLiveCount(std::int32_t count) = 0;
     virtual void displayAll() = 0;
     // Told after each generation, once it is counted and drawn.
     virtual void generationMade(std::int32_t /*liveCount*/) {}

@@ -123,17 +123,18 @@ LifeReadError checkStatus(const struct stat& status)
     return LifeReadError::None;
 }
 
-// Opens a regular file for reading after checking its status; fd is the open descriptor on success.
-LifeReadError openRegularFile(const QByteArray& name, int& fd)
+}  // namespace
+
+LifeReadError openPatternFile(const char* name, int& fd)
 {
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
+    if (::stat(name, &status) != 0)
         return errorFromErrno(errno);
     if (const LifeReadError error = checkStatus(status); error != LifeReadError::None)
         return error;
     // Non-blocking, so that a FIFO put at the path since the check cannot stall the open; what was
     // opened is checked again. On a regular file the flag has no effect.
-    fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errorFromErrno(errno);
     LifeReadError error = ::fstat(fd, &status) == 0 ? checkStatus(status) : LifeReadError::Unreadable;
@@ -144,7 +145,17 @@ LifeReadError openRegularFile(const QByteArray& name, int& fd)
     return error;
 }
 
-}  // namespace
+LifeReadError checkStandardInput()
+{
+    struct stat status {};
+    if (::fstat(STDIN_FILENO, &status) != 0)
+        return LifeReadError::Unreadable;
+    if (S_ISDIR(status.st_mode))
+        return LifeReadError::NotRegularFile;
+    if (S_ISREG(status.st_mode) && status.st_size > kMaxPatternFileBytes)
+        return LifeReadError::TooLarge;
+    return LifeReadError::None;
+}
 
 // ---- Writing ----
 
@@ -254,20 +265,15 @@ LifeReader::~LifeReader()
 LifeReadError LifeReader::open(const QString& path)
 {
     int fd = -1;
-    if ((m_error = openRegularFile(QFile::encodeName(path), fd)) != LifeReadError::None)
+    if ((m_error = openPatternFile(QFile::encodeName(path).constData(), fd)) != LifeReadError::None)
         return m_error;
     return openDescriptor(fd, true);
 }
 
 LifeReadError LifeReader::openStandardInput()
 {
-    struct stat status {};
-    if (::fstat(STDIN_FILENO, &status) != 0)
-        return m_error = LifeReadError::Unreadable;
-    if (S_ISDIR(status.st_mode))
-        return m_error = LifeReadError::NotRegularFile;
-    if (S_ISREG(status.st_mode) && status.st_size > kMaxPatternFileBytes)
-        return m_error = LifeReadError::TooLarge;
+    if ((m_error = checkStandardInput()) != LifeReadError::None)
+        return m_error;
     return openDescriptor(STDIN_FILENO, false);
 }
 

@@ -59,6 +59,14 @@ enum class LifeReadError {
 // A Japanese sentence for the user; empty for None.
 QString lifeReadErrorMessage(LifeReadError error);
 
+// The guarded opening every pattern reader uses. openPatternFile: a regular file of at most
+// kMaxPatternFileBytes, refused by its status before it is opened, so neither a FIFO nor a device
+// is ever read; on success fd is the open descriptor, which the caller closes.
+// checkStandardInput: standard input may be read unless it is a directory or a larger regular file
+// (a pipe or terminal is cut off at kMaxPatternFileBytes by the reader).
+LifeReadError openPatternFile(const char* name, int& fd);
+LifeReadError checkStandardInput();
+
 // What the side line says.
 struct SideLine {
     // The line's leading number minus 1, rounded halves to even, saturated to 16 bits: the boardMax

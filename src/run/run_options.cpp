@@ -5,7 +5,7 @@
 
 #include "app_info.h"
 #include "generation_kernel.h"
-#include "life_board.h"
+#include "pattern.h"
 
 namespace zellwerk {
 
@@ -34,7 +34,7 @@ bool readCount(std::string_view text, T& count)
 
 bool readSide(std::string_view text, int& side)
 {
-    return readCount(text, side) && side >= 1 && side <= kMaxRunSide;
+    return readCount(text, side) && side >= 1 && side <= kMaxPatternSide;
 }
 
 // "X,Y", each 0 up to the largest side.
@@ -42,7 +42,7 @@ bool readCorner(std::string_view text, CellPoint& corner)
 {
     const std::size_t comma = text.find(',');
     return comma != std::string_view::npos && readCount(text.substr(0, comma), corner.x) &&
-           readCount(text.substr(comma + 1), corner.y) && corner.x < kMaxRunSide && corner.y < kMaxRunSide;
+           readCount(text.substr(comma + 1), corner.y) && corner.x < kMaxPatternSide && corner.y < kMaxPatternSide;
 }
 
 enum class Take { NotThisOption, Taken, Missing };
@@ -101,7 +101,7 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
         if (readSide(value, options.board.side))
             return true;
         error = "盤面の一辺のセル数「" + value + "」が正しくありません。1 から " +
-                std::to_string(kMaxRunSide) + " までの整数を指定してください。";
+                std::to_string(kMaxPatternSide) + " までの整数を指定してください。";
     } else {
         CellPoint corner;
         if (readCorner(value, corner)) {

@@ -1,7 +1,7 @@
 #include "board_size_check.h"
 
+#include "board_geometry.h"
 #include "numbers.h"
-#include "settings_range.h"
 
 namespace zellwerk {
 
@@ -27,17 +27,18 @@ QString boardSizeProblem(std::string_view sizeText, std::int16_t areaSize)
 {
     if (!hasLeadingNumber(sizeText))
         return QStringLiteral("一辺のマスの数を半角の数字で入力してください。");
-    if (areaSize < kMinAreaSize)
+    switch (boardFit(readInt16(sizeText, 1) + 1, areaSize)) {
+    case BoardFit::Fits:
+        break;
+    case BoardFit::CellTooSmall:
         return QStringLiteral("マスの大きさは %1 以上にしてください。").arg(kMinAreaSize);
-    const std::int16_t boardMax = readInt16(sizeText, 1);
-    if (boardMax < 0)
+    case BoardFit::NoCells:
         return QStringLiteral("一辺のマスの数は 1 以上にしてください。");
-    const int largest = maxBoardMaxFor(areaSize) + 1;
-    if (boardMax + 1 > largest) {
+    case BoardFit::TooLarge:
         return QStringLiteral("一辺のマスの数が大きすぎます。\n"
                               "マスの大きさが %1 のときは %2 以下にしてください。")
             .arg(areaSize)
-            .arg(largest);
+            .arg(maxBoardMaxFor(areaSize) + 1);
     }
     return QString();
 }

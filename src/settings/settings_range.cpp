@@ -4,15 +4,6 @@
 
 namespace zellwerk {
 
-std::int16_t maxBoardMaxFor(std::int16_t areaSize)
-{
-    constexpr int kLargestBoardMax = 32766;
-    if (areaSize <= 0)
-        return kLargestBoardMax;
-    const int cells = (kMaxPixelExtent - kBoardMargins) / areaSize;
-    return static_cast<std::int16_t>(std::min(cells - 1, kLargestBoardMax));
-}
-
 void bringIntoRange(AppState& state)
 {
     state.areaSize = std::clamp(state.areaSize, kMinAreaSize, kMaxAreaSize);

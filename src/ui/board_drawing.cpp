@@ -1,5 +1,7 @@
 #include "board_drawing.h"
 
+#include "board_geometry.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -65,14 +67,14 @@ QRegion drawSquares(const Grids& grids, int areaSize, const Target<Pixel>& targe
     const QRect& shown = target.shown;
     // The cells whose squares may reach into the image; any pixel of a square tells its colour,
     // the first one inside the image is read.
-    const int firstX = std::max(0, (shown.left() - 4) / areaSize);
-    const int firstY = std::max(0, (shown.top() - 4) / areaSize);
-    const int lastX = std::min<int>(grids.boardMax(), (shown.right() - 4) / areaSize);
-    const int lastY = std::min<int>(grids.boardMax(), (shown.bottom() - 4) / areaSize);
+    const int firstX = std::max(0, (shown.left() - kBoardMargin) / areaSize);
+    const int firstY = std::max(0, (shown.top() - kBoardMargin) / areaSize);
+    const int lastX = std::min<int>(grids.boardMax(), (shown.right() - kBoardMargin) / areaSize);
+    const int lastY = std::min<int>(grids.boardMax(), (shown.bottom() - kBoardMargin) / areaSize);
     // In row order, one rectangle per run of drawn squares: the order QRegion::setRects takes.
     std::vector<QRect> runs;
     // Only the squares of the outer rows and columns can reach past the image's edges.
-    const bool clipped = shown.left() > 4 || shown.top() > 4 ||
+    const bool clipped = shown.left() > kBoardMargin || shown.top() > kBoardMargin ||
                          shown.right() < boardPixelSide(grids.boardMax(), areaSize) - 1 ||
                          shown.bottom() < boardPixelSide(grids.boardMax(), areaSize) - 1;
     for (int y = firstY; y <= lastY; ++y) {
@@ -148,7 +150,7 @@ Target<uchar> indexTarget(QImage& image)
 
 QRect cellSquare(int x, int y, int areaSize)
 {
-    return QRect(4 + x * areaSize, 4 + y * areaSize, areaSize - 1, areaSize - 1);
+    return QRect(kBoardMargin + x * areaSize, kBoardMargin + y * areaSize, areaSize - 1, areaSize - 1);
 }
 
 QRegion drawBoard(const Grids& grids, int areaSize, const BoardColours& colours, QImage& image,

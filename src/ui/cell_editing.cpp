@@ -1,14 +1,16 @@
 #include "cell_editing.h"
 
+#include "board_geometry.h"
+
 namespace zellwerk {
 
 std::optional<QPoint> cellAtPixel(std::int32_t x, std::int32_t y, int areaSize, int boardMax)
 {
-    if (areaSize < 2)
+    if (areaSize < kMinAreaSize)
         return std::nullopt;
-    // 64 bits: x - 4 cannot overflow for any 32-bit position. C++ division truncates toward zero.
-    const std::int64_t cx = (std::int64_t{x} - 4) / areaSize;
-    const std::int64_t cy = (std::int64_t{y} - 4) / areaSize;
+    // 64 bits: x - kBoardMargin cannot overflow for any 32-bit position. C++ division truncates toward zero.
+    const std::int64_t cx = (std::int64_t{x} - kBoardMargin) / areaSize;
+    const std::int64_t cy = (std::int64_t{y} - kBoardMargin) / areaSize;
     if (cx < 0 || cx > boardMax || cy < 0 || cy > boardMax)
         return std::nullopt;
     return QPoint(static_cast<int>(cx), static_cast<int>(cy));

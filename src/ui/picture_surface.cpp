@@ -77,8 +77,6 @@ void PictureSurface::clear()
     update();
 }
 
-void PictureSurface::refresh() { update(); }
-
 void PictureSurface::refresh(const QRegion& changed)
 {
     if (!changed.isEmpty())

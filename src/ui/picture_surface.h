@@ -19,6 +19,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "board_geometry.h"
 class QPainter;
 
 namespace zellwerk {
@@ -27,7 +28,7 @@ class PictureSurface : public QWidget {
     Q_OBJECT
 public:
     // The largest width and height of the image: the 16-bit pixel extent.
-    static constexpr int kMaxImageSide = 32767;
+    static constexpr int kMaxImageSide = kMaxPixelExtent;
 
     explicit PictureSurface(QWidget* parent = nullptr);
 
@@ -47,8 +48,7 @@ public:
     void setShownArea(const QRect& shownArea);
     // Fills the image with the background colour.
     void clear();
-    // Shows the image, or the changed part of it (in surface pixels), on screen.
-    void refresh();
+    // Shows the changed part of the image (in surface pixels) on screen.
     void refresh(const QRegion& changed);
 
     // The persistent image, for drawing; its top-left pixel is imageOrigin() of the surface.

@@ -1,23 +1,17 @@
 #pragma once
 // The fixed design of the main window and the sizes that depend on the board.
 //
-// The design is given in twips; inside the window everything is in pixels at 15 twips per pixel.
+// The design is given in twips; inside the window everything is in pixels (board_geometry.h).
 
 #include <QRect>
 #include <QSize>
 
 #include <algorithm>
 
+#include "board_geometry.h"
+#include "design_rect.h"
+
 namespace zellwerk {
-
-constexpr int kTwipsPerPixel = 15;
-
-// A rectangle of the design, given in twips, in pixels.
-constexpr QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 // Hidden swatches of the dead and live colours.
 inline constexpr QRect kGrayRect = designRect(3240, 720, 615, 495);
@@ -40,9 +34,6 @@ inline constexpr QRect kLblGenRect = designRect(3960, 840, 735, 255);
 constexpr int kWidenedClientWidth = 401 + 21 - 6;
 // Free pixels below the frame.
 constexpr int kBottomMargin = 7;
-
-// The side of the board surface `back` in pixels: (boardMax + 1) * areaSize + 8.
-constexpr int boardPixelSide(int boardMax, int areaSize) { return (boardMax + 1) * areaSize + 8; }
 
 struct WindowGeometry {
     int boardSide = 0;  // width and height of `back`

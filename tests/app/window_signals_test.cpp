@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "temp_dir.h"
+
 namespace zellwerk {
 namespace {
 
@@ -36,11 +38,10 @@ constexpr std::uint64_t bit(int signal) { return std::uint64_t{1} << (signal - 1
 TEST(WindowSignalsTest, IgnoresSIGXFSZAndEndsByATerminationSignalItCatches)
 {
     // A copy in a folder of its own, so that its Config.ini is its own.
-    char name[] = "/tmp/zellwerk-signals-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    const fs::path folder = name;
-    fs::copy_file(ZELLWERK_PATH, folder / "zellwerk");
-    const std::string program = (folder / "zellwerk").string();
+    const test::TempDir folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string program = folder.file("zellwerk");
+    fs::copy_file(ZELLWERK_PATH, program);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -60,7 +61,6 @@ TEST(WindowSignalsTest, IgnoresSIGXFSZAndEndsByATerminationSignalItCatches)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-    fs::remove_all(folder);
 }
 
 }  // namespace

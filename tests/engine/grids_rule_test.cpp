@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "cell_value.h"
 #include "grids.h"
 #include "reference_grids.h"
 
 namespace zellwerk {
 namespace {
 
-struct CellValue {
-    int x;
-    int y;
-    Cell value;
-};
+using test::CellValue;
 
 template <class G>
 void place(G& grids, const std::vector<CellValue>& cells)

@@ -67,19 +67,19 @@ public:
         }
     }
 
-    void setRunControls(bool running) override
+    void runningChanged(bool running) override
     {
         log.push_back(running ? "controls run" : "controls idle");
     }
-    std::string generationText() override { return genText; }
-    void setGenerationText(const std::string& text) override
+    std::string shownGeneration() override { return genText; }
+    void showGeneration(const std::string& text) override
     {
         if (log.empty() || log.back() != "controls run")  // not the reset that starts a run
             generationStarts.push_back(time);
         genText = text;
         log.push_back("gen " + text);
     }
-    void setCountText(const std::string& text) override { log.push_back("count " + text); }
+    void showLiveCount(std::int32_t count) override { log.push_back("count " + std::to_string(count)); }
     void displayAll() override
     {
         log.push_back(*m_running ? "display" : "display, stopping");

@@ -12,7 +12,6 @@
 #include "life_format.h"
 #include "pattern_commands.h"
 #include "reliability_support.h"
-#include "reliability_window.h"
 #include "settings_range.h"
 
 namespace zellwerk::reliability {
@@ -107,8 +106,8 @@ std::string checkWindow(CommandWindow& window)
                std::to_string(state.boardMax);
     if (state.boardMax < 0 || state.boardMax > maxBoardMaxFor(state.areaSize))
         return "boardMax " + std::to_string(state.boardMax) + " does not fit the window";
-    if (window.shownCounts != 1 || window.lastShownCount != state.grids.countLive() ||
-        state.liveCount != window.lastShownCount)
+    if (window.shownCounts.size() != 1 || window.shownCounts.back() != state.grids.countLive() ||
+        state.liveCount != window.shownCounts.back())
         return "the live count was not recounted and shown once";
     return {};
 }
@@ -151,7 +150,8 @@ std::string checkRefused(CommandWindow& window, const RecordingSink& sink, const
 std::string openAndCheck(const QString& path, const BadPatternCase& c)
 {
     const RecordingSink sink;
-    CommandWindow window(c.autoChangeSize);
+    CommandWindow window;
+    window.state().autoChangeSize = c.autoChangeSize;
     drawBoardBefore(window.state().grids);
     onMenuOpen(window, [&path](QWidget*) { return path; });
     if (std::string wrong = checkWindow(window); !wrong.empty())

@@ -1,10 +1,9 @@
 #pragma once
-// Files on disk for the pattern file tests: a temporary folder, raw bytes in and out, and a child
-// process for what the test process itself must not do (lower its limits, drop root).
+// Files on disk for the pattern file tests: a temporary folder (temp_dir.h), raw bytes in and out,
+// and a child process for what the test process itself must not do (lower its limits, drop root).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,26 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "temp_dir.h"
+
 namespace zellwerk::test {
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char name[] = "/tmp/zellwerk-life-test-XXXXXX";
-        if (::mkdtemp(name))
-            m_path = name;
-    }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 inline void writeBytes(const std::string& path, const std::string& bytes)
 {

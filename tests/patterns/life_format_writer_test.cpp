@@ -9,17 +9,13 @@
 
 #include <sys/resource.h>
 
+#include "cell_value.h"
 #include "life_format.h"
 #include "life_format_test_files.h"
 
 namespace zellwerk::test {
 namespace {
 
-struct CellValue {
-    int x;
-    int y;
-    Cell value;
-};
 
 Grids gridsWith(int side, const std::vector<CellValue>& cells)
 {

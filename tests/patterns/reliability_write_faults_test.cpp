@@ -15,7 +15,6 @@
 #include "life_format.h"
 #include "pattern_commands.h"
 #include "reliability_support.h"
-#include "reliability_window.h"
 
 namespace zellwerk::reliability {
 namespace {
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(kFaultCas
 int saveCommandAndReport(const QString& path, int side)
 {
     const RecordingSink sink;
-    CommandWindow window(0);
+    CommandWindow window;
     window.state().boardMax = static_cast<std::int16_t>(side - 1);
     window.state().grids = digitBoard(side, 2);
     onMenuSave(window, [&path](QWidget*) { return path; });

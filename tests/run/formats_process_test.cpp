@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "run_process.h"
+#include "temp_dir.h"
 
 namespace zellwerk::test {
 namespace {
@@ -77,13 +78,7 @@ std::string limitReached(int generations, int live)
 
 class FormatsRunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/zellwerk-formats-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        m_dir = name;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
     static std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
@@ -109,7 +104,8 @@ protected:
         return result;
     }
 
-    fs::path m_dir;
+    TempDir m_temp;
+    const fs::path& m_dir = m_temp.path();
 };
 
 TEST_F(FormatsRunTest, ConvertsBetweenFormats)

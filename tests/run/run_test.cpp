@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "run_process.h"
+#include "temp_dir.h"
 
 namespace zellwerk::test {
 namespace {
@@ -84,17 +85,12 @@ ProcessResult run(std::vector<std::string> arguments, const ProcessInput& input 
 
 class RunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/zellwerk-run-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        m_dir = name;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempDir m_temp;
+    const fs::path& m_dir = m_temp.path();
 };
 
 // ---- Generations ----

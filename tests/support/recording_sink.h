@@ -3,7 +3,9 @@
 // show in a box.
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -35,6 +37,19 @@ public:
     void showMessage(const QString& text, MessageIcon icon, const QString& title) override
     {
         messages.push_back({text, icon, title});
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const RecordedMessage& m : messages)
+            all.append(m.text);
+        return all;
+    }
+    bool allExclamations() const
+    {
+        return std::all_of(messages.begin(), messages.end(),
+                           [](const RecordedMessage& m) { return m.icon == MessageIcon::Exclamation; });
     }
 
     std::vector<RecordedMessage> messages;

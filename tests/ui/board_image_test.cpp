@@ -4,14 +4,12 @@
 #include <random>
 
 #include "board_image.h"
+#include "cell_value.h"
 
 namespace zellwerk {
 namespace {
 
-struct CellValue {
-    int x, y;
-    Cell value;
-};
+using test::CellValue;
 
 struct ImageCase {
     const char* name;
@@ -24,8 +22,7 @@ struct ImageCase {
 Grids boardOf(const ImageCase& c)
 {
     Grids grids(static_cast<std::int16_t>(c.side - 1));
-    for (const CellValue& cell : c.cells)
-        grids.setBoard(cell.x, cell.y, cell.value);
+    test::setCells(grids, c.cells);
     std::mt19937 random(7);
     std::bernoulli_distribution live(c.randomDensity);
     for (int y = 0; y < c.side && c.randomDensity > 0; ++y)

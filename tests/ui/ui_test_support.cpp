@@ -6,15 +6,6 @@
 
 namespace zellwerk::test {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 namespace {
 
 // -1 for a pixel of a gap or margin, else the cell index along that axis.

@@ -12,14 +12,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "frm_main.h"
+#include "frmmain.h"
 #include "messages.h"
 #include "recording_sink.h"
+#include "test_application.h"
 
 namespace zellwerk::test {
-
-// The one QApplication of the test process, created on first use.
-QApplication& application();
 
 // What a test window did with its services.
 struct ServiceLog {

@@ -1,0 +1,180 @@
+#pragma once
+// frmMain: the main window. It shows the board, takes the mouse edits and the board commands,
+// runs the generations and owns the menu bar, the start-up and the end of the program.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include <QMainWindow>
+#include <QPointF>
+
+#include "app_state.h"
+#include "board_drawing.h"
+#include "board_window.h"
+#include "edit_history.h"
+#include "event_pump.h"
+#include "repeat_stop.h"
+#include "population_history.h"
+#include "run_loop.h"
+#include "window_layout.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+
+namespace zellwerk {
+
+class PictureSurface;
+class PopulationGraph;
+
+// What the window does with the settings file and how it ends the program.
+struct MainWindowServices {
+    std::function<void(AppState&)> loadSettings;
+    std::function<void(const AppState&)> saveSettings;
+    // Ends the program at once; it must not return (tests give one that does, to observe it).
+    std::function<void()> endProgram;
+};
+
+// Config.ini through loadSettings and saveSettings, and the end through std::_Exit.
+MainWindowServices defaultMainWindowServices();
+
+class frmMain : public QMainWindow, public BoardWindow, private RunLoopHost {
+    Q_OBJECT
+public:
+    // Builds the window and runs its start-up; the window is not shown yet.
+    explicit frmMain(MainWindowServices services = defaultMainWindowServices(),
+                     QWidget* parent = nullptr);
+
+    // BoardWindow
+    AppState& state() override { return m_state; }
+    void init() override;
+    void displayAll() override;
+    void showLiveCount(std::int32_t count) override;
+    QWidget* dialogOwner() override { return this; }
+
+    // Redraws cell (x, y), 0 <= x, y <= boardMax.
+    void displayPoint(int x, int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectFileAndSettingsCommands();
+    void createPatternMenu();
+    void formLoad();
+    void endProgram();
+
+    void layOutWindow();
+    void refitToFrame();
+    QSize availableClientSize(QSize frame) const;
+    void placeBack(const WindowGeometry& geometry);
+    void createBackScroll();
+    BoardColours boardColours() const;
+    // One step of the cell size up (+1) or down (-1), as the settings dialog would choose it.
+    void zoomBy(int step);
+
+    void cmdStartClick();
+    void cmdStopClick();
+    void hscSpeedChange(int value);
+    void cmdClearClick();
+    void cmdRandomClick();
+    void cmdHantenClick();
+    bool refusedDuringRun();
+    void backMouseDown(int button, QPointF position);
+    void backMouseMove(int buttons, QPointF position);
+    void backMouseUp();
+    void editCell(std::int32_t x, std::int32_t y, int button);
+    void menuEndClick();
+    void menuAboutClick();
+
+    // Undo, redo, single generations, back to the start and the population graph.
+    QMenu* menuNamed(const char* name, const QString& title);
+    void createEditMenu();
+    void createRunMenu();
+    void createViewMenu();
+    SavedState captureState() const;
+    void restoreState(const SavedState& saved);
+    HistoryStep goToStep(HistoryStep step);
+    void asUndoableStep(const std::function<void()>& command);
+    void beginSequence(const SavedState& from, std::int64_t generation);
+    void startAsUndoableStep();
+    void noteCellChange(int x, int y, Cell from, Cell to);
+    void updateHistoryActions();
+    void menuUndoClick();
+    void menuRedoClick();
+    void menuStepClick();
+    void menuBackToStartClick();
+    void menuGraphClick();
+
+    // RunLoopHost (displayAll and showLiveCount above serve the run too)
+    std::uint32_t now() override;
+    void handleEvents(std::uint32_t maxWaitMs) override;
+    void runningChanged(bool running) override;
+    std::string shownGeneration() override;
+    void showGeneration(const std::string& text) override;
+    bool endsRunAt(const Grids& grids) override;
+    void generationMade(std::int32_t liveCount) override;
+
+    MainWindowServices m_services;
+    AppState m_state;
+    std::mt19937_64 m_random;
+    EventPump m_events;
+    bool m_shownBefore = false;
+    RepeatStop m_repeatStop;
+
+    QWidget* m_client = nullptr;
+    PictureSurface* m_back = nullptr;
+    QScrollArea* m_backScroll = nullptr;  // made when a board first does not fit the screen
+    QSize m_backViewport;                 // the part of `back` the scroll area shows
+    WindowGeometry m_geometry;            // the layout in place
+    QSize m_fittedFrame;                  // the frame's extent the layout was fitted to
+    PictureSurface* m_gray = nullptr;
+    PictureSurface* m_orange = nullptr;
+    QGroupBox* m_fraCommand = nullptr;
+    QPushButton* m_cmdStart = nullptr;
+    QPushButton* m_cmdStop = nullptr;
+    QPushButton* m_cmdClear = nullptr;
+    QPushButton* m_cmdRandom = nullptr;
+    QPushButton* m_cmdHanten = nullptr;
+    QLabel* m_lblCount = nullptr;
+    QScrollBar* m_hscSpeed = nullptr;
+    QLabel* m_lblSpeed = nullptr;
+    QLabel* m_lblGen = nullptr;
+
+    QAction* m_menuOpen = nullptr;
+    QAction* m_menuSave = nullptr;
+    QAction* m_menuEnd = nullptr;
+    QAction* m_menuCustom = nullptr;
+    QAction* m_menuAbout = nullptr;
+    QAction* m_menuStopOnRepeat = nullptr;
+    QAction* m_menuPatterns = nullptr;
+
+    EditHistory m_history;
+    // The board, its size and generation 0 that the last run or series of single generations
+    // started from; none before the first.
+    std::optional<SavedState> m_startState;
+    // The board changed last by a generation: the next single generation continues that series.
+    bool m_stepsContinue = false;
+    PopulationHistory m_population;
+    PopulationGraph* m_graph = nullptr;
+    QAction* m_menuUndo = nullptr;
+    QAction* m_menuRedo = nullptr;
+    QAction* m_menuStep = nullptr;
+    QAction* m_menuBackToStart = nullptr;
+    QAction* m_menuGraph = nullptr;
+    QAction* m_menuZoomIn = nullptr;
+    QAction* m_menuZoomOut = nullptr;
+};
+
+}  // namespace zellwerk

@@ -1,0 +1,99 @@
+// frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
+// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph).
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "frmmain.h"
+#include "pattern_commands.h"
+#include "sample_patterns.h"
+
+namespace zellwerk {
+
+namespace {
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& text,
+                    const QList<QKeySequence>& shortcuts)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(shortcuts);
+    return action;
+}
+
+}  // namespace
+
+// The menu of the menu bar with that object name, added after the others when there is none yet.
+QMenu* frmMain::menuNamed(const char* name, const QString& title)
+{
+    if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        return menu;
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void frmMain::createEditMenu()
+{
+    QMenu* menu = menuNamed("menuEdit", QStringLiteral("編集(&E)"));
+    m_menuUndo = addCommand(menu, "menuUndo", QStringLiteral("元に戻す(&U)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_menuRedo = addCommand(menu, "menuRedo", QStringLiteral("やり直し(&R)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_menuUndo, &QAction::triggered, this, &frmMain::menuUndoClick);
+    connect(m_menuRedo, &QAction::triggered, this, &frmMain::menuRedoClick);
+}
+
+void frmMain::createRunMenu()
+{
+    QMenu* menu = menuNamed("menuRun", QStringLiteral("実行(&R)"));
+    m_menuStep = addCommand(menu, "menuStep", QStringLiteral("1世代進める(&N)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    m_menuBackToStart = addCommand(menu, "menuBackToStart", QStringLiteral("開始時に戻す(&B)"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    connect(m_menuStep, &QAction::triggered, this, &frmMain::menuStepClick);
+    connect(m_menuBackToStart, &QAction::triggered, this, &frmMain::menuBackToStartClick);
+    menu->addSeparator();
+    m_menuStopOnRepeat = menu->addAction(QStringLiteral("繰り返しで停止"));
+    m_menuStopOnRepeat->setObjectName(QStringLiteral("menuStopOnRepeat"));
+    m_menuStopOnRepeat->setCheckable(true);
+    connect(m_menuStopOnRepeat, &QAction::toggled, this,
+            [this](bool checked) { m_state.stopOnRepeat = checked; });
+}
+
+void frmMain::createViewMenu()
+{
+    QMenu* menu = menuNamed("menuView", QStringLiteral("表示(&V)"));
+    m_menuZoomIn = addCommand(menu, "menuZoomIn", QStringLiteral("拡大"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_menuZoomOut = addCommand(menu, "menuZoomOut", QStringLiteral("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(m_menuZoomIn, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(1); }); });
+    connect(m_menuZoomOut, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(-1); }); });
+    menu->addSeparator();
+    m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    connect(m_menuGraph, &QAction::triggered, this, &frmMain::menuGraphClick);
+}
+
+// Each sample opens as Open opens the file it names.
+void frmMain::createPatternMenu()
+{
+    QMenu* menuPatterns = menuBar()->addMenu(QStringLiteral("パターン(&P)"));
+    menuPatterns->setObjectName(QStringLiteral("menuPatterns"));
+    m_menuPatterns = menuPatterns->menuAction();
+    const std::vector<SamplePattern> samples = samplePatterns();
+    if (samples.empty())
+        menuPatterns->addAction(QStringLiteral("パターンが見つかりません"))->setEnabled(false);
+    for (const SamplePattern& sample : samples) {
+        QAction* item = menuPatterns->addAction(QString(sample.name).replace(u'&', QStringLiteral("&&")));
+        const QString path = sample.path;
+        connect(item, &QAction::triggered, this,
+                [this, path] {
+                    asUndoableStep([this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); });
+                });
+    }
+}
+
+}  // namespace zellwerk

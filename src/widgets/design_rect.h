@@ -1,0 +1,15 @@
+#pragma once
+// A rectangle of a window's design, given in twips, in pixels.
+
+#include <QRect>
+
+#include "board_geometry.h"
+
+namespace zellwerk {
+
+constexpr QRect designRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+}  // namespace zellwerk

@@ -1,7 +1,0 @@
-# Config.ini against bad input and failing writes: the fuzz corpus, write faults, hostile files.
-include(${PROJECT_SOURCE_DIR}/tests/patterns/reliability_support.cmake)
-zellwerk_add_test(settings_reliability_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability_corpus_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/reliability_write_faults_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/bad_input_settings_test.cpp
-  LIBS zellwerk_fuzz_checks zellwerk_reliability_support zellwerk_settings)
