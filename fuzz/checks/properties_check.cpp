@@ -68,10 +68,10 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
     return encoder(text);
 }
 
-// The file's lines as the format defines them: a byte order mark first belongs to no line and
-// tells UTF-16 and its byte order (else the system code page); lines end at CR LF, LF or CR; a
-// final line end adds no line. A file with a NUL unit, or UTF-16 of an odd length, is no text.
-FileContent splitFile(const QByteArray& data)
+// The file's format, without its lines: a byte order mark first belongs to no line and tells
+// UTF-16 and its byte order (else the system code page). A file with a NUL unit, or UTF-16 of an
+// odd length, is no text.
+FileContent fileFormat(const QByteArray& data)
 {
     FileContent content;
     if (data.startsWith("\xFF\xFE"))
@@ -84,8 +84,17 @@ FileContent splitFile(const QByteArray& data)
     content.isText = units.whole();
     for (qsizetype i = 0; content.isText && i < units.count(); ++i)
         content.isText = units.at(i) != 0;
+    return content;
+}
+
+// The file's lines as the format defines them: lines end at CR LF, LF or CR; a final line end adds
+// no line. A file that is no text has none.
+FileContent splitFile(const QByteArray& data)
+{
+    FileContent content = fileFormat(data);
     if (!content.isText)
         return content;
+    const Units units(data, content.byteOrderMark.size(), content.encoding);
 
     QStringDecoder decoder(content.encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
@@ -155,7 +164,7 @@ FileLine entryLine(const Properties& properties, std::int32_t index, QStringConv
     return {encoded(text, encoding), text};
 }
 
-// The copy store should write: each held key's first candidate line rewritten from its entry,
+// The file store should write: each held key's first candidate line rewritten from its entry,
 // every other line as it was, then the entries without a line in table order.
 FileContent expectedStore(const FileContent& file, const Properties& properties)
 {
@@ -209,64 +218,66 @@ bool everyEntryLineIsCandidate(const Properties& properties)
 std::string text(const QString& value) { return value.toStdString(); }
 
 // A file that is no text: load and store both give 0, and the store leaves it as it was.
-std::string checkRefused(Properties& properties, std::int16_t loaded, const QString& copy, const QByteArray& input)
+std::string checkRefused(Properties& properties, std::int16_t loaded, const QString& path, const QByteArray& input)
 {
     if (loaded != 0)
         return "load of a file that is no text did not give 0";
     if (properties.count() != 0)
         return "the refused load added entries";
     properties.setProperty(QStringLiteral("Size"), kSetValue);
-    if (properties.store(copy, kCommentMark) != 0)
+    if (properties.store(path, kCommentMark) != 0)
         return "store into a file that is no text did not give 0";
-    if (readBytes(copy) != input)
+    if (readBytes(path) != input)
         return "the refused store changed the file";
     return {};
 }
 
 }  // namespace
 
-bool isNoText(std::string_view data) { return !splitFile(QByteArray(data.data(), qsizetype(data.size()))).isText; }
+bool isNoText(std::string_view data)
+{
+    return !fileFormat(QByteArray::fromRawData(data.data(), qsizetype(data.size()))).isText;
+}
 
 std::string checkPropertiesStore(std::string_view data)
 {
-    const QString source = scratchPath("source.ini");
-    const QString copy = scratchPath("copy.ini");
-    if (!writeBytes(source, data) || !writeBytes(copy, data))
-        return "could not write the scratch files";
+    const QString path = scratchPath("properties.ini");
+    if (!writeBytes(path, data))
+        return "could not write the scratch file";
 
     const QByteArray input(data.data(), qsizetype(data.size()));
     const FileContent file = splitFile(input);
     Properties properties;
-    const std::int16_t loaded = properties.load(source, kCommentMark);
+    const std::int16_t loaded = properties.load(path, kCommentMark);
     if (!file.isText)
-        return checkRefused(properties, loaded, copy, input);
+        return checkRefused(properties, loaded, path, input);
     if (loaded != 1)
         return "load of a regular text file did not give 1";
     const QString key = keyToSet(properties);
     properties.setProperty(key, kSetValue);
 
-    if (properties.store(copy, kCommentMark) != 1)
+    if (properties.store(path, kCommentMark) != 1)
         return "store did not give 1";
-    const QByteArray stored = readBytes(copy);
+    const QByteArray stored = readBytes(path);
     const FileContent expected = expectedStore(file, properties);
     if (stored != joinFile(expected))
-        return "the stored copy differs from the input with its held lines rewritten";
+        return "the stored file differs from the input with its held lines rewritten";
 
     // Storing again rewrites every entry's line in place, unless the line of an entry is one store
-    // never rewrites (it appends another each time), or the copy ends in an empty line, which a
+    // never rewrites (it appends another each time), or the file ends in an empty line, which a
     // read takes for the line end of the line before it (one empty line goes per store).
     if (everyEntryLineIsCandidate(properties) && !expected.lines.last().bytes.isEmpty()) {
-        if (properties.store(copy, kCommentMark) != 1)
+        if (properties.store(path, kCommentMark) != 1)
             return "the second store did not give 1";
-        if (readBytes(copy) != stored)
+        if (readBytes(path) != stored)
             return "storing twice gave other bytes than storing once";
     }
 
     Properties reloaded;
-    if (reloaded.load(copy, kCommentMark) != 1)
-        return "load of the stored copy did not give 1";
+    if (reloaded.load(path, kCommentMark) != 1)
+        return "load of the stored file did not give 1";
     if (reloaded.count() != properties.count())
-        return "the stored copy loads " + std::to_string(reloaded.count()) + " keys, expected " +
+        return "the stored file loads " + std::to_string(reloaded.count()) + " keys, expected " +
                std::to_string(properties.count());
     for (std::int32_t i = 0; i < properties.count(); ++i) {
         const QString entryKey = properties.key(i);

@@ -1,9 +1,9 @@
 #pragma once
 // What Properties promises, checked on any bytes taken as a key=value file: load it, set one key,
-// store into a copy of the file. The copy holds, in the file's encoding with CR LF between lines,
-// every line the store keeps byte for byte, each held key's first candidate line rewritten and the
-// keys without a line appended; storing again gives the same bytes; and loading the copy gives back
-// every key with its value, the one set included. A file that is no text (a NUL unit, UTF-16 of an
+// store into the file. The file then holds, in its encoding with CR LF between lines, every line
+// the store keeps byte for byte, each held key's first candidate line rewritten and the keys
+// without a line appended; storing again gives the same bytes; and loading the file again gives
+// back every key with its value, the one set included. A file that is no text (a NUL unit, UTF-16 of an
 // odd length) is refused by load and store and stays as it was.
 
 #include <string>

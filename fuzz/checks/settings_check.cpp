@@ -43,17 +43,48 @@ std::string outside(const char* field, int value, int low, int high)
            std::to_string(high);
 }
 
+// The persisted settings of AppState, by name.
+struct SettingField {
+    const char* name;
+    std::int16_t AppState::*field;
+};
+
+constexpr SettingField kSettingFields[] = {
+    {"boardMax", &AppState::boardMax}, {"areaSize", &AppState::areaSize}, {"areaR", &AppState::areaR},
+    {"areaG", &AppState::areaG},       {"areaB", &AppState::areaB},       {"waitMs", &AppState::waitMs},
+    {"autoChangeSize", &AppState::autoChangeSize},
+};
+
 std::string settingsText(const AppState& s)
 {
-    return "boardMax " + std::to_string(s.boardMax) + ", areaSize " + std::to_string(s.areaSize) + ", colour " +
-           std::to_string(s.areaR) + "/" + std::to_string(s.areaG) + "/" + std::to_string(s.areaB) +
-           ", wait " + std::to_string(s.waitMs) + ", autoChangeSize " + std::to_string(s.autoChangeSize);
+    std::string text;
+    for (const SettingField& setting : kSettingFields)
+        text += std::string(setting.name) + " " + std::to_string(s.*setting.field) + ", ";
+    return text + "stopOnRepeat " + std::to_string(s.stopOnRepeat);
 }
 
 bool sameSettings(const AppState& a, const AppState& b)
 {
-    return a.boardMax == b.boardMax && a.areaSize == b.areaSize && a.areaR == b.areaR && a.areaG == b.areaG &&
-           a.areaB == b.areaB && a.waitMs == b.waitMs && a.autoChangeSize == b.autoChangeSize;
+    for (const SettingField& setting : kSettingFields)
+        if (a.*setting.field != b.*setting.field)
+            return false;
+    return a.stopOnRepeat == b.stopOnRepeat;
+}
+
+const AppState& defaultState()
+{
+    static const AppState defaults;
+    return defaults;
+}
+
+// The state with the built-in settings again. The checks keep their states for the whole process
+// and reset only the settings, so an input costs no new board.
+AppState& withDefaultSettings(AppState& state)
+{
+    for (const SettingField& setting : kSettingFields)
+        state.*setting.field = defaultState().*setting.field;
+    state.stopOnRepeat = defaultState().stopOnRepeat;
+    return state;
 }
 
 // A file that is no text: refused at start with the read message (defaults kept) and at close
@@ -63,7 +94,7 @@ std::string checkRefusedFile(const CountingSink& messages, const AppState& loade
 {
     if (messages.count() != 1 || messages.last() != kReadError)
         return "loading a file that is no text did not show the read message alone";
-    if (!sameSettings(loaded, AppState{}))
+    if (!sameSettings(loaded, defaultState()))
         return "loading a file that is no text changed the settings: " + settingsText(loaded);
     saveSettings(loaded, path);
     if (messages.count() != 2 || messages.last() != kUpdateError)
@@ -99,7 +130,8 @@ std::string checkSettingsLoad(std::string_view data)
         return "could not write the scratch file";
     CountingSink messages;
 
-    AppState loaded;
+    static AppState loadedState;
+    AppState& loaded = withDefaultSettings(loadedState);
     loadSettings(loaded, path);
     if (isNoText(data))
         return checkRefusedFile(messages, loaded, path, data);
@@ -111,7 +143,8 @@ std::string checkSettingsLoad(std::string_view data)
     saveSettings(loaded, path);
     if (messages.count() != 0)
         return "saving showed: " + messages.last();
-    AppState again;
+    static AppState againState;
+    AppState& again = withDefaultSettings(againState);
     loadSettings(again, path);
     if (!sameSettings(loaded, again))
         return "saved and loaded again: " + settingsText(again) + ", expected " + settingsText(loaded);

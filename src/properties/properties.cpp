@@ -180,11 +180,11 @@ std::int16_t Properties::deleteProperty(QString key)
 
 std::int16_t Properties::load(QString filePath, QString header)
 {
-    if (!fileExists(filePath))
-        return 2;
+    // Whether anything is there is asked only when the file cannot be read, so that the usual case
+    // examines the path once.
     QByteArray data;
     if (!textlines::readRegularFile(filePath, data))
-        return 0;
+        return fileExists(filePath) ? 0 : 2;
     textlines::Splitter splitter(std::move(data));
     if (!splitter.isText())
         return 0;
@@ -211,10 +211,11 @@ std::int16_t Properties::store(QString filePath, QString header, QString iniForm
     // The file as it stands, or as it would be created from iniFormat. The file is written once,
     // with its final content, so a failure leaves no half-made file behind.
     QByteArray data;
-    if (!fileExists(filePath))
+    if (!textlines::readRegularFile(filePath, data)) {
+        if (fileExists(filePath))
+            return 0;
         data = textlines::lineFromText(iniFormat, textlines::Encoding::System).bytes;
-    else if (!textlines::readRegularFile(filePath, data))
-        return 0;
+    }
     textlines::Splitter splitter(std::move(data));
     if (!splitter.isText())
         return 0;  // a file that could not be written back as it is stays untouched

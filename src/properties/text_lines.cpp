@@ -6,7 +6,12 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zellwerk::textlines {
 
@@ -43,11 +48,31 @@ QByteArray encode(const QString& text, Encoding encoding)
     return encoder(text);
 }
 
-bool isRegularFileWithin(const QString& path, qint64 maxBytes)
+// The rest of the file at fd into data, read into one buffer of the size the file had when it was
+// examined (plus one byte, so that the end shows at once); false on a read error or when the file
+// has grown beyond kMaxFileBytes.
+bool readToEnd(int fd, qint64 expectedBytes, QByteArray& data)
 {
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-           status.st_size <= maxBytes;
+    QByteArray bytes(qsizetype(expectedBytes) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > kMaxFileBytes)
+                return false;
+            bytes.resize(std::min(size * 2, qsizetype(kMaxFileBytes) + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        size += got;
+    }
+    bytes.truncate(size);
+    data = std::move(bytes);
+    return true;
 }
 
 }  // namespace
@@ -119,15 +144,19 @@ Line Splitter::next()
 
 Line lineFromText(const QString& text, Encoding encoding) { return Line{encode(text, encoding), text}; }
 
+// Plain system calls: a file of a few hundred bytes costs one stat, one open, two reads and a close.
 bool readRegularFile(const QString& path, QByteArray& data)
 {
-    if (!isRegularFileWithin(path, kMaxFileBytes))
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxFileBytes)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    data = file.readAll();
-    return file.error() == QFileDevice::NoError && data.size() <= kMaxFileBytes;
+    const bool read = readToEnd(fd, status.st_size, data);
+    ::close(fd);
+    return read;
 }
 
 QByteArray joinLines(const Content& content)
