@@ -21,20 +21,6 @@ namespace {
 // As many links as the kernel follows before it gives ELOOP.
 constexpr int kMostLinksFollowed = 40;
 
-bool writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -94,7 +80,7 @@ AtomicWriteResult writeStream(const std::string& path, mode_t kind, const QByteA
     }
     if (fd < 0)
         return AtomicWriteResult::CannotOpen;
-    const bool written = writeAll(fd, bytes.constData(), std::size_t(bytes.size()));
+    const bool written = writeAllTo(fd, bytes.constData(), std::size_t(bytes.size()));
     return ::close(fd) == 0 && written ? AtomicWriteResult::Written : AtomicWriteResult::WriteFailed;
 }
 
@@ -132,7 +118,7 @@ AtomicWriteResult replaceRegularFile(const std::string& target, const struct sta
     }
     if (old != nullptr)
         takeOverOwnerAndMode(fd, *old);
-    const bool written = writeAll(fd, bytes.constData(), std::size_t(bytes.size())) && ::fsync(fd) == 0;
+    const bool written = writeAllTo(fd, bytes.constData(), std::size_t(bytes.size())) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     AtomicWriteResult result = AtomicWriteResult::Written;
     if (!written || !closed)
@@ -179,6 +165,20 @@ AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& b
     if (!followLinks(target))
         return AtomicWriteResult::LinkLoop;
     return replaceRegularFile(target, &status, bytes);
+}
+
+bool writeAllTo(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 }  // namespace zellwerk

@@ -4,6 +4,8 @@
 // What is not a regular file is never renamed over: a stream (a character device, a FIFO, a socket)
 // is written to as it is, and anything else is refused.
 
+#include <cstddef>
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,5 +32,9 @@ enum class FifoReader { Wait, MustBeThere };
 // The next save to a folder removes what an earlier one, killed before it could, left behind.
 AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
                                         FifoReader fifoReader = FifoReader::MustBeThere);
+
+// Writes all of data to fd, again after an interrupted write; false on any failure (a closed
+// pipe, a full disk). SIGPIPE must be ignored for a closed pipe to be reported here.
+bool writeAllTo(int fd, const char* data, std::size_t size);
 
 }  // namespace zellwerk

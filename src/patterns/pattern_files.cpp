@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 
+#include "atomic_file.h"
 #include "life_format.h"
 #include "numbers.h"
 #include "plaintext_format.h"

@@ -1,25 +1,11 @@
 #include "standard_output.h"
 
-#include <cerrno>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zellwerk {
+#include "atomic_file.h"
 
-bool writeAllTo(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
+namespace zellwerk {
 
 bool writeStandardOutput(const char* data, std::size_t size) { return writeAllTo(STDOUT_FILENO, data, size); }
 

@@ -6,10 +6,8 @@
 
 namespace zellwerk {
 
-// Writes all of data to fd; false on any failure (a closed pipe, a full disk).
+// Writes all of data to standard output; false on any failure (a closed pipe, a full disk).
 // SIGPIPE must be ignored so that a closed pipe is reported here instead of ending the process.
-bool writeAllTo(int fd, const char* data, std::size_t size);
-// The same to standard output.
 bool writeStandardOutput(const char* data, std::size_t size);
 
 // The descriptor of standard output or standard error when path names the same file, else -1.
