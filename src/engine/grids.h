@@ -66,6 +66,7 @@ public:
     // past the side 0): the cells holding 1, and the cells holding other values (nullptr when
     // there are none). For copying and hashing whole boards.
     int words() const { return m_words; }
+    std::size_t stride() const { return m_stride; }  // words from one row to the next
     const std::uint64_t* liveRow(int y) const { return m_board.data() + rowStart(y); }
     const std::uint64_t* otherRow(int y) const
     {
