@@ -184,6 +184,19 @@ void Grids::setBoard(int x, int y, Cell value)
     }
 }
 
+void Grids::setLiveRow(int y, const std::uint64_t* ones)
+{
+    detachNext();
+    Word* row = m_board.data() + rowStart(y);
+    m_live -= std::int32_t(countBits(row, std::size_t(m_words)));
+    std::copy_n(ones, m_words, row);
+    if (m_side % kBits != 0)
+        row[m_words - 1] &= (Word{1} << (m_side % kBits)) - 1;
+    m_live += std::int32_t(countBits(row, std::size_t(m_words)));
+    if (!m_boardOthers.empty())
+        std::fill_n(m_boardOthers.begin() + std::ptrdiff_t(rowStart(y)), m_words, 0);
+}
+
 void Grids::clearBoard()
 {
     detachNext();

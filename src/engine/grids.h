@@ -72,6 +72,14 @@ public:
     {
         return m_mayHoldOthers ? m_boardOthers.data() + rowStart(y) : nullptr;
     }
+    // The values of row y's cells, read where otherRow(y) has a bit (nullptr when it is nullptr).
+    const Cell* valueRow(int y) const
+    {
+        return m_mayHoldOthers ? m_otherValues.data() + std::size_t(y) * m_side : nullptr;
+    }
+    // Row y of the board from `ones` (`words()` words, bits past the side ignored): 1 where a bit is
+    // set, 0 elsewhere. The same as setBoard for every cell of the row, a word at a time.
+    void setLiveRow(int y, const std::uint64_t* ones);
 
 private:
     using Word = std::uint64_t;

@@ -6,6 +6,7 @@ zellwerk_add_test(engine_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/grids_rule_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grids_compare_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grids_rows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kernel_paths_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scripted_host.h

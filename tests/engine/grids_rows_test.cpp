@@ -1,0 +1,88 @@
+// Reading and writing the board a row of words at a time agrees with reading and writing it cell
+// by cell.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "grids.h"
+
+namespace zellwerk {
+namespace {
+
+Grids randomBoard(int side, std::mt19937& random)
+{
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            grids.setBoard(x, y, random() % 3 == 0 ? 1 : random() % 20 == 0 ? Cell(2 + random() % 8) : 0);
+    return grids;
+}
+
+void expectSameBoard(const Grids& got, const Grids& want)
+{
+    for (int y = 0; y < want.side(); ++y)
+        for (int x = 0; x < want.side(); ++x)
+            ASSERT_EQ(got.board(x, y), want.board(x, y)) << x << "," << y;
+    EXPECT_EQ(got.countLive(), want.countLive());
+}
+
+TEST(GridsRows, ReadRowsAgreeWithTheCells)
+{
+    std::mt19937 random(21);
+    for (int side : {1, 63, 64, 65, 130}) {
+        SCOPED_TRACE(side);
+        const Grids grids = randomBoard(side, random);
+        for (int y = 0; y < side; ++y) {
+            const std::uint64_t* ones = grids.liveRow(y);
+            const std::uint64_t* others = grids.otherRow(y);
+            for (int x = 0; x < side; ++x) {
+                const Cell value = grids.board(x, y);
+                EXPECT_EQ((ones[x / 64] >> (x % 64)) & 1u, value == 1 ? 1u : 0u);
+                const bool other = others && ((others[x / 64] >> (x % 64)) & 1u);
+                EXPECT_EQ(other, value != 0 && value != 1);
+                if (other) {
+                    EXPECT_EQ(grids.valueRow(y)[x], value);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Grids(9).valueRow(0), nullptr);  // no other value yet
+}
+
+TEST(GridsRows, WrittenRowsAgreeWithCellByCellWrites)
+{
+    std::mt19937 random(22);
+    for (int side : {1, 63, 64, 65, 130}) {
+        SCOPED_TRACE(side);
+        Grids byRows = randomBoard(side, random);
+        byRows.computeNext();
+        byRows.copyNext();  // nextBoard now reads as the board: a row written must not change it
+        const Grids before = byRows;
+        Grids byCells = byRows;
+        const int words = byRows.words();
+        std::vector<std::uint64_t> row(static_cast<std::size_t>(words));
+        for (int y = 0; y < side; y += 2) {
+            for (std::uint64_t& word : row)
+                word = (std::uint64_t(random()) << 32) | random();  // bits past the side too
+            byRows.setLiveRow(y, row.data());
+            for (int x = 0; x < side; ++x)
+                byCells.setBoard(x, y, Cell((row[std::size_t(x / 64)] >> (x % 64)) & 1u));
+        }
+        expectSameBoard(byRows, byCells);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_EQ(byRows.nextBoard(x, y), before.board(x, y));
+        EXPECT_EQ(byRows.hasChanged(), byCells.hasChanged());
+        byRows.computeNext();
+        byCells.computeNext();
+        byRows.copyNext();
+        byCells.copyNext();
+        expectSameBoard(byRows, byCells);
+    }
+}
+
+}  // namespace
+}  // namespace zellwerk
