@@ -349,10 +349,21 @@ LifeReadError LifeReader::readSideLine(SideLine& sideLine)
 LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
 {
     grid = LoadedGrid(side);
+    return readRows(grid.side(), [&grid](int y, const std::uint8_t* digits) {
+        for (int x = 0; x < grid.side(); ++x)
+            if (digits[x] != 0)
+                grid.setCell(x, y, digits[x]);
+    });
+}
+
+LifeReadError LifeReader::readRows(int side, const RowSink& sink)
+{
     if (m_error != LifeReadError::None)
         return m_error;
-    const std::size_t keep = static_cast<std::size_t>(grid.side()) * kMaxBytesPerCharacter;
-    for (int y = 0; y < grid.side(); ++y) {
+    side = std::max(side, 0);
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(side));
+    const std::size_t keep = static_cast<std::size_t>(side) * kMaxBytesPerCharacter;
+    for (int y = 0; y < side; ++y) {
         m_row.clear();
         const bool hasLine = readLine([this, keep](std::string_view piece) {
             m_row.append(piece.substr(0, keep - std::min(keep, m_row.size())));
@@ -361,20 +372,22 @@ LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
             return m_error;
         if (!hasLine)
             break;
-        fillRow(y, grid.side(), grid);
+        std::fill(digits.begin(), digits.end(), 0);
+        fillRow(side, digits.data());
+        sink(y, digits.data());
     }
     return LifeReadError::None;
 }
 
-// Row y of grid from the kept start of its row line, m_row.
-void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
+// A row's digits from the kept start of its row line, m_row.
+void LifeReader::fillRow(int side, std::uint8_t* digits) const
 {
     // While the bytes are ASCII, each is one character; the first other byte needs the decoder.
     const int length = static_cast<int>(std::min(m_row.size(), static_cast<std::size_t>(side)));
     int x = 0;
     for (; x < length && static_cast<unsigned char>(m_row[x]) < 0x80; ++x)
         if (m_row[x] >= '1' && m_row[x] <= '9')
-            grid.setCell(x, y, static_cast<std::uint8_t>(m_row[x] - '0'));
+            digits[x] = static_cast<std::uint8_t>(m_row[x] - '0');
     if (x == length)
         return;
 
@@ -388,7 +401,7 @@ void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;  // one character outside the Basic Multilingual Plane
         else if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-            grid.setCell(x, y, static_cast<std::uint8_t>(c.unicode() - '0'));
+            digits[x] = static_cast<std::uint8_t>(c.unicode() - '0');
     }
 }
 

@@ -110,6 +110,10 @@ public:
     // their value and every other character 0. Short and missing rows stay 0; reading stops after
     // row side - 1, so lines after it are never read. The grid takes side * side bytes.
     LifeReadError readRows(int side, LoadedGrid& grid);
+    // The same rows handed one at a time to `sink` as `side` digit values 0 to 9 (rows that are
+    // missing are not handed over), in a buffer of one row: side bytes whatever the board's size.
+    using RowSink = std::function<void(int y, const std::uint8_t* digits)>;
+    LifeReadError readRows(int side, const RowSink& sink);
 
 private:
     using PieceSink = std::function<void(std::string_view)>;
@@ -117,7 +121,7 @@ private:
     LifeReadError openDescriptor(int fd, bool owned);
     bool fill();
     bool readLine(const PieceSink& sink);
-    void fillRow(int y, int side, LoadedGrid& grid) const;
+    void fillRow(int side, std::uint8_t* digits) const;
 
     int m_fd = -1;
     bool m_ownsFd = false;

@@ -1,5 +1,9 @@
 #include "life_board.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <QFile>
 
 #include <unistd.h>
@@ -72,14 +76,21 @@ std::string loadLifeBoard(const std::string& input, Grids& grids)
     if (const std::string refusal = sideError(sideLine); !refusal.empty())
         return withName(name, refusal);
 
-    LoadedGrid loaded;
-    if ((error = reader.readRows(sideLine.boardMax + 1, loaded)) != LifeReadError::None)
-        return withName(name, lifeReadErrorMessage(error).toStdString());
-    grids.create(sideLine.boardMax);
-    for (int y = 0; y < loaded.side(); ++y)
+    // Row by row into grids of their own, handed over whole once every row has been read.
+    Grids loaded(sideLine.boardMax);
+    std::vector<std::uint64_t> ones(static_cast<std::size_t>(loaded.words()));
+    error = reader.readRows(sideLine.boardMax + 1, [&](int y, const std::uint8_t* digits) {
+        std::fill(ones.begin(), ones.end(), 0);
         for (int x = 0; x < loaded.side(); ++x)
-            if (const Cell value = loaded.cell(x, y); value != 0)
-                grids.setBoard(x, y, value);
+            ones[static_cast<std::size_t>(x / 64)] |= std::uint64_t(digits[x] == 1) << (x % 64);
+        loaded.setLiveRow(y, ones.data());
+        for (int x = 0; x < loaded.side(); ++x)
+            if (digits[x] > 1)
+                loaded.setBoard(x, y, digits[x]);
+    });
+    if (error != LifeReadError::None)
+        return withName(name, lifeReadErrorMessage(error).toStdString());
+    grids = std::move(loaded);
     return {};
 }
 
