@@ -4,6 +4,9 @@
 // What is not a regular file is never renamed over: a stream (a character device, a FIFO, a socket)
 // is written to as it is, and anything else is refused.
 
+#include <functional>
+#include <string_view>
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,6 +32,16 @@ enum class FifoReader { Wait, MustBeThere };
 // links is refused rather than split or rewritten in place (an interrupted rewrite would tear it).
 // The next save to a folder removes what an earlier one, killed before it could, left behind.
 AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
+                                        FifoReader fifoReader = FifoReader::MustBeThere);
+
+// Takes the next piece of a file's content (the same type as the pattern writers' PutBytes).
+using PutBytes = std::function<void(std::string_view piece)>;
+// Makes a file's content by handing it to `put` piece by piece, in order.
+using WriteContent = std::function<void(const PutBytes& put)>;
+
+// The same, the content written as it is made, so that no more than a piece of it is held at once.
+// After a failed write the rest of the pieces are dropped.
+AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
                                         FifoReader fifoReader = FifoReader::MustBeThere);
 
 }  // namespace zellwerk

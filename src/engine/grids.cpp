@@ -17,6 +17,9 @@ constexpr std::size_t kLeadWords = kRowAlignWords;
 
 std::size_t roundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
+// The value plane's bytes for a board of `side` cells per side: four bits a cell.
+std::size_t valueBytes(int side) { return (std::size_t(side) * std::size_t(side) + 1) / 2; }
+
 }  // namespace
 
 Grids::Grids(std::int16_t boardMax) { create(boardMax); }
@@ -36,7 +39,8 @@ void Grids::create(std::int16_t boardMax)
     m_next.assign(planeWords(), 0);
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
-    std::vector<Cell>().swap(m_otherValues);
+    std::vector<std::uint8_t>().swap(m_otherValues);
+    m_rareValues.clear();
     m_mayHoldOthers = false;
     m_nextIsBoard = false;
     m_live = m_nextLive = 0;
@@ -78,10 +82,25 @@ void Grids::resizeBoard(std::int16_t boardMax)
     if (!m_mayHoldOthers)
         return;
     m_changedKnown = false;
-    m_otherValues.assign(std::size_t(m_side) * m_side, 0);
+    m_otherValues.assign(valueBytes(m_side), 0);
     for (int y = 0; y < overlap; ++y)
-        std::copy_n(old.m_otherValues.begin() + std::ptrdiff_t(y) * old.m_side, overlap,
-                    m_otherValues.begin() + std::ptrdiff_t(y) * m_side);
+        for (int x = 0; x < overlap; ++x) {
+            const std::size_t from = std::size_t(y) * std::size_t(old.m_side) + std::size_t(x);
+            if (old.bit(old.m_boardOthers, x, y))
+                setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), old.otherValue(from));
+        }
+}
+
+void Grids::setOtherValue(std::size_t index, Cell value)
+{
+    const bool direct = value >= 2 && value <= 15;
+    std::uint8_t& pair = m_otherValues[index / 2];
+    const unsigned shift = index % 2 * 4;
+    pair = std::uint8_t((pair & ~(15u << shift)) | (unsigned(direct ? value : 0) << shift));
+    if (direct)
+        m_rareValues.erase(index);
+    else
+        m_rareValues[index] = value;
 }
 
 void Grids::computeRows(BandWorkers* workers)
@@ -177,8 +196,8 @@ void Grids::setBoard(int x, int y, Cell value)
     } else if (value != 0) {
         makeOtherPlanes();
         if (m_otherValues.empty())
-            m_otherValues.assign(std::size_t(m_side) * m_side, 0);
-        m_otherValues[std::size_t(y) * m_side + x] = value;
+            m_otherValues.assign(valueBytes(m_side), 0);
+        setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), value);
         m_boardOthers[word] |= bit;
         m_mayHoldOthers = true;
     }
@@ -203,6 +222,7 @@ void Grids::clearBoard()
     std::fill(m_board.begin(), m_board.end(), 0);
     std::fill(m_boardOthers.begin(), m_boardOthers.end(), 0);
     std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
+    m_rareValues.clear();
     m_mayHoldOthers = false;
     m_nextOthersLeft = false;
     m_live = 0;

@@ -4,8 +4,9 @@
 // Cells that hold 1 are kept bit-parallel (one bit per cell, 64 cells per word) so a generation costs
 // a few vector operations per 256 or 512 cells (generation_kernel.h). Cells holding any other
 // non-zero value (digits 2 to 9 from a pattern file, negatives from an edit) are marked in a second
-// pair of bit planes, with their values in a plane of their own; these are made only when the first
-// such value is written. Their rule is bitwise too: never live, kept exactly where the neighbour
+// pair of bit planes, with their values in a plane of their own, four bits per cell (values 2 to
+// 15; any other value is kept apart, by cell); these are made only when the first such value is
+// written. Their rule is bitwise too: never live, kept exactly where the neighbour
 // count is two.
 //
 // computeNext makes the next generation in one pass and notes on the way whether it differs from
@@ -17,7 +18,9 @@
 // resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner (which
 // may lend the step to BandWorkers).
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "aligned_words.h"
@@ -72,10 +75,21 @@ public:
     {
         return m_mayHoldOthers ? m_boardOthers.data() + rowStart(y) : nullptr;
     }
-    // The values of row y's cells, read where otherRow(y) has a bit (nullptr when it is nullptr).
-    const Cell* valueRow(int y) const
+    // The values of a row's cells, read where otherRow has a bit: valueRow(y)[x].
+    class ValueRow {
+    public:
+        ValueRow(const Grids* grids, std::size_t start) : m_grids(grids), m_start(start) {}
+        Cell operator[](int x) const { return m_grids->otherValue(m_start + std::size_t(x)); }
+        friend bool operator==(const ValueRow& row, std::nullptr_t) { return row.m_grids == nullptr; }
+
+    private:
+        const Grids* m_grids;
+        std::size_t m_start;
+    };
+    // Row y's values; equal to nullptr when otherRow(y) is nullptr.
+    ValueRow valueRow(int y) const
     {
-        return m_mayHoldOthers ? m_otherValues.data() + std::size_t(y) * m_side : nullptr;
+        return m_mayHoldOthers ? ValueRow(this, std::size_t(y) * std::size_t(m_side)) : ValueRow(nullptr, 0);
     }
     // Row y of the board from `ones` (`words()` words, bits past the side ignored): 1 where a bit is
     // set, 0 elsewhere. The same as setBoard for every cell of the row, a word at a time.
@@ -95,8 +109,16 @@ private:
             return 1;
         if (!m_mayHoldOthers || !bit(others, x, y))
             return 0;
-        return m_otherValues[std::size_t(y) * m_side + x];
+        return otherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x));
     }
+    // The four bits kept for cell `index` (y * side + x): the value itself, or 0 when it is kept apart.
+    unsigned valueCode(std::size_t index) const { return (m_otherValues[index / 2] >> (index % 2 * 4)) & 15u; }
+    Cell otherValue(std::size_t index) const
+    {
+        const unsigned code = valueCode(index);
+        return code != 0 ? Cell(code) : m_rareValues.at(index);
+    }
+    void setOtherValue(std::size_t index, Cell value);
     std::size_t planeWords() const;
     void makeOtherPlanes();
     void detachNext();
@@ -109,7 +131,8 @@ private:
     AlignedWords m_next;
     AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
     AlignedWords m_nextOthers;        // both empty until the first such value is written
-    std::vector<Cell> m_otherValues;  // the values of those cells; empty until one is written
+    std::vector<std::uint8_t> m_otherValues;  // their values, two cells a byte; empty until one is written
+    std::unordered_map<std::size_t, Cell> m_rareValues;  // values outside 2 to 15, by cell index
     bool m_mayHoldOthers = false;     // false: both other planes are empty or all 0
     bool m_nextIsBoard = false;       // nextBoard is the board (after copyNext): m_next is stale
     std::int32_t m_live = 0;          // cells of board holding 1

@@ -20,6 +20,8 @@ namespace zellwerk {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+// Bytes written at a time: the text of whole rows, once it reaches this size.
+constexpr std::size_t kWritePieceBytes = 64 * 1024;
 // Bytes read from the file at a time: large enough that a read costs little per byte.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // The longest character of the system code page (UTF-8) in bytes: a row's first `side` characters
@@ -150,25 +152,28 @@ LifeReadError openRegularFile(const QByteArray& name, int& fd)
 
 QByteArray patternBytes(const Grids& grids)
 {
-    const int side = grids.side();
-    const QByteArray header = patternHeader().toLocal8Bit();
-    const std::string sideText = decimalText(side);
-
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(header.size() + 2 + sideText.size() + 2) +
-                  static_cast<qsizetype>(side) * (side + 2));
-    bytes.append(header).append(kLineEnd);
-    bytes.append(sideText.c_str()).append(kLineEnd);
-    std::string row;  // built apart: appending to the QByteArray a byte at a time costs a call each
-    for (int y = 0; y < side; ++y) {
-        row.clear();
-        for (int x = 0; x < side; ++x)
-            appendCell(row, grids.board(x, y));
-        bytes.append(row.data(), static_cast<qsizetype>(row.size()));
-        if (y < side - 1)
-            bytes.append(kLineEnd);
-    }
+    const int side = grids.side();
+    bytes.reserve(static_cast<qsizetype>(side) * (side + 2) + 64);
+    writePattern(grids, [&](std::string_view piece) { bytes.append(piece.data(), qsizetype(piece.size())); });
     return bytes;
+}
+
+void writePattern(const Grids& grids, const PutBytes& put)
+{
+    const int side = grids.side();
+    std::string piece = patternHeader().toLocal8Bit().toStdString() + kLineEnd + decimalText(side) + kLineEnd;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            appendCell(piece, grids.board(x, y));
+        if (y < side - 1)
+            piece += kLineEnd;
+        if (piece.size() >= kWritePieceBytes) {
+            put(piece);
+            piece.clear();
+        }
+    }
+    put(piece);
 }
 
 QString lifeWriteErrorMessage(LifeWriteError error)
@@ -193,9 +198,11 @@ QString lifeWriteErrorMessage(LifeWriteError error)
     return {};
 }
 
-LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
+namespace {
+
+LifeWriteError lifeWriteErrorOf(AtomicWriteResult result)
 {
-    switch (replaceFileAtomically(path, bytes, fifoReader)) {
+    switch (result) {
     case AtomicWriteResult::Written:
         return LifeWriteError::None;
     case AtomicWriteResult::CannotOpen:
@@ -212,6 +219,18 @@ LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, Fif
         break;
     }
     return LifeWriteError::CommitFailed;
+}
+
+}  // namespace
+
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
+{
+    return lifeWriteErrorOf(replaceFileAtomically(path, bytes, fifoReader));
+}
+
+LifeWriteError savePatternFile(const QString& path, const WriteContent& content, FifoReader fifoReader)
+{
+    return lifeWriteErrorOf(replaceFileAtomically(path, content, fifoReader));
 }
 
 // ---- Reading ----

@@ -96,21 +96,21 @@ std::string loadLifeBoard(const std::string& input, Grids& grids)
 
 std::string saveLifeBoard(const Grids& grids, const std::string& output)
 {
-    return saveBytes(patternBytes(grids), output);
+    return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output);
 }
 
-std::string saveBytes(const QByteArray& bytes, const std::string& output)
+std::string saveContent(const WriteContent& content, const std::string& output)
 {
     const bool standard = output == kStandardStream;
     if (const int stream = standard ? STDOUT_FILENO : standardStreamAt(output); stream >= 0) {
-        return writeAllTo(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()))
-                   ? std::string()
-                   : withName(standard ? "標準出力" : output, "書き込めませんでした。");
+        bool written = true;
+        content([&](std::string_view piece) { written = written && writeAllTo(stream, piece.data(), piece.size()); });
+        return written ? std::string() : withName(standard ? "標準出力" : output, "書き込めませんでした。");
     }
     QString path;
     if (!toQtPath(output, path))
         return withName(output, kUnusableName);
-    const LifeWriteError error = savePatternFile(path, bytes, FifoReader::Wait);
+    const LifeWriteError error = savePatternFile(path, content, FifoReader::Wait);
     return error == LifeWriteError::None ? std::string()
                                          : withName(output, lifeWriteErrorMessage(error).toStdString());
 }

@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include <QByteArray>
-
+#include "atomic_file.h"
 #include "grids.h"
 
 namespace zellwerk {
 
-// The largest side zellwerk-run takes, in cells. The grid read from the file holds a byte per cell
-// and the text written a byte per cell, so a run stays within a few hundred MiB.
+// The largest side zellwerk-run takes, in cells.
 inline constexpr int kMaxRunSide = 8192;
 
 // Reads the pattern at `input` ("-": standard input) into grids, resized to the file's side.
@@ -22,7 +20,8 @@ std::string loadLifeBoard(const std::string& input, Grids& grids);
 // text, or a Japanese message naming the output.
 std::string saveLifeBoard(const Grids& grids, const std::string& output);
 
-// Writes a whole file's bytes the same way: to standard output, or replacing the file atomically.
-std::string saveBytes(const QByteArray& bytes, const std::string& output);
+// Writes a file's content the same way, as it is made: to standard output, or replacing the file
+// atomically.
+std::string saveContent(const WriteContent& content, const std::string& output);
 
 }  // namespace zellwerk

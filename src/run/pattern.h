@@ -2,7 +2,9 @@
 // A pattern read from a file, apart from any board: a rectangle of cells, row by row.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grids.h"
@@ -33,12 +35,21 @@ struct PatternRead {
     bool ok() const { return error.empty(); }
 };
 
+// Takes the next piece of a file a writer makes (the same type as the atomic writer's PutBytes).
+using PutBytes = std::function<void(std::string_view piece)>;
+// A writer's pieces: the text of whole lines once it reaches this size, and the rest at the end.
+constexpr std::size_t kWritePieceBytes = 64 * 1024;
+
 // What a writer gives: the whole file as bytes, or a message saying why the board cannot be written.
 struct PatternBytes {
     std::string bytes;
     std::string error;  // empty on success
     bool ok() const { return error.empty(); }
 };
+
+// The bytes a writer hands to `put`, gathered; or the refusal, when it is not empty (then nothing
+// is written).
+PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write);
 
 // The whole board of the grids as a pattern of its side.
 Pattern patternOfBoard(const Grids& grids);

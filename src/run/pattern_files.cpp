@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "format_text.h"
 #include "life_board.h"
 #include "life_format.h"
 #include "plaintext_format.h"
@@ -176,13 +177,12 @@ std::string saveBoard(const Grids& grids, const std::string& output, PatternForm
     if (format == PatternFormat::Life)
         return saveLifeBoard(grids, output);
     const bool standard = output == kStandardStream;
-    const PatternBytes bytes =
-        format == PatternFormat::Rle
-            ? writeRle(grids)
-            : writePlaintext(grids, standard ? std::string() : std::filesystem::path(output).stem().string());
-    if (!bytes.ok())
-        return withName(standard ? "標準出力" : output, bytes.error);
-    return saveBytes(QByteArray(bytes.bytes.data(), qsizetype(bytes.bytes.size())), output);
+    if (std::string refusal = onlyDeadAndLive(grids, format == PatternFormat::Rle ? "RLE" : "cells"); !refusal.empty())
+        return withName(standard ? "標準出力" : output, refusal);
+    if (format == PatternFormat::Rle)
+        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output);
+    const std::string name = standard ? std::string() : std::filesystem::path(output).stem().string();
+    return saveContent([&](const PutBytes& put) { writePlaintext(grids, name, put); }, output);
 }
 
 }  // namespace zellwerk

@@ -10,6 +10,15 @@ std::string number(long long value) { return std::to_string(value); }
 
 }  // namespace
 
+PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write)
+{
+    PatternBytes result;
+    result.error = refusal;
+    if (result.ok())
+        write([&](std::string_view piece) { result.bytes.append(piece); });
+    return result;
+}
+
 Pattern patternOfBoard(const Grids& grids)
 {
     Pattern pattern(grids.side(), grids.side());

@@ -72,25 +72,29 @@ PatternRead readPlaintext(std::istream& in)
 
 PatternBytes writePlaintext(const Grids& grids, const std::string& name)
 {
-    PatternBytes result;
-    if (std::string error = onlyDeadAndLive(grids, "cells"); !error.empty()) {
-        result.error = error;
-        return result;
-    }
+    return gatheredBytes(onlyDeadAndLive(grids, "cells"),
+                         [&](const PutBytes& put) { writePlaintext(grids, name, put); });
+}
+
+void writePlaintext(const Grids& grids, const std::string& name, const PutBytes& put)
+{
     const int side = grids.side();
-    std::string& out = result.bytes;
+    std::string out;
     if (!name.empty()) {
         std::string oneLine = name;
         std::replace_if(oneLine.begin(), oneLine.end(), ByteReader::isLineEnd, ' ');
         out += "!Name: " + oneLine + "\n";
     }
-    out.reserve(out.size() + std::size_t(side) * std::size_t(side + 1));
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x)
             out += grids.board(x, y) == 1 ? 'O' : '.';
         out += '\n';
+        if (out.size() >= kWritePieceBytes) {
+            put(out);
+            out.clear();
+        }
     }
-    return result;
+    put(out);
 }
 
 }  // namespace zellwerk

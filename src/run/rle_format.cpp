@@ -306,21 +306,24 @@ PatternRead readRle(std::istream& in)
 
 PatternBytes writeRle(const Grids& grids)
 {
-    PatternBytes result;
+    return gatheredBytes(onlyDeadAndLive(grids, "RLE"), [&](const PutBytes& put) { writeRle(grids, put); });
+}
+
+void writeRle(const Grids& grids, const PutBytes& put)
+{
     const int side = grids.side();
-    if (std::string error = onlyDeadAndLive(grids, "RLE"); !error.empty()) {
-        result.error = error;
-        return result;
-    }
     const std::string sideText = std::to_string(side);
-    std::string& out = result.bytes;
-    out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
+    std::string out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
     std::string line;
     auto item = [&](int count, char tag) {
         const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;
         if (line.size() + text.size() > kMaxLineChars) {
             out += line + "\n";
             line.clear();
+            if (out.size() >= kWritePieceBytes) {
+                put(out);
+                out.clear();
+            }
         }
         line += text;
     };
@@ -346,7 +349,7 @@ PatternBytes writeRle(const Grids& grids)
     }
     item(1, '!');
     out += line + "\n";
-    return result;
+    put(out);
 }
 
 }  // namespace zellwerk

@@ -84,5 +84,45 @@ TEST(GridsRows, WrittenRowsAgreeWithCellByCellWrites)
     }
 }
 
+// Values 2 to 15 are kept in four bits a cell, every other one apart; each comes back as written,
+// after overwriting, resizing and copying.
+TEST(GridsValues, EveryValueComesBack)
+{
+    const Cell values[] = {2, 9, 15, 16, -1, 300, -32768, 32767};
+    const int side = 9;
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    auto valueAt = [&](int x, int y, int round) {
+        return values[std::size_t(x * 3 + y * 5 + round) % std::size(values)];
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                grids.setBoard(x, y, valueAt(x, y, round));
+        const Grids copy = grids;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                ASSERT_EQ(grids.board(x, y), valueAt(x, y, round)) << x << "," << y;
+                ASSERT_EQ(copy.valueRow(y)[x], valueAt(x, y, round)) << x << "," << y;
+            }
+    }
+    grids.setBoard(4, 4, 1);
+    grids.setBoard(5, 5, 0);
+    grids.resizeBoard(12);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const Cell want = x >= side || y >= side ? 0 : x == 4 && y == 4 ? 1 : x == 5 && y == 5 ? 0 : valueAt(x, y, 2);
+            ASSERT_EQ(grids.board(x, y), want) << x << "," << y;
+        }
+    grids.resizeBoard(4);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            ASSERT_EQ(grids.board(x, y), x == 4 && y == 4 ? 1 : valueAt(x, y, 2)) << x << "," << y;
+    grids.clearBoard();
+    grids.setBoard(1, 1, 7);
+    EXPECT_EQ(grids.board(1, 1), 7);
+    EXPECT_EQ(grids.board(2, 2), 0);
+}
+
 }  // namespace
 }  // namespace zellwerk
