@@ -39,8 +39,7 @@ void Grids::create(std::int16_t boardMax)
     m_next.assign(planeWords(), 0);
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
-    std::vector<std::uint8_t>().swap(m_otherValues);
-    m_rareValues.clear();
+    m_values.reset();
     m_mayHoldOthers = false;
     m_nextIsBoard = false;
     m_live = m_nextLive = 0;
@@ -82,7 +81,7 @@ void Grids::resizeBoard(std::int16_t boardMax)
     if (!m_mayHoldOthers)
         return;
     m_changedKnown = false;
-    m_otherValues.assign(valueBytes(m_side), 0);
+    makeValuesOwn();
     for (int y = 0; y < overlap; ++y)
         for (int x = 0; x < overlap; ++x) {
             const std::size_t from = std::size_t(y) * std::size_t(old.m_side) + std::size_t(x);
@@ -93,18 +92,57 @@ void Grids::resizeBoard(std::int16_t boardMax)
 
 void Grids::setOtherValue(std::size_t index, Cell value)
 {
+    makeValuesOwn();
     const bool direct = value >= 2 && value <= 15;
-    std::uint8_t& pair = m_otherValues[index / 2];
+    std::uint8_t& pair = m_values->codes[index / 2];
     const unsigned shift = index % 2 * 4;
     pair = std::uint8_t((pair & ~(15u << shift)) | (unsigned(direct ? value : 0) << shift));
     if (direct)
-        m_rareValues.erase(index);
+        m_values->rare.erase(index);
     else
-        m_rareValues[index] = value;
+        m_values->rare[index] = value;
+}
+
+// Makes the value plane when there is none, and a copy of its own when it is shared.
+void Grids::makeValuesOwn()
+{
+    if (!m_values)
+        m_values = std::make_shared<OtherValues>(OtherValues{std::vector<std::uint8_t>(valueBytes(m_side), 0), {}});
+    else if (m_values.use_count() > 1)
+        m_values = std::make_shared<OtherValues>(*m_values);
+}
+
+// The next generation's planes of a board-only copy.
+void Grids::makeNextPlanes()
+{
+    if (m_next.size() != m_board.size())
+        m_next.assign(planeWords(), 0);
+    if (m_mayHoldOthers && m_nextOthers.size() != m_boardOthers.size())
+        m_nextOthers.assign(planeWords(), 0);
+}
+
+Grids Grids::boardOnly() const
+{
+    Grids copy;
+    copy.m_side = m_side;
+    copy.m_words = m_words;
+    copy.m_stride = m_stride;
+    copy.m_board = m_board;
+    AlignedWords().swap(copy.m_next);
+    if (m_mayHoldOthers) {
+        copy.m_boardOthers = m_boardOthers;
+        copy.m_values = m_values;
+    }
+    copy.m_mayHoldOthers = m_mayHoldOthers;
+    copy.m_nextIsBoard = true;
+    copy.m_live = copy.m_nextLive = m_live;
+    copy.m_nextOthersLeft = m_mayHoldOthers;
+    return copy;
 }
 
 void Grids::computeRows(BandWorkers* workers)
 {
+    makeNextPlanes();
     const GenerationPlanes planes{m_board.data() + rowStart(0),
                                   m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr,
                                   m_next.data() + rowStart(0),
@@ -195,8 +233,6 @@ void Grids::setBoard(int x, int y, Cell value)
         ++m_live;
     } else if (value != 0) {
         makeOtherPlanes();
-        if (m_otherValues.empty())
-            m_otherValues.assign(valueBytes(m_side), 0);
         setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), value);
         m_boardOthers[word] |= bit;
         m_mayHoldOthers = true;
@@ -222,7 +258,7 @@ void Grids::clearBoard()
     std::fill(m_board.begin(), m_board.end(), 0);
     std::fill(m_boardOthers.begin(), m_boardOthers.end(), 0);
     std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
-    m_rareValues.clear();
+    m_values.reset();
     m_mayHoldOthers = false;
     m_nextOthersLeft = false;
     m_live = 0;

@@ -6,7 +6,8 @@
 // non-zero value (digits 2 to 9 from a pattern file, negatives from an edit) are marked in a second
 // pair of bit planes, with their values in a plane of their own, four bits per cell (values 2 to
 // 15; any other value is kept apart, by cell); these are made only when the first such value is
-// written. Their rule is bitwise too: never live, kept exactly where the neighbour
+// written. A run never changes these values (such cells only vanish), so copies of the grids share
+// one value plane until one of them is edited. Their rule is bitwise too: never live, kept exactly where the neighbour
 // count is two.
 //
 // computeNext makes the next generation in one pass and notes on the way whether it differs from
@@ -20,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,10 @@ public:
 
     // Every cell of board to 0.
     void clearBoard();
+
+    // A copy of the board alone, for keeping a board aside: the next generation's planes are made
+    // again at its first computeNext (which then allocates), its nextBoard reads as the board.
+    Grids boardOnly() const;
 
     // The board's rows as bits, `words()` words each (bit x % 64 of word x / 64 is column x, bits
     // past the side 0): the cells holding 1, and the cells holding other values (nullptr when
@@ -112,17 +118,19 @@ private:
         return otherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x));
     }
     // The four bits kept for cell `index` (y * side + x): the value itself, or 0 when it is kept apart.
-    unsigned valueCode(std::size_t index) const { return (m_otherValues[index / 2] >> (index % 2 * 4)) & 15u; }
+    unsigned valueCode(std::size_t index) const { return (m_values->codes[index / 2] >> (index % 2 * 4)) & 15u; }
     Cell otherValue(std::size_t index) const
     {
         const unsigned code = valueCode(index);
-        return code != 0 ? Cell(code) : m_rareValues.at(index);
+        return code != 0 ? Cell(code) : m_values->rare.at(index);
     }
     void setOtherValue(std::size_t index, Cell value);
     std::size_t planeWords() const;
     void makeOtherPlanes();
     void detachNext();
     void computeRows(BandWorkers* workers);
+    void makeNextPlanes();
+    void makeValuesOwn();
 
     int m_side = 1;
     int m_words = 1;                  // words per row
@@ -131,8 +139,11 @@ private:
     AlignedWords m_next;
     AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
     AlignedWords m_nextOthers;        // both empty until the first such value is written
-    std::vector<std::uint8_t> m_otherValues;  // their values, two cells a byte; empty until one is written
-    std::unordered_map<std::size_t, Cell> m_rareValues;  // values outside 2 to 15, by cell index
+    struct OtherValues {
+        std::vector<std::uint8_t> codes;                // two cells a byte, by cell index y * side + x
+        std::unordered_map<std::size_t, Cell> rare;     // values outside 2 to 15 (code 0), by cell index
+    };
+    std::shared_ptr<OtherValues> m_values;  // the values of those cells; null until one is written
     bool m_mayHoldOthers = false;     // false: both other planes are empty or all 0
     bool m_nextIsBoard = false;       // nextBoard is the board (after copyNext): m_next is stale
     std::int32_t m_live = 0;          // cells of board holding 1

@@ -45,13 +45,13 @@ const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
-    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start), m_memory(memoryCapacity),
+    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start.boardOnly()), m_memory(memoryCapacity),
       m_replay(m_start, m_workers)
 {
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity)
-    : m_workers(workers), m_start(start), m_memory(memoryCapacity), m_replay(m_start, m_workers)
+    : m_workers(workers), m_start(start.boardOnly()), m_memory(memoryCapacity), m_replay(m_start, m_workers)
 {
 }
 

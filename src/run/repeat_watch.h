@@ -5,8 +5,9 @@
 // Each board's translation-independent hash goes into a StateMemory; when the current board's hash
 // was seen before, the earlier board is rebuilt by replaying the run from its start and compared
 // cell by cell, so no repeat rests on a hash alone. The hash reads the grids where they lie.
-// Memory, whatever the run's length: the start board and StateMemory's table; from the first hash
-// seen again, a replay board and packed copies of two boards.
+// Memory, whatever the run's length: the start board's own planes (its values shared with the
+// grids watched) and StateMemory's table; from the first hash seen again, a replay board and
+// packed copies of two boards.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +63,7 @@ private:
 
     std::optional<BandWorkers> m_oneThread;  // the workers when none were given
     BandWorkers& m_workers;
-    const Grids m_start;
+    const Grids m_start;  // board-only
     StateMemory m_memory;
     Replay m_replay;
     PackedBoard m_current;

@@ -124,5 +124,36 @@ TEST(GridsValues, EveryValueComesBack)
     EXPECT_EQ(grids.board(2, 2), 0);
 }
 
+// A board-only copy steps as the grids it was taken from; copies share the values until one of
+// them is edited, and an edit of one leaves the other as it was.
+TEST(GridsValues, BoardOnlyCopiesStepAlikeAndEditsStayApart)
+{
+    std::mt19937 random(23);
+    for (int side : {1, 65, 130}) {
+        SCOPED_TRACE(side);
+        Grids grids = randomBoard(side, random);
+        grids.setBoard(0, 0, 300);
+        Grids copy = grids.boardOnly();
+        expectSameBoard(copy, grids);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_EQ(copy.nextBoard(x, y), grids.board(x, y));
+        for (int generation = 0; generation < 4; ++generation) {
+            grids.computeNext();
+            copy.computeNext();
+            EXPECT_EQ(copy.hasChanged(), grids.hasChanged());
+            EXPECT_EQ(copy.copyNext(), grids.copyNext());
+            expectSameBoard(copy, grids);
+        }
+        const Grids kept = grids.boardOnly();
+        Grids edited = kept;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                edited.setBoard(x, y, Cell(2 + (x + y) % 8));
+        expectSameBoard(kept, grids);
+        EXPECT_EQ(edited.board(side - 1, side - 1), Cell(2 + (2 * side - 2) % 8));
+    }
+}
+
 }  // namespace
 }  // namespace zellwerk
