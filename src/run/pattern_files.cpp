@@ -145,8 +145,7 @@ std::string loadBoard(const std::string& input, PatternFormat format, const Boar
                       Grids& grids)
 {
     const std::string name = input == kStandardStream ? "標準入力" : input;
-    Pattern pattern;
-    int fileSide = 0;
+    Grids placed;
     if (format == PatternFormat::Life) {
         Grids loaded;
         if (std::string error = loadLifeBoard(input, loaded); !error.empty())
@@ -155,19 +154,17 @@ std::string loadBoard(const std::string& input, PatternFormat format, const Boar
             grids = std::move(loaded);
             return {};
         }
-        pattern = patternOfBoard(loaded);
-        fileSide = loaded.side();
+        const int side = request.side > 0 ? request.side : loaded.side();
+        if (std::string error = placeBoard(loaded, side, request.at, placed); !error.empty())
+            return withName(name, error);
     } else {
         PatternRead read;
         if (std::string error = readCommunityPattern(input, format, read); !error.empty())
             return withName(name, error);
-        pattern = std::move(read.pattern);
-        fileSide = read.torusSide;
+        const int side = chooseBoardSide(read.pattern, request.side, read.torusSide);
+        if (std::string error = placePattern(read.pattern, side, request.at, placed); !error.empty())
+            return withName(name, error);
     }
-    Grids placed;
-    const int side = chooseBoardSide(pattern, request.side, fileSide);
-    if (std::string error = placePattern(pattern, side, request.at, placed); !error.empty())
-        return withName(name, error);
     grids = std::move(placed);
     return {};
 }
