@@ -27,23 +27,6 @@ std::uint64_t mix(std::uint64_t z)
 
 constexpr int kFeatures = 5;
 
-// Line `in` of n cells moved one cell along itself on the torus: cell i goes to i + 1 (forward)
-// or to i - 1. Bits past the n cells stay 0.
-void moveAlong(const Word* in, int n, int words, bool forward, Word* out)
-{
-    const int last = words - 1;
-    for (int j = 0; j <= last; ++j)
-        out[j] = forward ? (in[j] << 1) | (j == 0 ? 0 : in[j - 1] >> 63)
-                         : (in[j] >> 1) | (j == last ? 0 : in[j + 1] << 63);
-    if (forward) {
-        out[0] |= (in[(n - 1) / 64] >> ((n - 1) % 64)) & 1u;
-        if (n % 64 != 0)
-            out[last] &= (Word{1} << (n % 64)) - 1;
-    } else {
-        out[last] |= (in[0] & 1u) << ((n - 1) % 64);
-    }
-}
-
 // The fingerprint of a line from its feature counts (see printRows).
 std::uint64_t printOf(const std::uint64_t* counts, std::size_t step)
 {
@@ -61,26 +44,27 @@ std::uint64_t printOf(const std::uint64_t* counts, std::size_t step)
 [[gnu::target_clones("popcnt", "default")]] void printRows(const BoardBits& board, int begin, int end, std::uint64_t* prints)
 {
     const int n = board.side;
-    const int words = board.words;
-    std::vector<Word> moved(std::size_t(3) * std::size_t(words));
-    Word* alongLine = moved.data();
-    Word* nextForward = alongLine + words;
-    Word* nextBackward = nextForward + words;
-    if (begin < end)
-        moveAlong(board.row(begin), n, words, true, nextForward);
+    const int last = board.words - 1;
+    // Bit x of a row moved one cell along is cell x - 1 (forward) or x + 1 (backward), around the
+    // torus; each is made a word at a time as it is needed. A bit moved past the side meets a 0
+    // bit of the line it is paired with, so nothing needs masking.
+    auto lastCell = [&](const Word* row) { return (row[(n - 1) / 64] >> ((n - 1) % 64)) & 1u; };
     for (int i = begin; i < end; ++i) {
         const Word* line = board.row(i);
         const Word* next = board.row((i + 1) % n);
-        std::swap(alongLine, nextForward);  // this line moved along is the last line's next
-        moveAlong(next, n, words, true, nextForward);
-        moveAlong(next, n, words, false, nextBackward);
+        const Word lineCarry = lastCell(line);
+        const Word nextCarry = lastCell(next);
         std::uint64_t counts[kFeatures] = {};
-        for (int j = 0; j < words; ++j) {
+        for (int j = 0; j <= last; ++j) {
+            const Word alongLine = (line[j] << 1) | (j == 0 ? lineCarry : line[j - 1] >> 63);
+            const Word nextForward = (next[j] << 1) | (j == 0 ? nextCarry : next[j - 1] >> 63);
+            const Word nextBackward =
+                (next[j] >> 1) | (j == last ? (next[0] & 1u) << ((n - 1) % 64) : next[j + 1] << 63);
             counts[0] += std::uint64_t(std::popcount(line[j]));
-            counts[1] += std::uint64_t(std::popcount(line[j] & alongLine[j]));
+            counts[1] += std::uint64_t(std::popcount(line[j] & alongLine));
             counts[2] += std::uint64_t(std::popcount(line[j] & next[j]));
-            counts[3] += std::uint64_t(std::popcount(line[j] & nextForward[j]));
-            counts[4] += std::uint64_t(std::popcount(line[j] & nextBackward[j]));
+            counts[3] += std::uint64_t(std::popcount(line[j] & nextForward));
+            counts[4] += std::uint64_t(std::popcount(line[j] & nextBackward));
         }
         prints[i] = printOf(counts, 1);
     }
