@@ -38,14 +38,14 @@ std::string checkShape(const PatternRead& read)
 {
     const Pattern& pattern = read.pattern;
     if (!read.ok())
-        return pattern.width == 0 && pattern.height == 0 && pattern.cells.empty() ? std::string()
+        return pattern.width == 0 && pattern.height == 0 && pattern.empty() ? std::string()
                                                                                   : "a refused file gave cells";
     if (pattern.width < 0 || pattern.height < 0 || pattern.width > kMaxPatternSide ||
         pattern.height > kMaxPatternSide)
         return "the pattern is " + std::to_string(pattern.width) + " x " + std::to_string(pattern.height);
-    if (pattern.cells.size() != std::size_t(pattern.width) * std::size_t(pattern.height))
-        return "the pattern holds " + std::to_string(pattern.cells.size()) + " cells for its size";
-    if (!std::all_of(pattern.cells.begin(), pattern.cells.end(), [](Cell c) { return c == 0 || c == 1; }))
+    if (!pattern.cellsInside())
+        return "the pattern holds cells outside its size";
+    if (!pattern.onlyDeadAndLive())
         return "a cell holds a value other than 0 and 1";
     if (read.torusSide < 0 || read.torusSide > kMaxPatternSide)
         return "torus side " + std::to_string(read.torusSide);

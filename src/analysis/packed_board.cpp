@@ -20,69 +20,40 @@ Word bitsAt(const Word* row, int pos, int count)
     return count == 64 ? value : value & ((Word{1} << count) - 1);
 }
 
-// Turns a 64 x 64 block of bits about its diagonal: bit x of word y goes to bit y of word x.
-void transposeBlock(Word* block)
-{
-    Word mask = 0x00000000ffffffff;
-    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width)
-        for (int k = 0; k < 64; k = ((k | width) + 1) & ~width) {
-            const Word t = ((block[k] >> width) ^ block[k | width]) & mask;
-            block[k] ^= t << width;
-            block[k | width] ^= t;
-        }
-}
-
 }  // namespace
+
+BoardBits boardBitsOf(const Grids& grids)
+{
+    return {grids.side(), grids.words(), grids.stride(), grids.liveRow(0), grids.otherRow(0), &grids};
+}
 
 void PackedBoard::pack(const Grids& grids)
 {
     m_side = grids.side();
     m_words = grids.words();
-    m_bits.resize(std::size_t(m_side) * std::size_t(m_words));
+    m_values = &grids;
+    const std::size_t size = std::size_t(m_side) * std::size_t(m_words);
+    m_bits.resize(size);
     m_scratch.resize(std::size_t(m_words));
-    m_columns.clear();
-    m_others.clear();
+    if (grids.otherRow(0))
+        m_others.resize(size);
+    else
+        m_others.clear();
     for (int y = 0; y < m_side; ++y) {
         std::copy_n(grids.liveRow(y), m_words, m_bits.begin() + std::ptrdiff_t(y) * m_words);
         if (const Word* others = grids.otherRow(y))
-            for (int j = 0; j < m_words; ++j)
-                for (Word w = others[j]; w != 0; w &= w - 1) {
-                    const int x = j * 64 + std::countr_zero(w);
-                    m_others.push_back({x, y, grids.board(x, y)});
-                }
+            std::copy_n(others, m_words, m_others.begin() + std::ptrdiff_t(y) * m_words);
     }
 }
 
-const std::vector<PackedBoard::Word>& PackedBoard::columns(BandWorkers* workers) const
+BoardBits PackedBoard::bits() const
 {
-    if (!m_columns.empty() || m_side == 0)
-        return m_columns;
-    m_columns.assign(m_bits.size(), 0);
-    BandWorkers oneThread(1);
-    (workers ? *workers : oneThread).share(m_words, [&](int, int begin, int end) {
-        turnBlockRows(begin, end);
-    });
-    return m_columns;
+    return {m_side, m_words, std::size_t(m_words), m_bits.data(),
+            m_others.empty() ? nullptr : m_others.data(), m_values};
 }
 
-void PackedBoard::turnBlockRows(int begin, int end) const
+void PackedBoard::rotated(const Word* in, int start, Word* out) const
 {
-    Word block[64];
-    for (int by = begin; by < end; ++by)
-        for (int bx = 0; bx < m_words; ++bx) {
-            for (int i = 0; i < 64; ++i) {
-                const int y = by * 64 + i;
-                block[i] = y < m_side ? row(y)[bx] : 0;
-            }
-            transposeBlock(block);
-            for (int i = 0; i < 64 && bx * 64 + i < m_side; ++i)
-                m_columns[std::size_t(bx * 64 + i) * std::size_t(m_words) + std::size_t(by)] = block[i];
-        }
-}
-
-void PackedBoard::rotatedRow(int y, int start, Word* out) const
-{
-    const Word* in = row(y);
     for (int j = 0; j < m_words; ++j) {
         const int first = j * 64;
         const int count = std::min(64, m_side - first);
@@ -98,22 +69,36 @@ void PackedBoard::rotatedRow(int y, int start, Word* out) const
 
 bool PackedBoard::movedEquals(const PackedBoard& later, int dx, int dy) const
 {
-    if (later.m_side != m_side || later.m_others.size() != m_others.size())
+    if (later.m_side != m_side)
         return false;
+    const bool others = !m_others.empty() || !later.m_others.empty();
+    auto sameRow = [&](const Word* wanted) {
+        return wanted ? std::equal(m_scratch.begin(), m_scratch.end(), wanted)
+                      : std::all_of(m_scratch.begin(), m_scratch.end(), [](Word w) { return w == 0; });
+    };
     // Row y of `later` is row y - dy of this board, read from column -dx.
     const int start = (m_side - dx) % m_side;
     for (int y = 0; y < m_side; ++y) {
-        rotatedRow((y - dy + m_side) % m_side, start, m_scratch.data());
-        if (!std::equal(m_scratch.begin(), m_scratch.end(), later.row(y)))
+        const int from = (y - dy + m_side) % m_side;
+        rotated(row(from), start, m_scratch.data());
+        if (!sameRow(later.row(y)))
             return false;
+        if (!others)
+            continue;
+        if (m_others.empty())
+            std::fill(m_scratch.begin(), m_scratch.end(), 0);
+        else
+            rotated(otherRow(from), start, m_scratch.data());
+        if (!sameRow(later.otherRow(y)))
+            return false;
+        for (int j = 0; j < m_words; ++j)
+            for (Word w = m_scratch[std::size_t(j)]; w != 0; w &= w - 1) {
+                const int x = j * 64 + std::countr_zero(w);
+                if (later.m_values->board(x, y) != m_values->board((x + start) % m_side, from))
+                    return false;
+            }
     }
-    m_movedOthers.clear();
-    for (const OtherCell& cell : m_others)
-        m_movedOthers.push_back({(cell.x + dx) % m_side, (cell.y + dy) % m_side, cell.value});
-    std::sort(m_movedOthers.begin(), m_movedOthers.end(), [](const OtherCell& a, const OtherCell& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
-    return m_movedOthers == later.m_others;
+    return true;
 }
 
 }  // namespace zellwerk

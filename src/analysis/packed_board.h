@@ -1,26 +1,42 @@
 #pragma once
-// A snapshot of a board for comparing and hashing whole boards quickly: one bit per live cell,
-// rows of 64-bit words, and the rare cells holding other values listed apart.
+// A snapshot of a board for comparing and hashing whole boards quickly: one bit per cell holding 1
+// and one per cell holding another value, in rows of 64-bit words. The other cells' values are not
+// copied: they are read from the grids packed, whose values a run never changes (its other cells
+// only vanish), so the grids must outlive the snapshot and stay unedited while it is compared.
 //
 // Moving a board by (dx, dy) on the torus puts cell (x, y) at ((x + dx) mod side, (y + dy) mod side).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "band_workers.h"
 #include "grids.h"
 
 namespace zellwerk {
 
+// The rows of a board's bit planes where they lie, in a snapshot or in the grids themselves: what
+// the hashing reads. Bits past the side are 0.
+struct BoardBits {
+    using Word = std::uint64_t;
+
+    int side = 0;
+    int words = 0;                  // words per row
+    std::size_t stride = 0;         // words from one row to the next
+    const Word* live = nullptr;     // row 0 of the cells holding 1
+    const Word* others = nullptr;   // row 0 of the cells holding other values; nullptr: none
+    const Grids* values = nullptr;  // where those cells' values are read
+
+    const Word* row(int y) const { return live + std::size_t(y) * stride; }
+    const Word* otherRow(int y) const { return others ? others + std::size_t(y) * stride : nullptr; }
+    Cell value(int x, int y) const { return values->board(x, y); }
+};
+
+// The grids' board as it lies, no copy.
+BoardBits boardBitsOf(const Grids& grids);
+
 class PackedBoard {
 public:
     using Word = std::uint64_t;
-    struct OtherCell {
-        int x;
-        int y;
-        Cell value;
-        bool operator==(const OtherCell&) const = default;
-    };
 
     void pack(const Grids& grids);  // reuses its memory when the side stays the same
 
@@ -28,28 +44,27 @@ public:
     int words() const { return m_words; }
     const Word* row(int y) const { return m_bits.data() + std::size_t(y) * std::size_t(m_words); }
     bool live(int x, int y) const { return (row(y)[x / 64] >> (x % 64)) & 1u; }
-    const std::vector<OtherCell>& others() const { return m_others; }  // in row-major order
+    BoardBits bits() const;
 
     // True when `later` is this board moved by (dx, dy), 0 <= dx, dy < side.
     bool movedEquals(const PackedBoard& later, int dx, int dy) const;
 
     // Row y read from column `start`, cyclically: bit i of `out` is cell ((start + i) mod side, y).
-    void rotatedRow(int y, int start, Word* out) const;
-
-    // The board turned about its diagonal: line x holds column x, bit y % 64 of word y / 64 being
-    // cell (x, y); `words()` words per line. Made on the workers' threads when given.
-    const std::vector<Word>& columns(BandWorkers* workers = nullptr) const;
+    void rotatedRow(int y, int start, Word* out) const { rotated(row(y), start, out); }
 
 private:
-    void turnBlockRows(int begin, int end) const;  // columns() for rows of 64 x 64 blocks
+    const Word* otherRow(int y) const
+    {
+        return m_others.empty() ? nullptr : m_others.data() + std::size_t(y) * std::size_t(m_words);
+    }
+    void rotated(const Word* in, int start, Word* out) const;
 
     int m_side = 0;
     int m_words = 0;
     std::vector<Word> m_bits;
-    std::vector<OtherCell> m_others;
+    std::vector<Word> m_others;  // empty when the board holds no other value
+    const Grids* m_values = nullptr;
     mutable std::vector<Word> m_scratch;  // one row
-    mutable std::vector<OtherCell> m_movedOthers;
-    mutable std::vector<Word> m_columns;
 };
 
 }  // namespace zellwerk

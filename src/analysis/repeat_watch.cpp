@@ -35,40 +35,43 @@ std::int64_t firstRepeat(const Grids& start, std::int64_t period, BoardShift shi
 
 const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 {
-    if (generation < m_generation) {
+    if (!m_grids || generation < m_generation) {
         m_grids = m_start;
         m_generation = 0;
     }
     for (; m_generation < generation; ++m_generation)
-        step(m_grids, m_workers);
-    return m_grids;
+        step(*m_grids, m_workers);
+    return *m_grids;
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
-    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start), m_memory(memoryCapacity),
+    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start.boardOnly()), m_memory(memoryCapacity),
       m_replay(m_start, m_workers)
 {
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity)
-    : m_workers(workers), m_start(start), m_memory(memoryCapacity), m_replay(m_start, m_workers)
+    : m_workers(workers), m_start(start.boardOnly()), m_memory(memoryCapacity), m_replay(m_start, m_workers)
 {
 }
 
 std::optional<Repeat> RepeatWatch::look(const Grids& grids)
 {
     ++m_generation;
-    m_current.pack(grids);
-    const TranslationFrame frame(m_current, &m_workers);
-    if (std::optional<Repeat> repeat = repeatOf(grids.side(), frame))
+    const TranslationFrame frame(boardBitsOf(grids), &m_workers);
+    if (std::optional<Repeat> repeat = repeatOf(grids, frame))
         return repeat;
     m_memory.remember(frame.hash(), m_generation);
     return std::nullopt;
 }
 
-std::optional<Repeat> RepeatWatch::repeatOf(int side, const TranslationFrame& frame)
+std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const TranslationFrame& frame)
 {
-    for (std::int64_t candidate : m_memory.generationsWith(frame.hash())) {
+    const int side = grids.side();
+    const std::vector<std::int64_t> candidates = m_memory.generationsWith(frame.hash());
+    if (!candidates.empty())
+        m_current.pack(grids);
+    for (std::int64_t candidate : candidates) {
         m_earlier.pack(m_replay.at(candidate));
         const std::optional<BoardShift> shift =
             movedShift(m_earlier, TranslationFrame(m_earlier, &m_workers), m_current, frame);

@@ -4,8 +4,10 @@
 //
 // Each board's translation-independent hash goes into a StateMemory; when the current board's hash
 // was seen before, the earlier board is rebuilt by replaying the run from its start and compared
-// cell by cell, so no repeat rests on a hash alone. Memory, whatever the run's length: the start
-// board, a replay board, packed copies of two boards at a bit per cell, and StateMemory's table.
+// cell by cell, so no repeat rests on a hash alone. The hash reads the grids where they lie.
+// Memory, whatever the run's length: the start board's own planes (its values shared with the
+// grids watched) and StateMemory's table; from the first hash seen again, a replay board and
+// packed copies of two boards.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,21 +49,21 @@ private:
     // The run again from its start, to rebuild the board of an earlier generation.
     class Replay {
     public:
-        Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_grids(start), m_workers(workers) {}
+        Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_workers(workers) {}
         const Grids& at(std::int64_t generation);
 
     private:
         const Grids& m_start;
-        Grids m_grids;
+        std::optional<Grids> m_grids;  // made at the first replay
         BandWorkers& m_workers;
         std::int64_t m_generation = 0;
     };
 
-    std::optional<Repeat> repeatOf(int side, const TranslationFrame& frame);
+    std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame);
 
     std::optional<BandWorkers> m_oneThread;  // the workers when none were given
     BandWorkers& m_workers;
-    const Grids m_start;
+    const Grids m_start;  // board-only
     StateMemory m_memory;
     Replay m_replay;
     PackedBoard m_current;

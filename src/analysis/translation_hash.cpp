@@ -1,7 +1,5 @@
 #include "translation_hash.h"
 
-#include "generation_kernel.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -27,59 +25,124 @@ std::uint64_t mix(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-// Line `in` of n cells moved one cell along itself on the torus: cell i goes to i + 1 (forward)
-// or to i - 1. Bits past the n cells stay 0.
-void moveAlong(const Word* in, int n, int words, bool forward, Word* out)
+constexpr int kFeatures = 5;
+
+// The fingerprint of a line from its feature counts (see printRows).
+std::uint64_t printOf(const std::uint64_t* counts, std::size_t step)
 {
-    const int last = words - 1;
-    for (int j = 0; j <= last; ++j)
-        out[j] = forward ? (in[j] << 1) | (j == 0 ? 0 : in[j - 1] >> 63)
-                         : (in[j] >> 1) | (j == last ? 0 : in[j + 1] << 63);
-    if (forward) {
-        out[0] |= (in[(n - 1) / 64] >> ((n - 1) % 64)) & 1u;
-        if (n % 64 != 0)
-            out[last] &= (Word{1} << (n % 64)) - 1;
-    } else {
-        out[last] |= (in[0] & 1u) << ((n - 1) % 64);
-    }
+    std::uint64_t print = kLiveSalt;
+    for (int f = 0; f < kFeatures; ++f)
+        print = mix(print ^ counts[std::size_t(f) * step]);
+    return print;
 }
 
-// A fingerprint of every line of n lines (the rows of a board, or its columns) that stays the same
-// when the board moves: counts of the line's live cells, of its live pairs along the line, and of
-// its live pairs with the next line straight and on both diagonals. Lines begin to end - 1.
-void printLines(const Word* lines, int n, int words, int begin, int end, std::uint64_t* prints)
+// A fingerprint of every row that stays the same when the board moves: counts of the row's live
+// cells, of its live pairs along the row, and of its live pairs with the next row straight and on
+// both diagonals. Rows begin to end - 1.
+// Built twice, with and without the processor's popcount instruction, the one it has chosen at
+// load time: without it every count is a call into the compiler's library.
+[[gnu::target_clones("popcnt", "default")]] void printRows(const BoardBits& board, int begin, int end, std::uint64_t* prints)
 {
-    constexpr int kFeatures = 5;
-    std::vector<Word> moved(std::size_t(3) * std::size_t(words));
-    std::vector<Word> features(std::size_t(kFeatures) * std::size_t(words));
-    Word* alongLine = moved.data();
-    Word* nextForward = alongLine + words;
-    Word* nextBackward = nextForward + words;
+    const int n = board.side;
+    const int last = board.words - 1;
+    // Bit x of a row moved one cell along is cell x - 1 (forward) or x + 1 (backward), around the
+    // torus; each is made a word at a time as it is needed. A bit moved past the side meets a 0
+    // bit of the line it is paired with, so nothing needs masking.
+    auto lastCell = [&](const Word* row) { return (row[(n - 1) / 64] >> ((n - 1) % 64)) & 1u; };
     for (int i = begin; i < end; ++i) {
-        const Word* line = lines + std::size_t(i) * std::size_t(words);
-        const Word* next = lines + std::size_t((i + 1) % n) * std::size_t(words);
-        moveAlong(line, n, words, true, alongLine);
-        moveAlong(next, n, words, true, nextForward);
-        moveAlong(next, n, words, false, nextBackward);
-        for (int j = 0; j < words; ++j) {
-            features[std::size_t(j)] = line[j];
-            features[std::size_t(words + j)] = line[j] & alongLine[j];
-            features[std::size_t(2 * words + j)] = line[j] & next[j];
-            features[std::size_t(3 * words + j)] = line[j] & nextForward[j];
-            features[std::size_t(4 * words + j)] = line[j] & nextBackward[j];
+        const Word* line = board.row(i);
+        const Word* next = board.row((i + 1) % n);
+        const Word lineCarry = lastCell(line);
+        const Word nextCarry = lastCell(next);
+        std::uint64_t counts[kFeatures] = {};
+        for (int j = 0; j <= last; ++j) {
+            const Word alongLine = (line[j] << 1) | (j == 0 ? lineCarry : line[j - 1] >> 63);
+            const Word nextForward = (next[j] << 1) | (j == 0 ? nextCarry : next[j - 1] >> 63);
+            const Word nextBackward =
+                (next[j] >> 1) | (j == last ? (next[0] & 1u) << ((n - 1) % 64) : next[j + 1] << 63);
+            counts[0] += std::uint64_t(std::popcount(line[j]));
+            counts[1] += std::uint64_t(std::popcount(line[j] & alongLine));
+            counts[2] += std::uint64_t(std::popcount(line[j] & next[j]));
+            counts[3] += std::uint64_t(std::popcount(line[j] & nextForward));
+            counts[4] += std::uint64_t(std::popcount(line[j] & nextBackward));
         }
-        std::uint64_t print = kLiveSalt;
-        for (int f = 0; f < kFeatures; ++f)
-            print = mix(print ^ std::uint64_t(countBits(features.data() + std::size_t(f * words),
-                                                         std::size_t(words))));
-        prints[i] = print;
+        prints[i] = printOf(counts, 1);
     }
 }
 
-std::vector<std::uint64_t> linePrints(const Word* lines, int n, int words, BandWorkers& workers)
+// Turns a 64 x 64 block of bits about its diagonal: bit x of word y goes to bit y of word x. Each
+// stage swaps runs of `width` neighbouring words, so the wide stages run in vector registers.
+[[gnu::target_clones("avx2", "default"), gnu::optimize("tree-vectorize")]] void transposeBlock(Word* block)
 {
-    std::vector<std::uint64_t> prints(std::size_t(n), 0);
-    workers.share(n, [&](int, int begin, int end) { printLines(lines, n, words, begin, end, prints.data()); });
+    Word mask = 0x00000000ffffffff;
+    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width)
+        for (int base = 0; base < 64; base += 2 * width)
+            for (int k = base; k < base + width; ++k) {
+                const Word t = ((block[k] >> width) ^ block[k + width]) & mask;
+                block[k] ^= t << width;
+                block[k + width] ^= t;
+            }
+}
+
+bool bitAt(const Word* row, int x) { return (row[x / 64] >> (x % 64)) & 1u; }
+
+// The same features for the columns (a column's next line is the column to its right), added up
+// in `counts` (kFeatures runs of n) over the strips of 64 rows begin to end - 1.
+[[gnu::target_clones("popcnt", "default")]] void countColumns(const BoardBits& board, int begin, int end, std::uint64_t* counts)
+{
+    const int n = board.side;
+    std::vector<Word> strip(std::size_t(board.words) * 64);  // column x: bit i is cell (x, y0 + i)
+    Word block[64];
+    for (int s = begin; s < end; ++s) {
+        const int y0 = s * 64;
+        const int height = std::min(64, n - y0);
+        for (int bx = 0; bx < board.words; ++bx) {
+            for (int i = 0; i < 64; ++i)
+                block[i] = i < height ? board.row(y0 + i)[bx] : 0;
+            transposeBlock(block);
+            std::copy_n(block, 64, strip.begin() + std::ptrdiff_t(bx) * 64);
+        }
+        const Word* above = board.row((y0 + n - 1) % n);
+        const Word* below = board.row((y0 + height) % n);
+        const Word mask = height == 64 ? ~Word{0} : (Word{1} << height) - 1;
+        for (int x = 0; x < n; ++x) {
+            const int right = x + 1 == n ? 0 : x + 1;
+            const Word line = strip[std::size_t(x)];
+            const Word next = strip[std::size_t(right)];
+            const Word alongLine = ((line << 1) | Word(bitAt(above, x))) & mask;
+            const Word nextForward = ((next << 1) | Word(bitAt(above, right))) & mask;
+            const Word nextBackward = (next >> 1) | (Word(bitAt(below, right)) << (height - 1));
+            std::uint64_t* count = counts + x;
+            const std::size_t step = std::size_t(n);
+            count[0] += std::uint64_t(std::popcount(line));
+            count[step] += std::uint64_t(std::popcount(line & alongLine));
+            count[2 * step] += std::uint64_t(std::popcount(line & next));
+            count[3 * step] += std::uint64_t(std::popcount(line & nextForward));
+            count[4 * step] += std::uint64_t(std::popcount(line & nextBackward));
+        }
+    }
+}
+
+std::vector<std::uint64_t> rowPrints(const BoardBits& board, BandWorkers& workers)
+{
+    std::vector<std::uint64_t> prints(std::size_t(board.side), 0);
+    workers.share(board.side, [&](int, int begin, int end) { printRows(board, begin, end, prints.data()); });
+    return prints;
+}
+
+std::vector<std::uint64_t> columnPrints(const BoardBits& board, BandWorkers& workers)
+{
+    const std::size_t n = std::size_t(board.side);
+    std::vector<std::uint64_t> counts(std::size_t(workers.threads()) * kFeatures * n, 0);
+    workers.share((board.side + 63) / 64, [&](int share, int begin, int end) {
+        countColumns(board, begin, end, counts.data() + std::size_t(share) * kFeatures * n);
+    });
+    for (int share = 1; share < workers.threads(); ++share)
+        for (std::size_t i = 0; i < kFeatures * n; ++i)
+            counts[i] += counts[std::size_t(share) * kFeatures * n + i];
+    std::vector<std::uint64_t> prints(n);
+    for (std::size_t x = 0; x < n; ++x)
+        prints[x] = printOf(counts.data() + x, n);
     return prints;
 }
 
@@ -140,23 +203,24 @@ std::uint64_t hashRotated(const std::vector<std::uint64_t>& prints, int start)
 
 }  // namespace
 
-TranslationFrame::TranslationFrame(const PackedBoard& board, BandWorkers* workers)
+TranslationFrame::TranslationFrame(const BoardBits& board, BandWorkers* workers)
 {
-    const int n = board.side();
     BandWorkers oneThread(1);
     BandWorkers& shares = workers ? *workers : oneThread;
-    std::vector<std::uint64_t> rowPrints = linePrints(board.row(0), n, board.words(), shares);
-    std::vector<std::uint64_t> columnPrints =
-        linePrints(board.columns(&shares).data(), n, board.words(), shares);
-    for (const PackedBoard::OtherCell& cell : board.others()) {
-        const std::uint64_t print = mix(std::uint16_t(cell.value) ^ kOtherSalt);
-        columnPrints[cell.x] += print;
-        rowPrints[cell.y] += print;
-    }
-    m_columnAnchors = anchors(columnPrints);
-    m_rowAnchors = anchors(rowPrints);
-    m_hash = mix(hashRotated(columnPrints, m_columnAnchors.front()) ^
-                 mix(hashRotated(rowPrints, m_rowAnchors.front())));
+    std::vector<std::uint64_t> rows = rowPrints(board, shares);
+    std::vector<std::uint64_t> columns = columnPrints(board, shares);
+    for (int y = 0; y < board.side; ++y)
+        if (const Word* others = board.otherRow(y))
+            for (int j = 0; j < board.words; ++j)
+                for (Word w = others[j]; w != 0; w &= w - 1) {
+                    const int x = j * 64 + std::countr_zero(w);
+                    const std::uint64_t print = mix(std::uint16_t(board.value(x, y)) ^ kOtherSalt);
+                    columns[std::size_t(x)] += print;
+                    rows[std::size_t(y)] += print;
+                }
+    m_columnAnchors = anchors(columns);
+    m_rowAnchors = anchors(rows);
+    m_hash = mix(hashRotated(columns, m_columnAnchors.front()) ^ mix(hashRotated(rows, m_rowAnchors.front())));
 }
 
 int shortStep(int step, int side)

@@ -8,11 +8,16 @@
 // positions where their lexicographically smallest rotation starts ("anchors") move with the board,
 // and the sequences hashed from their anchors give a value that does not depend on where the board
 // stands. Equal hashes only suggest a match: movedShift confirms it cell by cell.
+//
+// The rows are read where they lie; the columns' counts are gathered a strip of 64 rows at a time,
+// each strip turned about its diagonal in a buffer of one word per column, so no turned copy of
+// the board is made.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "band_workers.h"
 #include "packed_board.h"
 
 namespace zellwerk {
@@ -30,7 +35,11 @@ public:
     static constexpr std::size_t kMaxShiftTries = 4096;
 
     // The fingerprints are made on the workers' threads when given.
-    explicit TranslationFrame(const PackedBoard& board, BandWorkers* workers = nullptr);
+    explicit TranslationFrame(const BoardBits& board, BandWorkers* workers = nullptr);
+    explicit TranslationFrame(const PackedBoard& board, BandWorkers* workers = nullptr)
+        : TranslationFrame(board.bits(), workers)
+    {
+    }
 
     std::uint64_t hash() const { return m_hash; }  // the same for a board and every move of it
     // Where the smallest rotations of the fingerprints start, ascending; they move with the board.

@@ -64,8 +64,17 @@ int connectToSocket(const std::string& path)
     return fd;
 }
 
+// Writes every piece of content to fd; false when one could not be written all (the pieces after
+// it are dropped).
+bool writeContent(int fd, const WriteContent& content)
+{
+    bool written = true;
+    content([&](std::string_view piece) { written = written && writeAllTo(fd, piece.data(), piece.size()); });
+    return written;
+}
+
 // A character device, FIFO or socket: the bytes go to it as they are, nothing is replaced.
-AtomicWriteResult writeStream(const std::string& path, mode_t kind, const QByteArray& bytes,
+AtomicWriteResult writeStream(const std::string& path, mode_t kind, const WriteContent& content,
                               FifoReader fifoReader)
 {
     int fd = -1;
@@ -80,7 +89,7 @@ AtomicWriteResult writeStream(const std::string& path, mode_t kind, const QByteA
     }
     if (fd < 0)
         return AtomicWriteResult::CannotOpen;
-    const bool written = writeAllTo(fd, bytes.constData(), std::size_t(bytes.size()));
+    const bool written = writeContent(fd, content);
     return ::close(fd) == 0 && written ? AtomicWriteResult::Written : AtomicWriteResult::WriteFailed;
 }
 
@@ -97,7 +106,7 @@ void takeOverOwnerAndMode(int fd, const struct stat& old)
 
 // Writes the temporary file completely and renames it over target.
 AtomicWriteResult replaceRegularFile(const std::string& target, const struct stat* old,
-                                     const QByteArray& bytes)
+                                     const WriteContent& content)
 {
     const std::string folder = folderOf(target);
     removeLeftoversOfEndedSaves(folder);
@@ -118,7 +127,7 @@ AtomicWriteResult replaceRegularFile(const std::string& target, const struct sta
     }
     if (old != nullptr)
         takeOverOwnerAndMode(fd, *old);
-    const bool written = writeAllTo(fd, bytes.constData(), std::size_t(bytes.size())) && ::fsync(fd) == 0;
+    const bool written = writeContent(fd, content) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     AtomicWriteResult result = AtomicWriteResult::Written;
     if (!written || !closed)
@@ -136,6 +145,14 @@ AtomicWriteResult replaceRegularFile(const std::string& target, const struct sta
 AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
                                         FifoReader fifoReader)
 {
+    return replaceFileAtomically(
+        path, [&](const PutBytes& put) { put(std::string_view(bytes.constData(), std::size_t(bytes.size()))); },
+        fifoReader);
+}
+
+AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
+                                        FifoReader fifoReader)
+{
     const std::string native = QFile::encodeName(path).toStdString();
     struct stat status {};
     if (::stat(native.c_str(), &status) != 0) {
@@ -147,10 +164,10 @@ AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& b
         std::string target = native;
         if (!followLinks(target))
             return AtomicWriteResult::LinkLoop;
-        return replaceRegularFile(target, nullptr, bytes);
+        return replaceRegularFile(target, nullptr, content);
     }
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
-        return writeStream(native, status.st_mode, bytes, fifoReader);
+        return writeStream(native, status.st_mode, content, fifoReader);
     // A directory cannot be opened for writing, and has always been refused as such.
     if (S_ISDIR(status.st_mode))
         return AtomicWriteResult::CannotOpen;
@@ -164,7 +181,7 @@ AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& b
     std::string target = native;
     if (!followLinks(target))
         return AtomicWriteResult::LinkLoop;
-    return replaceRegularFile(target, &status, bytes);
+    return replaceRegularFile(target, &status, content);
 }
 
 bool writeAllTo(int fd, const char* data, std::size_t size)

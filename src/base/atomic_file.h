@@ -5,6 +5,8 @@
 // is written to as it is, and anything else is refused.
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +33,16 @@ enum class FifoReader { Wait, MustBeThere };
 // links is refused rather than split or rewritten in place (an interrupted rewrite would tear it).
 // The next save to a folder removes what an earlier one, killed before it could, left behind.
 AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
+                                        FifoReader fifoReader = FifoReader::MustBeThere);
+
+// Takes the next piece of a file's content (the same type as the pattern writers' PutBytes).
+using PutBytes = std::function<void(std::string_view piece)>;
+// Makes a file's content by handing it to `put` piece by piece, in order.
+using WriteContent = std::function<void(const PutBytes& put)>;
+
+// The same, the content written as it is made, so that no more than a piece of it is held at once.
+// After a failed write the rest of the pieces are dropped.
+AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
                                         FifoReader fifoReader = FifoReader::MustBeThere);
 
 // Writes all of data to fd, again after an interrupted write; false on any failure (a closed

@@ -3,12 +3,25 @@
 // generation split into bands of rows. The threads wait at a barrier between jobs and are made once.
 
 #include <atomic>
-#include <barrier>
 #include <functional>
 #include <thread>
 #include <vector>
 
 namespace zellwerk {
+
+// A barrier for the short waits of a generation's threads: a waiting thread spins a little, then
+// yields its core, and only sleeps (on the atomic) when the wait goes on, so a share that ends a
+// moment late costs no wake-up from the kernel.
+class SpinBarrier {
+public:
+    explicit SpinBarrier(int count) : m_count(count), m_left(count) {}
+    void arriveAndWait();
+
+private:
+    const int m_count;
+    std::atomic<int> m_left;
+    std::atomic<unsigned> m_phase{0};
+};
 
 class BandWorkers {
 public:
@@ -37,8 +50,8 @@ private:
     int m_threads;
     const std::function<void(int)>* m_job = nullptr;
     std::atomic<bool> m_stopping{false};
-    std::barrier<> m_start;
-    std::barrier<> m_done;
+    SpinBarrier m_start;
+    SpinBarrier m_done;
     std::vector<std::jthread> m_helpers;
 };
 

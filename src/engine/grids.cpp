@@ -17,6 +17,9 @@ constexpr std::size_t kLeadWords = kRowAlignWords;
 
 std::size_t roundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
+// The value plane's bytes for a board of `side` cells per side: four bits a cell.
+std::size_t valueBytes(int side) { return (std::size_t(side) * std::size_t(side) + 1) / 2; }
+
 }  // namespace
 
 Grids::Grids(std::int16_t boardMax) { create(boardMax); }
@@ -36,7 +39,7 @@ void Grids::create(std::int16_t boardMax)
     m_next.assign(planeWords(), 0);
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
-    std::vector<Cell>().swap(m_otherValues);
+    m_values.reset();
     m_mayHoldOthers = false;
     m_nextIsBoard = false;
     m_live = m_nextLive = 0;
@@ -78,14 +81,68 @@ void Grids::resizeBoard(std::int16_t boardMax)
     if (!m_mayHoldOthers)
         return;
     m_changedKnown = false;
-    m_otherValues.assign(std::size_t(m_side) * m_side, 0);
+    makeValuesOwn();
     for (int y = 0; y < overlap; ++y)
-        std::copy_n(old.m_otherValues.begin() + std::ptrdiff_t(y) * old.m_side, overlap,
-                    m_otherValues.begin() + std::ptrdiff_t(y) * m_side);
+        for (int x = 0; x < overlap; ++x) {
+            const std::size_t from = std::size_t(y) * std::size_t(old.m_side) + std::size_t(x);
+            if (old.bit(old.m_boardOthers, x, y))
+                setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), old.otherValue(from));
+        }
+}
+
+void Grids::setOtherValue(std::size_t index, Cell value)
+{
+    makeValuesOwn();
+    const bool direct = value >= 2 && value <= 15;
+    std::uint8_t& pair = m_values->codes[index / 2];
+    const unsigned shift = index % 2 * 4;
+    pair = std::uint8_t((pair & ~(15u << shift)) | (unsigned(direct ? value : 0) << shift));
+    if (direct)
+        m_values->rare.erase(index);
+    else
+        m_values->rare[index] = value;
+}
+
+// Makes the value plane when there is none, and a copy of its own when it is shared.
+void Grids::makeValuesOwn()
+{
+    if (!m_values)
+        m_values = std::make_shared<OtherValues>(OtherValues{std::vector<std::uint8_t>(valueBytes(m_side), 0), {}});
+    else if (m_values.use_count() > 1)
+        m_values = std::make_shared<OtherValues>(*m_values);
+}
+
+// The next generation's planes of a board-only copy.
+void Grids::makeNextPlanes()
+{
+    if (m_next.size() != m_board.size())
+        m_next.assign(planeWords(), 0);
+    if (m_mayHoldOthers && m_nextOthers.size() != m_boardOthers.size())
+        m_nextOthers.assign(planeWords(), 0);
+}
+
+Grids Grids::boardOnly() const
+{
+    Grids copy;
+    copy.m_side = m_side;
+    copy.m_words = m_words;
+    copy.m_stride = m_stride;
+    copy.m_board = m_board;
+    AlignedWords().swap(copy.m_next);
+    if (m_mayHoldOthers) {
+        copy.m_boardOthers = m_boardOthers;
+        copy.m_values = m_values;
+    }
+    copy.m_mayHoldOthers = m_mayHoldOthers;
+    copy.m_nextIsBoard = true;
+    copy.m_live = copy.m_nextLive = m_live;
+    copy.m_nextOthersLeft = m_mayHoldOthers;
+    return copy;
 }
 
 void Grids::computeRows(BandWorkers* workers)
 {
+    makeNextPlanes();
     const GenerationPlanes planes{m_board.data() + rowStart(0),
                                   m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr,
                                   m_next.data() + rowStart(0),
@@ -176,12 +233,23 @@ void Grids::setBoard(int x, int y, Cell value)
         ++m_live;
     } else if (value != 0) {
         makeOtherPlanes();
-        if (m_otherValues.empty())
-            m_otherValues.assign(std::size_t(m_side) * m_side, 0);
-        m_otherValues[std::size_t(y) * m_side + x] = value;
+        setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), value);
         m_boardOthers[word] |= bit;
         m_mayHoldOthers = true;
     }
+}
+
+void Grids::setLiveRow(int y, const std::uint64_t* ones)
+{
+    detachNext();
+    Word* row = m_board.data() + rowStart(y);
+    m_live -= std::int32_t(countBits(row, std::size_t(m_words)));
+    std::copy_n(ones, m_words, row);
+    if (m_side % kBits != 0)
+        row[m_words - 1] &= (Word{1} << (m_side % kBits)) - 1;
+    m_live += std::int32_t(countBits(row, std::size_t(m_words)));
+    if (!m_boardOthers.empty())
+        std::fill_n(m_boardOthers.begin() + std::ptrdiff_t(rowStart(y)), m_words, 0);
 }
 
 void Grids::clearBoard()
@@ -190,6 +258,7 @@ void Grids::clearBoard()
     std::fill(m_board.begin(), m_board.end(), 0);
     std::fill(m_boardOthers.begin(), m_boardOthers.end(), 0);
     std::fill(m_nextOthers.begin(), m_nextOthers.end(), 0);
+    m_values.reset();
     m_mayHoldOthers = false;
     m_nextOthersLeft = false;
     m_live = 0;

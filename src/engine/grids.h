@@ -4,8 +4,10 @@
 // Cells that hold 1 are kept bit-parallel (one bit per cell, 64 cells per word) so a generation costs
 // a few vector operations per 256 or 512 cells (generation_kernel.h). Cells holding any other
 // non-zero value (digits 2 to 9 from a pattern file, negatives from an edit) are marked in a second
-// pair of bit planes, with their values in a plane of their own; these are made only when the first
-// such value is written. Their rule is bitwise too: never live, kept exactly where the neighbour
+// pair of bit planes, with their values in a plane of their own, four bits per cell (values 2 to
+// 15; any other value is kept apart, by cell); these are made only when the first such value is
+// written. A run never changes these values (such cells only vanish), so copies of the grids share
+// one value plane until one of them is edited. Their rule is bitwise too: never live, kept exactly where the neighbour
 // count is two.
 //
 // computeNext makes the next generation in one pass and notes on the way whether it differs from
@@ -17,7 +19,10 @@
 // resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner (which
 // may lend the step to BandWorkers).
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "aligned_words.h"
@@ -62,15 +67,39 @@ public:
     // Every cell of board to 0.
     void clearBoard();
 
+    // A copy of the board alone, for keeping a board aside: the next generation's planes are made
+    // again at its first computeNext (which then allocates), its nextBoard reads as the board.
+    Grids boardOnly() const;
+
     // The board's rows as bits, `words()` words each (bit x % 64 of word x / 64 is column x, bits
     // past the side 0): the cells holding 1, and the cells holding other values (nullptr when
     // there are none). For copying and hashing whole boards.
     int words() const { return m_words; }
+    std::size_t stride() const { return m_stride; }  // words from one row to the next
     const std::uint64_t* liveRow(int y) const { return m_board.data() + rowStart(y); }
     const std::uint64_t* otherRow(int y) const
     {
         return m_mayHoldOthers ? m_boardOthers.data() + rowStart(y) : nullptr;
     }
+    // The values of a row's cells, read where otherRow has a bit: valueRow(y)[x].
+    class ValueRow {
+    public:
+        ValueRow(const Grids* grids, std::size_t start) : m_grids(grids), m_start(start) {}
+        Cell operator[](int x) const { return m_grids->otherValue(m_start + std::size_t(x)); }
+        friend bool operator==(const ValueRow& row, std::nullptr_t) { return row.m_grids == nullptr; }
+
+    private:
+        const Grids* m_grids;
+        std::size_t m_start;
+    };
+    // Row y's values; equal to nullptr when otherRow(y) is nullptr.
+    ValueRow valueRow(int y) const
+    {
+        return m_mayHoldOthers ? ValueRow(this, std::size_t(y) * std::size_t(m_side)) : ValueRow(nullptr, 0);
+    }
+    // Row y of the board from `ones` (`words()` words, bits past the side ignored): 1 where a bit is
+    // set, 0 elsewhere. The same as setBoard for every cell of the row, a word at a time.
+    void setLiveRow(int y, const std::uint64_t* ones);
 
 private:
     using Word = std::uint64_t;
@@ -86,12 +115,22 @@ private:
             return 1;
         if (!m_mayHoldOthers || !bit(others, x, y))
             return 0;
-        return m_otherValues[std::size_t(y) * m_side + x];
+        return otherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x));
     }
+    // The four bits kept for cell `index` (y * side + x): the value itself, or 0 when it is kept apart.
+    unsigned valueCode(std::size_t index) const { return (m_values->codes[index / 2] >> (index % 2 * 4)) & 15u; }
+    Cell otherValue(std::size_t index) const
+    {
+        const unsigned code = valueCode(index);
+        return code != 0 ? Cell(code) : m_values->rare.at(index);
+    }
+    void setOtherValue(std::size_t index, Cell value);
     std::size_t planeWords() const;
     void makeOtherPlanes();
     void detachNext();
     void computeRows(BandWorkers* workers);
+    void makeNextPlanes();
+    void makeValuesOwn();
 
     int m_side = 1;
     int m_words = 1;                  // words per row
@@ -100,7 +139,11 @@ private:
     AlignedWords m_next;
     AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
     AlignedWords m_nextOthers;        // both empty until the first such value is written
-    std::vector<Cell> m_otherValues;  // the values of those cells; empty until one is written
+    struct OtherValues {
+        std::vector<std::uint8_t> codes;                // two cells a byte, by cell index y * side + x
+        std::unordered_map<std::size_t, Cell> rare;     // values outside 2 to 15 (code 0), by cell index
+    };
+    std::shared_ptr<OtherValues> m_values;  // the values of those cells; null until one is written
     bool m_mayHoldOthers = false;     // false: both other planes are empty or all 0
     bool m_nextIsBoard = false;       // nextBoard is the board (after copyNext): m_next is stale
     std::int32_t m_live = 0;          // cells of board holding 1

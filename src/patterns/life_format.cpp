@@ -20,6 +20,8 @@ namespace zellwerk {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+// Bytes written at a time: the text of whole rows, once it reaches this size.
+constexpr std::size_t kWritePieceBytes = 64 * 1024;
 // Bytes read from the file at a time: large enough that a read costs little per byte.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // The longest character of the system code page (UTF-8) in bytes: a row's first `side` characters
@@ -161,25 +163,28 @@ LifeReadError checkStandardInput()
 
 QByteArray patternBytes(const Grids& grids)
 {
-    const int side = grids.side();
-    const QByteArray header = patternHeader().toLocal8Bit();
-    const std::string sideText = decimalText(side);
-
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(header.size() + 2 + sideText.size() + 2) +
-                  static_cast<qsizetype>(side) * (side + 2));
-    bytes.append(header).append(kLineEnd);
-    bytes.append(sideText.c_str()).append(kLineEnd);
-    std::string row;  // built apart: appending to the QByteArray a byte at a time costs a call each
-    for (int y = 0; y < side; ++y) {
-        row.clear();
-        for (int x = 0; x < side; ++x)
-            appendCell(row, grids.board(x, y));
-        bytes.append(row.data(), static_cast<qsizetype>(row.size()));
-        if (y < side - 1)
-            bytes.append(kLineEnd);
-    }
+    const int side = grids.side();
+    bytes.reserve(static_cast<qsizetype>(side) * (side + 2) + 64);
+    writePattern(grids, [&](std::string_view piece) { bytes.append(piece.data(), qsizetype(piece.size())); });
     return bytes;
+}
+
+void writePattern(const Grids& grids, const PutBytes& put)
+{
+    const int side = grids.side();
+    std::string piece = patternHeader().toLocal8Bit().toStdString() + kLineEnd + decimalText(side) + kLineEnd;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            appendCell(piece, grids.board(x, y));
+        if (y < side - 1)
+            piece += kLineEnd;
+        if (piece.size() >= kWritePieceBytes) {
+            put(piece);
+            piece.clear();
+        }
+    }
+    put(piece);
 }
 
 QString lifeWriteErrorMessage(LifeWriteError error)
@@ -204,9 +209,11 @@ QString lifeWriteErrorMessage(LifeWriteError error)
     return {};
 }
 
-LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
+namespace {
+
+LifeWriteError lifeWriteErrorOf(AtomicWriteResult result)
 {
-    switch (replaceFileAtomically(path, bytes, fifoReader)) {
+    switch (result) {
     case AtomicWriteResult::Written:
         return LifeWriteError::None;
     case AtomicWriteResult::CannotOpen:
@@ -223,6 +230,18 @@ LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, Fif
         break;
     }
     return LifeWriteError::CommitFailed;
+}
+
+}  // namespace
+
+LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
+{
+    return lifeWriteErrorOf(replaceFileAtomically(path, bytes, fifoReader));
+}
+
+LifeWriteError savePatternFile(const QString& path, const WriteContent& content, FifoReader fifoReader)
+{
+    return lifeWriteErrorOf(replaceFileAtomically(path, content, fifoReader));
 }
 
 // ---- Reading ----
@@ -355,10 +374,21 @@ LifeReadError LifeReader::readSideLine(SideLine& sideLine)
 LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
 {
     grid = LoadedGrid(side);
+    return readRows(grid.side(), [&grid](int y, const std::uint8_t* digits) {
+        for (int x = 0; x < grid.side(); ++x)
+            if (digits[x] != 0)
+                grid.setCell(x, y, digits[x]);
+    });
+}
+
+LifeReadError LifeReader::readRows(int side, const RowSink& sink)
+{
     if (m_error != LifeReadError::None)
         return m_error;
-    const std::size_t keep = static_cast<std::size_t>(grid.side()) * kMaxBytesPerCharacter;
-    for (int y = 0; y < grid.side(); ++y) {
+    side = std::max(side, 0);
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(side));
+    const std::size_t keep = static_cast<std::size_t>(side) * kMaxBytesPerCharacter;
+    for (int y = 0; y < side; ++y) {
         m_row.clear();
         const bool hasLine = readLine([this, keep](std::string_view piece) {
             m_row.append(piece.substr(0, keep - std::min(keep, m_row.size())));
@@ -367,20 +397,22 @@ LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
             return m_error;
         if (!hasLine)
             break;
-        fillRow(y, grid.side(), grid);
+        std::fill(digits.begin(), digits.end(), 0);
+        fillRow(side, digits.data());
+        sink(y, digits.data());
     }
     return LifeReadError::None;
 }
 
-// Row y of grid from the kept start of its row line, m_row.
-void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
+// A row's digits from the kept start of its row line, m_row.
+void LifeReader::fillRow(int side, std::uint8_t* digits) const
 {
     // While the bytes are ASCII, each is one character; the first other byte needs the decoder.
     const int length = static_cast<int>(std::min(m_row.size(), static_cast<std::size_t>(side)));
     int x = 0;
     for (; x < length && static_cast<unsigned char>(m_row[x]) < 0x80; ++x)
         if (m_row[x] >= '1' && m_row[x] <= '9')
-            grid.setCell(x, y, static_cast<std::uint8_t>(m_row[x] - '0'));
+            digits[x] = static_cast<std::uint8_t>(m_row[x] - '0');
     if (x == length)
         return;
 
@@ -394,7 +426,7 @@ void LifeReader::fillRow(int y, int side, LoadedGrid& grid) const
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;  // one character outside the Basic Multilingual Plane
         else if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-            grid.setCell(x, y, static_cast<std::uint8_t>(c.unicode() - '0'));
+            digits[x] = static_cast<std::uint8_t>(c.unicode() - '0');
     }
 }
 

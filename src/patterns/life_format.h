@@ -3,8 +3,9 @@
 // row from the top, one decimal value per cell, no separators. Lines end in CR LF; the last row has
 // no line end.
 //
-// Writing: patternBytes() makes the whole file as bytes; savePatternFile() replaces a file with them
-// atomically, so a failed write leaves the old file whole.
+// Writing: writePattern() hands the file over in pieces as it is made, patternBytes() makes the whole
+// file as bytes; savePatternFile() replaces a file with either atomically, so a failed write leaves
+// the old file whole.
 //
 // Reading: LifeReader takes the steps of opening a pattern: open, the header (discarded) and the side
 // line, then the row lines for a side the caller chooses. Lines end at LF, so at CR LF as written; a
@@ -35,6 +36,8 @@ inline constexpr std::int64_t kMaxPatternFileBytes = std::int64_t{512} * 1024 * 
 
 // The whole file for `board`: header, side, rows.
 QByteArray patternBytes(const Grids& grids);
+// The same bytes, handed to `put` in pieces of whole rows of about 64 KiB.
+void writePattern(const Grids& grids, const PutBytes& put);
 
 enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, HardLinked };
 // A Japanese sentence for the user; empty for None.
@@ -43,6 +46,9 @@ QString lifeWriteErrorMessage(LifeWriteError error);
 // Replaces the file at path with bytes, all or nothing; a device, FIFO or socket at the path is
 // written to as a stream (see replaceFileAtomically).
 LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes,
+                               FifoReader fifoReader = FifoReader::MustBeThere);
+// The same for content written as it is made.
+LifeWriteError savePatternFile(const QString& path, const WriteContent& content,
                                FifoReader fifoReader = FifoReader::MustBeThere);
 
 // ---- Reading ----
@@ -118,6 +124,10 @@ public:
     // their value and every other character 0. Short and missing rows stay 0; reading stops after
     // row side - 1, so lines after it are never read. The grid takes side * side bytes.
     LifeReadError readRows(int side, LoadedGrid& grid);
+    // The same rows handed one at a time to `sink` as `side` digit values 0 to 9 (rows that are
+    // missing are not handed over), in a buffer of one row: side bytes whatever the board's size.
+    using RowSink = std::function<void(int y, const std::uint8_t* digits)>;
+    LifeReadError readRows(int side, const RowSink& sink);
 
 private:
     using PieceSink = std::function<void(std::string_view)>;
@@ -125,7 +135,7 @@ private:
     LifeReadError openDescriptor(int fd, bool owned);
     bool fill();
     bool readLine(const PieceSink& sink);
-    void fillRow(int y, int side, LoadedGrid& grid) const;
+    void fillRow(int side, std::uint8_t* digits) const;
 
     int m_fd = -1;
     bool m_ownsFd = false;

@@ -2,7 +2,12 @@
 // A pattern read from a file, apart from any board: a rectangle of cells, row by row.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grids.h"
@@ -13,16 +18,31 @@ namespace zellwerk {
 // accepts: it bounds every allocation a file can cause (8192 x 8192 cells).
 constexpr int kMaxPatternSide = 8192;
 
+// Live cells as bits, each row only as long as its last live cell needs, so a pattern read from a
+// file takes about a bit per cell; the few cells holding other values (digits of a .life board) are
+// kept apart.
 struct Pattern {
     int width = 0;
     int height = 0;
-    std::vector<Cell> cells;  // height rows of width cells; 0 dead, 1 live (.life also holds digits)
 
     Pattern() = default;
-    Pattern(int w, int h) : width(w), height(h), cells(std::size_t(w) * std::size_t(h), 0) {}
+    Pattern(int w, int h) : width(w), height(h) {}
 
-    Cell at(int x, int y) const { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-    void set(int x, int y, Cell value) { cells[std::size_t(y) * std::size_t(width) + std::size_t(x)] = value; }
+    Cell at(int x, int y) const;
+    void set(int x, int y, Cell value);
+    // Cells x to x + count - 1 of row y live (the pattern's size is the caller's).
+    void setLiveRun(int x, int y, int count);
+
+    bool empty() const;            // no cell holds anything but 0
+    bool onlyDeadAndLive() const { return m_others.empty(); }
+    bool cellsInside() const;      // every cell that is not 0 lies within width x height
+
+    // The live cells: row y (as far as it was written), bit x % 64 of word x / 64; empty when no
+    // cell was ever set.
+    std::vector<std::vector<std::uint64_t>> cells;
+
+private:
+    std::map<std::pair<int, int>, Cell> m_others;    // (y, x): a value other than 0 and 1
 };
 
 // What a reader gives: the pattern, or a message for the user saying what is wrong and where.
@@ -33,6 +53,11 @@ struct PatternRead {
     bool ok() const { return error.empty(); }
 };
 
+// Takes the next piece of a file a writer makes (the same type as the atomic writer's PutBytes).
+using PutBytes = std::function<void(std::string_view piece)>;
+// A writer's pieces: the text of whole lines once it reaches this size, and the rest at the end.
+constexpr std::size_t kWritePieceBytes = 64 * 1024;
+
 // What a writer gives: the whole file as bytes, or a message saying why the board cannot be written.
 struct PatternBytes {
     std::string bytes;
@@ -40,7 +65,12 @@ struct PatternBytes {
     bool ok() const { return error.empty(); }
 };
 
-// The whole board of the grids as a pattern of its side.
+// The bytes a writer hands to `put`, gathered; or the refusal, when it is not empty (then nothing
+// is written).
+PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write);
+
+// The whole board of the grids as a pattern of its side (for small boards: every other value is
+// kept apart).
 Pattern patternOfBoard(const Grids& grids);
 
 }  // namespace zellwerk

@@ -1,9 +1,13 @@
 #include "pattern_files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <streambuf>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -12,8 +16,10 @@
 #include <QString>
 
 #include "atomic_file.h"
+#include "format_text.h"
 #include "life_format.h"
 #include "numbers.h"
+#include "pattern_placement.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
 #include "standard_output.h"
@@ -134,8 +140,9 @@ std::string sideError(const SideLine& sideLine)
 }
 
 // Reads the .life file at `input` as the Open command reads it with resize-on-open: the board
-// takes the side from line 2. A message naming the input on failure.
-std::string readLifeFile(const std::string& input, LoadedGrid& loaded)
+// takes the side from line 2. Row by row into grids of their own, handed over whole once every row
+// has been read, so `grids` stays as it was on a failure. A message naming the input on failure.
+std::string readLifeFile(const std::string& input, Grids& grids)
 {
     const std::string name = inputName(input);
     LifeReader reader;
@@ -155,33 +162,36 @@ std::string readLifeFile(const std::string& input, LoadedGrid& loaded)
         return withName(name, lifeReadErrorMessage(error).toStdString());
     if (const std::string refusal = sideError(sideLine); !refusal.empty())
         return withName(name, refusal);
-    if ((error = reader.readRows(sideLine.boardMax + 1, loaded)) != LifeReadError::None)
+    Grids loaded(sideLine.boardMax);
+    std::vector<std::uint64_t> ones(static_cast<std::size_t>(loaded.words()));
+    error = reader.readRows(sideLine.boardMax + 1, [&](int y, const std::uint8_t* digits) {
+        std::fill(ones.begin(), ones.end(), 0);
+        for (int x = 0; x < loaded.side(); ++x)
+            ones[static_cast<std::size_t>(x / 64)] |= std::uint64_t(digits[x] == 1) << (x % 64);
+        loaded.setLiveRow(y, ones.data());
+        for (int x = 0; x < loaded.side(); ++x)
+            if (digits[x] > 1)
+                loaded.setBoard(x, y, digits[x]);
+    });
+    if (error != LifeReadError::None)
         return withName(name, lifeReadErrorMessage(error).toStdString());
+    grids = std::move(loaded);
     return {};
 }
 
-Pattern patternOfLoaded(const LoadedGrid& loaded)
-{
-    Pattern pattern(loaded.side(), loaded.side());
-    for (int y = 0; y < loaded.side(); ++y)
-        for (int x = 0; x < loaded.side(); ++x)
-            pattern.set(x, y, loaded.cell(x, y));
-    return pattern;
-}
-
-// Writes a whole file's bytes: to standard output, or replacing the file atomically.
-std::string saveBytes(const QByteArray& bytes, const std::string& output)
+// Writes a file's content as it is made: to standard output, or replacing the file atomically.
+std::string saveContent(const WriteContent& content, const std::string& output)
 {
     const bool standard = output == kStandardStream;
     if (const int stream = standard ? STDOUT_FILENO : standardStreamAt(output); stream >= 0) {
-        return writeAllTo(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()))
-                   ? std::string()
-                   : withName(standard ? "標準出力" : output, "書き込めませんでした。");
+        bool written = true;
+        content([&](std::string_view piece) { written = written && writeAllTo(stream, piece.data(), piece.size()); });
+        return written ? std::string() : withName(standard ? "標準出力" : output, "書き込めませんでした。");
     }
     QString path;
     if (!toQtPath(output, path))
         return withName(output, kUnusableName);
-    const LifeWriteError error = savePatternFile(path, bytes, FifoReader::Wait);
+    const LifeWriteError error = savePatternFile(path, content, FifoReader::Wait);
     return error == LifeWriteError::None ? std::string()
                                          : withName(output, lifeWriteErrorMessage(error).toStdString());
 }
@@ -213,33 +223,26 @@ std::string loadBoard(const std::string& input, PatternFormat format, const Boar
                       Grids& grids)
 {
     const std::string name = inputName(input);
-    Pattern pattern;
-    int fileSide = 0;
+    Grids placed;
     if (format == PatternFormat::Life) {
-        LoadedGrid loaded;
+        Grids loaded;
         if (std::string error = readLifeFile(input, loaded); !error.empty())
             return error;
         if (request.side == 0 && !request.at) {
-            grids.create(static_cast<std::int16_t>(loaded.side() - 1));
-            for (int y = 0; y < loaded.side(); ++y)
-                for (int x = 0; x < loaded.side(); ++x)
-                    if (const Cell value = loaded.cell(x, y); value != 0)
-                        grids.setBoard(x, y, value);
+            grids = std::move(loaded);
             return {};
         }
-        pattern = patternOfLoaded(loaded);
-        fileSide = loaded.side();
+        const int side = request.side > 0 ? request.side : loaded.side();
+        if (std::string error = placeBoard(loaded, side, request.at, placed); !error.empty())
+            return withName(name, error);
     } else {
         PatternRead read;
         if (std::string error = readCommunityPattern(input, format, read); !error.empty())
             return withName(name, error);
-        pattern = std::move(read.pattern);
-        fileSide = read.torusSide;
+        const int side = chooseBoardSide(read.pattern, request.side, read.torusSide);
+        if (std::string error = placePattern(read.pattern, side, request.at, placed); !error.empty())
+            return withName(name, error);
     }
-    Grids placed;
-    const int side = chooseBoardSide(pattern, request.side, fileSide);
-    if (std::string error = placePattern(pattern, side, request.at, placed); !error.empty())
-        return withName(name, error);
     grids = std::move(placed);
     return {};
 }
@@ -247,15 +250,14 @@ std::string loadBoard(const std::string& input, PatternFormat format, const Boar
 std::string saveBoard(const Grids& grids, const std::string& output, PatternFormat format)
 {
     if (format == PatternFormat::Life)
-        return saveBytes(patternBytes(grids), output);
+        return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output);
     const bool standard = output == kStandardStream;
-    const PatternBytes bytes =
-        format == PatternFormat::Rle
-            ? writeRle(grids)
-            : writePlaintext(grids, standard ? std::string() : std::filesystem::path(output).stem().string());
-    if (!bytes.ok())
-        return withName(standard ? "標準出力" : output, bytes.error);
-    return saveBytes(QByteArray(bytes.bytes.data(), qsizetype(bytes.bytes.size())), output);
+    if (std::string refusal = onlyDeadAndLive(grids, format == PatternFormat::Rle ? "RLE" : "cells"); !refusal.empty())
+        return withName(standard ? "標準出力" : output, refusal);
+    if (format == PatternFormat::Rle)
+        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output);
+    const std::string name = standard ? std::string() : std::filesystem::path(output).stem().string();
+    return saveContent([&](const PutBytes& put) { writePlaintext(grids, name, put); }, output);
 }
 
 }  // namespace zellwerk

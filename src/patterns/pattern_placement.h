@@ -24,5 +24,7 @@ int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide);
 // unchanged when side is outside 1..kMaxPatternSide, the pattern is wider or taller than the board
 // (the message names both sizes), or `at` lies outside the board; an empty text on success.
 std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids);
+// The same with the whole board of `board` as the pattern.
+std::string placeBoard(const Grids& board, int side, std::optional<CellPoint> at, Grids& grids);
 
 }  // namespace zellwerk

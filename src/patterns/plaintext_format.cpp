@@ -23,8 +23,7 @@ PatternRead readPlaintext(std::istream& in)
     PatternRead result;
     ByteReader bytes(in);
     bytes.skipByteOrderMark();
-    std::vector<std::vector<std::uint8_t>> rows;  // each row up to its last character
-    int width = 0;
+    Pattern& pattern = result.pattern;  // widened to the longest row, a row taller per line
     bool anyByte = false;
     for (int c = bytes.get(); c != ByteReader::kEnd; c = bytes.get()) {
         anyByte = true;
@@ -32,65 +31,72 @@ PatternRead readPlaintext(std::istream& in)
             bytes.skipLine();
             continue;
         }
-        if (rows.size() == std::size_t(kMaxPatternSide)) {
+        if (pattern.height == kMaxPatternSide) {
             result.error = tooLarge("行");
+            result.pattern = Pattern();
             return result;
         }
-        std::vector<std::uint8_t>& row = rows.emplace_back();
-        for (; c != ByteReader::kEnd && !ByteReader::isLineEnd(c); c = bytes.get()) {
+        const int y = pattern.height++;
+        int column = 0;
+        for (; c != ByteReader::kEnd && !ByteReader::isLineEnd(c); c = bytes.get(), ++column) {
             if (c != '.' && c != 'O' && c != '*') {
                 result.error = "cells ファイルの " + std::to_string(bytes.line()) + " 行目 " +
-                               std::to_string(row.size() + 1) + " 文字目: 文字「" + shownChar(c) +
+                               std::to_string(column + 1) + " 文字目: 文字「" + shownChar(c) +
                                "」は読めません（使えるのは . と O と *）。";
+                result.pattern = Pattern();
                 return result;
             }
-            if (row.size() == std::size_t(kMaxPatternSide)) {
+            if (column == kMaxPatternSide) {
                 result.error = tooLarge("列");
+                result.pattern = Pattern();
                 return result;
             }
-            row.push_back(c == '.' ? 0 : 1);
+            if (c != '.')
+                pattern.setLiveRun(column, y, 1);
         }
-        width = std::max(width, int(row.size()));
+        pattern.width = std::max(pattern.width, column);
         if (c == ByteReader::kEnd)
             break;
         bytes.endLine(c);
     }
     if (bytes.cutOff()) {
         result.error = ByteReader::cutOffMessage();
+        result.pattern = Pattern();
         return result;
     }
     if (!anyByte) {
         result.error = "cells ファイルが空です。";
+        result.pattern = Pattern();
         return result;
     }
-    result.pattern = Pattern(width, int(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            result.pattern.set(int(x), int(y), rows[y][x]);
     return result;
 }
 
 PatternBytes writePlaintext(const Grids& grids, const std::string& name)
 {
-    PatternBytes result;
-    if (std::string error = onlyDeadAndLive(grids, "cells"); !error.empty()) {
-        result.error = error;
-        return result;
-    }
+    return gatheredBytes(onlyDeadAndLive(grids, "cells"),
+                         [&](const PutBytes& put) { writePlaintext(grids, name, put); });
+}
+
+void writePlaintext(const Grids& grids, const std::string& name, const PutBytes& put)
+{
     const int side = grids.side();
-    std::string& out = result.bytes;
+    std::string out;
     if (!name.empty()) {
         std::string oneLine = name;
         std::replace_if(oneLine.begin(), oneLine.end(), ByteReader::isLineEnd, ' ');
         out += "!Name: " + oneLine + "\n";
     }
-    out.reserve(out.size() + std::size_t(side) * std::size_t(side + 1));
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x)
             out += grids.board(x, y) == 1 ? 'O' : '.';
         out += '\n';
+        if (out.size() >= kWritePieceBytes) {
+            put(out);
+            out.clear();
+        }
     }
-    return result;
+    put(out);
 }
 
 }  // namespace zellwerk

@@ -22,5 +22,8 @@ namespace zellwerk {
 
 PatternRead readPlaintext(std::istream& in);
 PatternBytes writePlaintext(const Grids& grids, const std::string& name = {});
+// The same file handed to `put` in pieces of whole rows, for a board holding only 0 and 1 (the
+// refusal above is the caller's: onlyDeadAndLive).
+void writePlaintext(const Grids& grids, const std::string& name, const PutBytes& put);
 
 }  // namespace zellwerk

@@ -116,7 +116,7 @@ std::string readHeader(const std::string& line, Header& header)
 // kMaxPatternSide.
 class GrowingPattern {
 public:
-    GrowingPattern(int width, int height) : m_pattern(width, height), m_width(width), m_height(height) {}
+    GrowingPattern(int width, int height) : m_pattern(width, height) {}
 
     // Makes `count` cells from (column, row) on live; false when they reach beyond the largest side.
     bool setLive(std::int64_t column, std::int64_t row, std::int64_t count)
@@ -124,42 +124,16 @@ public:
         const std::int64_t end = column + count;
         if (row >= kMaxPatternSide || end > kMaxPatternSide)
             return false;
-        if (end > m_pattern.width)  // doubled, so that a pattern widening cell by cell is copied rarely
-            reshape(int(std::min<std::int64_t>(kMaxPatternSide, std::max<std::int64_t>(end, 2 * m_pattern.width))),
-                    m_pattern.height);
-        if (row >= m_pattern.height)
-            reshape(m_pattern.width, int(row) + 1);
-        std::fill_n(m_pattern.cells.begin() + std::ptrdiff_t(row * m_pattern.width + column), count, Cell(1));
-        m_width = std::max(m_width, int(end));
-        m_height = std::max(m_height, int(row) + 1);
+        m_pattern.setLiveRun(int(column), int(row), int(count));
+        m_pattern.width = std::max(m_pattern.width, int(end));
+        m_pattern.height = std::max(m_pattern.height, int(row) + 1);
         return true;
     }
 
-    Pattern take()
-    {
-        reshape(m_width, m_height);
-        return std::move(m_pattern);
-    }
+    Pattern take() { return std::move(m_pattern); }
 
 private:
-    void reshape(int width, int height)
-    {
-        if (width == m_pattern.width) {  // rows stay where they are
-            m_pattern.cells.resize(std::size_t(width) * std::size_t(height));
-            m_pattern.height = height;
-            return;
-        }
-        Pattern reshaped(width, height);
-        const int kept = std::min(width, m_pattern.width);
-        for (int y = 0; y < std::min(height, m_pattern.height); ++y)
-            std::copy_n(m_pattern.cells.begin() + std::ptrdiff_t(y) * m_pattern.width, kept,
-                        reshaped.cells.begin() + std::ptrdiff_t(y) * width);
-        m_pattern = std::move(reshaped);
-    }
-
-    Pattern m_pattern;  // its width may run ahead of m_width while the pattern grows
-    int m_width;        // the pattern's size: its header's, or as far as its live cells reach
-    int m_height;
+    Pattern m_pattern;
 };
 
 // Reads the items after the header into the pattern. The final `!` may be missing.
@@ -306,21 +280,24 @@ PatternRead readRle(std::istream& in)
 
 PatternBytes writeRle(const Grids& grids)
 {
-    PatternBytes result;
+    return gatheredBytes(onlyDeadAndLive(grids, "RLE"), [&](const PutBytes& put) { writeRle(grids, put); });
+}
+
+void writeRle(const Grids& grids, const PutBytes& put)
+{
     const int side = grids.side();
-    if (std::string error = onlyDeadAndLive(grids, "RLE"); !error.empty()) {
-        result.error = error;
-        return result;
-    }
     const std::string sideText = std::to_string(side);
-    std::string& out = result.bytes;
-    out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
+    std::string out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
     std::string line;
     auto item = [&](int count, char tag) {
         const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;
         if (line.size() + text.size() > kMaxLineChars) {
             out += line + "\n";
             line.clear();
+            if (out.size() >= kWritePieceBytes) {
+                put(out);
+                out.clear();
+            }
         }
         line += text;
     };
@@ -346,7 +323,7 @@ PatternBytes writeRle(const Grids& grids)
     }
     item(1, '!');
     out += line + "\n";
-    return result;
+    put(out);
 }
 
 }  // namespace zellwerk

@@ -26,5 +26,8 @@ namespace zellwerk {
 
 PatternRead readRle(std::istream& in);
 PatternBytes writeRle(const Grids& grids);
+// The same file handed to `put` in pieces of whole lines, for a board holding only 0 and 1 (the
+// refusal above is the caller's: onlyDeadAndLive).
+void writeRle(const Grids& grids, const PutBytes& put);
 
 }  // namespace zellwerk

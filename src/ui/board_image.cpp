@@ -1,5 +1,6 @@
 #include "board_image.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zellwerk {
@@ -72,6 +73,60 @@ private:
     std::uint64_t m_next = 0;
 };
 
+// `count` (1 to 64) bits from bit `pos` of a little-endian bit string.
+std::uint64_t bitsAt(const std::vector<std::uint8_t>& bytes, std::uint64_t pos, int count)
+{
+    const auto first = static_cast<std::size_t>(pos / 8);
+    const unsigned shift = unsigned(pos % 8);
+    const std::size_t end = std::min(bytes.size(), first + 9);
+    std::uint64_t value = 0;
+    for (std::size_t i = first; i < end && i < first + 8; ++i)
+        value |= std::uint64_t(bytes[i]) << (8 * (i - first));
+    value >>= shift;
+    if (shift != 0 && first + 8 < end)
+        value |= std::uint64_t(bytes[first + 8]) << (64 - shift);
+    return count == 64 ? value : value & ((std::uint64_t{1} << count) - 1);
+}
+
+// Appends `count` (1 to 64) bits at bit `pos` of a bit string of words that are 0 from there on.
+void putBits(std::vector<std::uint64_t>& words, std::uint64_t pos, std::uint64_t bits, int count)
+{
+    const auto word = static_cast<std::size_t>(pos / 64);
+    const unsigned shift = unsigned(pos % 64);
+    words[word] |= bits << shift;
+    if (shift != 0 && shift + unsigned(count) > 64)
+        words[word + 1] |= bits >> (64 - shift);
+}
+
+// The cells of a row that hold 1, gathered a word at a time and handed to the grids whole.
+class RowWriter {
+public:
+    explicit RowWriter(Grids& grids) : m_grids(grids), m_row(std::size_t(grids.words()), 0) {}
+    ~RowWriter() { flush(); }
+    void set(int x, int y)
+    {
+        if (y != m_y) {
+            flush();
+            m_y = y;
+        }
+        m_row[std::size_t(x / 64)] |= std::uint64_t{1} << (x % 64);
+    }
+
+private:
+    void flush()
+    {
+        if (m_y < 0)
+            return;
+        m_grids.setLiveRow(m_y, m_row.data());
+        std::fill(m_row.begin(), m_row.end(), 0);
+        m_y = -1;
+    }
+
+    Grids& m_grids;
+    std::vector<std::uint64_t> m_row;
+    int m_y = -1;
+};
+
 }  // namespace
 
 BoardImage captureBoard(const Grids& grids)
@@ -79,19 +134,23 @@ BoardImage captureBoard(const Grids& grids)
     BoardImage image;
     image.side = grids.side();
     const std::uint64_t cells = std::uint64_t(image.side) * image.side;
-    // The bitmap first; cells holding other values are rare and go to their own list.
+    // The bitmap first, a row's words at a time; cells holding other values are rare and go to
+    // their own list.
     std::vector<std::uint64_t> words(static_cast<std::size_t>((cells + 63) / 64), 0);
     GapWriter others(image.others);
-    std::uint64_t index = 0;
     for (int y = 0; y < image.side; ++y) {
-        for (int x = 0; x < image.side; ++x, ++index) {
-            const Cell value = grids.board(x, y);
-            words[index / 64] |= std::uint64_t(value == 1) << (index % 64);
-            if (value != 0 && value != 1) {
-                others.add(index);
-                appendVarint(image.others, zigzag(value));
+        const std::uint64_t rowIndex = std::uint64_t(y) * std::uint64_t(image.side);
+        const std::uint64_t* ones = grids.liveRow(y);
+        for (int j = 0; j < grids.words(); ++j)
+            if (ones[j] != 0)
+                putBits(words, rowIndex + std::uint64_t(j) * 64, ones[j], std::min(64, image.side - j * 64));
+        const std::uint64_t* otherBits = grids.otherRow(y);
+        for (int j = 0; otherBits && j < grids.words(); ++j)
+            for (std::uint64_t bits = otherBits[j]; bits != 0; bits &= bits - 1) {
+                const int x = j * 64 + std::countr_zero(bits);
+                others.add(rowIndex + std::uint64_t(x));
+                appendVarint(image.others, zigzag(grids.valueRow(y)[x]));
             }
-        }
     }
     image.others.shrink_to_fit();
 
@@ -128,18 +187,24 @@ bool restoreBoard(const BoardImage& image, Grids& grids)
     };
     grids.clearBoard();
     if (image.onesAsBitmap) {
-        for (std::size_t byte = 0; byte < image.ones.size(); ++byte) {
-            if (image.ones[byte] == 0)
-                continue;
-            for (unsigned bit = 0; bit < 8; ++bit) {
-                if ((image.ones[byte] >> bit) & 1u)
-                    set(byte * 8 + bit, 1);
+        std::vector<std::uint64_t> row(std::size_t(grids.words()));
+        for (int y = 0; y < image.side; ++y) {
+            bool any = false;
+            for (int j = 0; j < grids.words(); ++j) {
+                const int count = std::min(64, image.side - j * 64);
+                row[std::size_t(j)] = bitsAt(image.ones, std::uint64_t(y) * side + std::uint64_t(j) * 64, count);
+                any = any || row[std::size_t(j)] != 0;
             }
+            if (any)
+                grids.setLiveRow(y, row.data());
         }
     } else {
+        RowWriter rows(grids);
         std::size_t at = 0;
-        for (GapReader ones(image.ones, at); ones.more();)
-            set(ones.next(), 1);
+        for (GapReader ones(image.ones, at); ones.more();) {
+            const std::uint64_t index = ones.next();
+            rows.set(static_cast<int>(index % side), static_cast<int>(index / side));
+        }
     }
     std::size_t at = 0;
     for (GapReader others(image.others, at); others.more();) {

@@ -98,5 +98,32 @@ TEST_F(KernelPaths, BandsOnThreadsAgreeWithTheReference)
     }
 }
 
+// Many short generations in a row, each passing the barrier twice on every thread, give the same
+// boards as one thread.
+TEST_F(KernelPaths, ManyGenerationsOnThreadsStayLikeOneThread)
+{
+    const int side = 96;
+    Grids alone(static_cast<std::int16_t>(side - 1));
+    std::mt19937 rng(31);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            alone.setBoard(x, y, rng() % 3 == 0 ? 1 : rng() % 50 == 0 ? Cell(2 + rng() % 8) : 0);
+    for (const int threads : {2, 4, 7}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        BandWorkers workers(threads);
+        Grids one = alone;
+        Grids shared = alone;
+        for (int g = 0; g < 2000; ++g) {
+            one.computeNext();
+            shared.computeNext(workers);
+            ASSERT_EQ(shared.hasChanged(), one.hasChanged()) << "generation " << g;
+            ASSERT_EQ(shared.copyNext(), one.copyNext()) << "generation " << g;
+        }
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_EQ(shared.board(x, y), one.board(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace zellwerk

@@ -101,5 +101,36 @@ TEST(Placement, BoardAsPatternKeepsEveryValue)
     EXPECT_EQ(pattern.at(0, 0), 1);
 }
 
+// Cells written over each other keep the last value, whether live (kept as bits) or another value
+// (kept apart); a board placed as a whole lands as its pattern would.
+TEST(Placement, OverwrittenCellsKeepTheLastValue)
+{
+    Pattern pattern(130, 3);
+    pattern.setLiveRun(60, 1, 70);
+    pattern.set(64, 1, 5);
+    pattern.set(65, 1, 0);
+    pattern.set(2, 2, 7);
+    pattern.set(2, 2, 1);
+    pattern.set(129, 0, -2);
+    EXPECT_TRUE(pattern.cellsInside());
+    EXPECT_FALSE(pattern.onlyDeadAndLive());
+    for (int x = 0; x < 130; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(pattern.at(x, 1), x == 64 ? 5 : x == 65 || x < 60 ? 0 : 1);
+        EXPECT_EQ(pattern.at(x, 2), x == 2 ? 1 : 0);
+        EXPECT_EQ(pattern.at(x, 0), x == 129 ? -2 : 0);
+    }
+    pattern.width = 129;
+    EXPECT_FALSE(pattern.cellsInside());
+
+    const Grids board = boardOf(5, {"O2...", "..9.O", ".O..."});
+    for (const std::optional<CellPoint>& at : {std::optional<CellPoint>(), std::optional<CellPoint>(CellPoint{4, 3})}) {
+        Grids fromBoard, fromPattern;
+        ASSERT_EQ(placeBoard(board, 7, at, fromBoard), "");
+        ASSERT_EQ(placePattern(patternOfBoard(board), 7, at, fromPattern), "");
+        EXPECT_EQ(rowsOf(fromBoard), rowsOf(fromPattern));
+    }
+}
+
 }  // namespace
 }  // namespace zellwerk

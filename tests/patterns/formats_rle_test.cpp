@@ -8,6 +8,7 @@
 #include "format_text.h"
 #include "formats_boards.h"
 #include "pattern_placement.h"
+#include "plaintext_format.h"
 #include "rle_format.h"
 
 namespace zellwerk {
@@ -353,6 +354,50 @@ TEST(RleRoundTrip, RandomBoardsComeBackWhole)
         ASSERT_EQ(placePattern(grown.pattern, side, CellPoint{0, 0}, again), "");
         EXPECT_EQ(rowsOf(again), rowsOf(board));
     }
+}
+
+struct PieceWriter {
+    const char* name;
+    PatternBytes (*whole)(const Grids&);
+    void (*inPieces)(const Grids&, const PutBytes&);
+};
+
+// A board several pieces long is handed over in pieces of whole lines, each but the last at least
+// kWritePieceBytes long, which together are the whole file.
+TEST(PatternWriters, LargeBoardsGoOutInPiecesOfWholeLines)
+{
+    const PieceWriter writers[] = {
+        {"RLE", [](const Grids& grids) { return writeRle(grids); },
+         [](const Grids& grids, const PutBytes& put) { writeRle(grids, put); }},
+        {"plaintext", [](const Grids& grids) { return writePlaintext(grids, "soup"); },
+         [](const Grids& grids, const PutBytes& put) { writePlaintext(grids, "soup", put); }},
+    };
+    std::mt19937 random(5);
+    const int side = 600;
+    Grids board(static_cast<std::int16_t>(side - 1));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            board.setBoard(x, y, random() % 3 == 0 ? 1 : 0);
+    for (const PieceWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        std::vector<std::string> pieces;
+        writer.inPieces(board, [&](std::string_view piece) { pieces.emplace_back(piece); });
+        ASSERT_GT(pieces.size(), 2u);
+        std::string joined;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i + 1 < pieces.size()) {
+                EXPECT_GE(pieces[i].size(), kWritePieceBytes);
+            }
+            EXPECT_EQ(pieces[i].back(), '\n');
+            joined += pieces[i];
+        }
+        EXPECT_EQ(joined, writer.whole(board).bytes);
+    }
+    // The plaintext file, built here cell by cell.
+    std::string cells = "!Name: soup\n";
+    for (const std::string& row : rowsOf(board))
+        cells += row + "\n";
+    EXPECT_EQ(writePlaintext(board, "soup").bytes, cells);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
+#include <string_view>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -133,6 +135,80 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
         const rlimit limit{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         return static_cast<int>(savePatternFile(QString::fromStdString(path), bytes));
+    });
+    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
+                result == static_cast<int>(LifeWriteError::CommitFailed))
+        << "result " << result;
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
+}
+
+// ---- writing in pieces ----
+
+// A random board of digits 0 to 9, and its file built here cell by cell.
+struct DigitBoard {
+    Grids grids;
+    std::string file;
+};
+
+DigitBoard randomDigitBoard(int side, unsigned seed)
+{
+    std::mt19937 random(seed);
+    DigitBoard board{Grids(static_cast<std::int16_t>(side - 1)), {}};
+    std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(std::size_t(side), '0'));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Cell value = random() % 2 == 0 ? 1 : Cell(random() % 10);
+            board.grids.setBoard(x, y, value);
+            rows[std::size_t(y)][std::size_t(x)] = char('0' + value);
+        }
+    board.file = fileOf(rows);
+    return board;
+}
+
+TEST(WritePattern, ALargeBoardGoesOutInPiecesOfWholeRows)
+{
+    const DigitBoard board = randomDigitBoard(400, 7);  // about 160 kB
+    std::vector<std::string> pieces;
+    writePattern(board.grids, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_GT(pieces.size(), 2u);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        EXPECT_TRUE(pieces[i].ends_with("\r\n")) << "piece " << i;
+        joined += pieces[i];
+    }
+    joined += pieces.back();
+    EXPECT_EQ(joined, board.file);
+    EXPECT_EQ(patternBytes(board.grids), bytesOf(board.file));
+}
+
+TEST(SavePatternFile, WritesContentInPiecesAndReplacesAnOlderFile)
+{
+    TempDir dir;
+    const std::string path = dir.file("board.life");
+    writeBytes(path, std::string(5000, 'x'));
+    const DigitBoard board = randomDigitBoard(300, 8);
+    const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
+    EXPECT_EQ(savePatternFile(QString::fromStdString(path), content), LifeWriteError::None);
+    EXPECT_EQ(readBytes(path), board.file);
+}
+
+TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
+{
+    TempDir dir;
+    const std::string path = dir.file("board.life");
+    const std::string old = fileOf({"010", "010", "010"});
+    writeBytes(path, old);
+    const DigitBoard board = randomDigitBoard(400, 9);  // pieces of 64 kB, far over the limit below
+    const int result = inChildProcess([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100000, 100000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
+        return static_cast<int>(savePatternFile(QString::fromStdString(path), content));
     });
     EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
                 result == static_cast<int>(LifeWriteError::CommitFailed))
