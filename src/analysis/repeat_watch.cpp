@@ -58,25 +58,47 @@ RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t m
 std::optional<Repeat> RepeatWatch::look(const Grids& grids)
 {
     ++m_generation;
-    const TranslationFrame frame(boardBitsOf(grids), &m_workers);
-    if (std::optional<Repeat> repeat = repeatOf(grids, frame))
-        return repeat;
-    m_memory.remember(frame.hash(), m_generation);
+    const BoardBits bits = boardBitsOf(grids);
+    std::optional<TranslationFrame> frame;
+    if (m_fullHashes)
+        frame.emplace(bits, &m_workers);
+    std::uint64_t hash = m_fullHashes ? frame->hash() : rowHash(bits, &m_workers);
+    const std::vector<std::int64_t> candidates = m_memory.generationsWith(hash);
+    if (!candidates.empty()) {
+        if (!frame)
+            frame.emplace(bits, &m_workers);
+        if (std::optional<Repeat> repeat = repeatOf(grids, *frame, candidates))
+            return repeat;
+        if (!m_fullHashes && m_falseMatches >= kFalseMatchesBeforeFullHashes) {
+            useFullHashes();
+            hash = frame->hash();
+        }
+    }
+    m_memory.remember(hash, m_generation);
     return std::nullopt;
 }
 
-std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const TranslationFrame& frame)
+void RepeatWatch::useFullHashes()
+{
+    m_memory.rehash([this](std::int64_t generation) {
+        return TranslationFrame(boardBitsOf(m_replay.at(generation)), &m_workers).hash();
+    });
+    m_fullHashes = true;
+}
+
+std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const TranslationFrame& frame,
+                                            const std::vector<std::int64_t>& candidates)
 {
     const int side = grids.side();
-    const std::vector<std::int64_t> candidates = m_memory.generationsWith(frame.hash());
-    if (!candidates.empty())
-        m_current.pack(grids);
+    m_current.pack(grids);
     for (std::int64_t candidate : candidates) {
         m_earlier.pack(m_replay.at(candidate));
         const std::optional<BoardShift> shift =
             movedShift(m_earlier, TranslationFrame(m_earlier, &m_workers), m_current, frame);
-        if (!shift)
+        if (!shift) {
+            ++m_falseMatches;
             continue;
+        }
         Repeat repeat;
         repeat.period = m_generation - candidate;
         // Every generation since the start is remembered until the memory thins; then the

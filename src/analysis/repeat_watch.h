@@ -5,6 +5,11 @@
 // Each board's translation-independent hash goes into a StateMemory; when the current board's hash
 // was seen before, the earlier board is rebuilt by replaying the run from its start and compared
 // cell by cell, so no repeat rests on a hash alone. The hash reads the grids where they lie.
+//
+// The hash is the cheap rowHash, and both boards' full TranslationFrames are made only when it
+// comes back. Boards the row hash cannot tell apart (things moving along their rows, alone in
+// them) would cost a replay each time; after kFalseMatchesBeforeFullHashes of those the watch
+// rehashes what it remembers with the full frames, in one replay, and hashes every later board so.
 // Memory, whatever the run's length: the start board's own planes (its values shared with the
 // grids watched) and StateMemory's table; from the first hash seen again, a replay board and
 // packed copies of two boards.
@@ -12,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "band_workers.h"
 #include "grids.h"
@@ -31,6 +37,8 @@ struct Repeat {
 
 class RepeatWatch {
 public:
+    static constexpr int kFalseMatchesBeforeFullHashes = 16;
+
     // `start` is the board of generation 0, and so the first board to look at. Replays and hashes
     // share their work among `workers`, which must outlive the watch; without, one thread.
     explicit RepeatWatch(const Grids& start, std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
@@ -59,7 +67,9 @@ private:
         std::int64_t m_generation = 0;
     };
 
-    std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame);
+    std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame,
+                                   const std::vector<std::int64_t>& candidates);
+    void useFullHashes();
 
     std::optional<BandWorkers> m_oneThread;  // the workers when none were given
     BandWorkers& m_workers;
@@ -69,6 +79,8 @@ private:
     PackedBoard m_current;
     PackedBoard m_earlier;
     std::int64_t m_generation = -1;
+    bool m_fullHashes = false;  // the memory holds TranslationFrame hashes, not row hashes
+    int m_falseMatches = 0;     // earlier boards whose hash came back but that were not moved copies
 };
 
 }  // namespace zellwerk

@@ -37,6 +37,21 @@ void StateMemory::remember(std::uint64_t hash, std::int64_t generation)
     insert(hash, generation);
 }
 
+void StateMemory::rehash(const std::function<std::uint64_t(std::int64_t)>& hashOf)
+{
+    std::vector<std::int64_t> generations;
+    generations.reserve(m_size);
+    for (Slot& slot : m_slots)
+        if (slot.generation >= 0) {
+            generations.push_back(slot.generation);
+            slot = Slot{};
+        }
+    std::sort(generations.begin(), generations.end());
+    m_size = 0;
+    for (std::int64_t generation : generations)
+        insert(hashOf(generation), generation);
+}
+
 void StateMemory::insert(std::uint64_t hash, std::int64_t generation)
 {
     const std::size_t mask = m_slots.size() - 1;

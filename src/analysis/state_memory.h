@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zellwerk {
@@ -23,6 +24,10 @@ public:
     std::vector<std::int64_t> generationsWith(std::uint64_t hash) const;
     // Remembers the generation when it is a multiple of the stride. Generations come in ascending order.
     void remember(std::uint64_t hash, std::int64_t generation);
+
+    // Gives every remembered generation the hash hashOf(generation), asked in ascending order (a
+    // list of the generations, 8 bytes each, is held meanwhile).
+    void rehash(const std::function<std::uint64_t(std::int64_t)>& hashOf);
 
     std::int64_t stride() const { return m_stride; }  // 1 until the table first fills
     std::size_t size() const { return m_size; }

@@ -15,6 +15,7 @@ using Word = PackedBoard::Word;
 constexpr std::uint64_t kLiveSalt = 0x6c69766500000000;
 constexpr std::uint64_t kOtherSalt = 0x6f74686572000000;
 constexpr std::uint64_t kPrintsSalt = 0x7072696e74730000;
+constexpr std::uint64_t kRowsOnlySalt = 0x726f77736f6e6c79;
 
 // A strong 64-bit mixer (the finaliser of splitmix64).
 std::uint64_t mix(std::uint64_t z)
@@ -123,10 +124,23 @@ bool bitAt(const Word* row, int x) { return (row[x / 64] >> (x % 64)) & 1u; }
     }
 }
 
-std::vector<std::uint64_t> rowPrints(const BoardBits& board, BandWorkers& workers)
+// The rows' fingerprints, each with the value hashes of its other cells added, and those hashes
+// added to `columns` too when given.
+std::vector<std::uint64_t> rowPrints(const BoardBits& board, BandWorkers& workers,
+                                     std::vector<std::uint64_t>* columns = nullptr)
 {
     std::vector<std::uint64_t> prints(std::size_t(board.side), 0);
     workers.share(board.side, [&](int, int begin, int end) { printRows(board, begin, end, prints.data()); });
+    for (int y = 0; y < board.side; ++y)
+        if (const Word* others = board.otherRow(y))
+            for (int j = 0; j < board.words; ++j)
+                for (Word w = others[j]; w != 0; w &= w - 1) {
+                    const int x = j * 64 + std::countr_zero(w);
+                    const std::uint64_t print = mix(std::uint16_t(board.value(x, y)) ^ kOtherSalt);
+                    prints[std::size_t(y)] += print;
+                    if (columns)
+                        (*columns)[std::size_t(x)] += print;
+                }
     return prints;
 }
 
@@ -207,20 +221,18 @@ TranslationFrame::TranslationFrame(const BoardBits& board, BandWorkers* workers)
 {
     BandWorkers oneThread(1);
     BandWorkers& shares = workers ? *workers : oneThread;
-    std::vector<std::uint64_t> rows = rowPrints(board, shares);
     std::vector<std::uint64_t> columns = columnPrints(board, shares);
-    for (int y = 0; y < board.side; ++y)
-        if (const Word* others = board.otherRow(y))
-            for (int j = 0; j < board.words; ++j)
-                for (Word w = others[j]; w != 0; w &= w - 1) {
-                    const int x = j * 64 + std::countr_zero(w);
-                    const std::uint64_t print = mix(std::uint16_t(board.value(x, y)) ^ kOtherSalt);
-                    columns[std::size_t(x)] += print;
-                    rows[std::size_t(y)] += print;
-                }
+    const std::vector<std::uint64_t> rows = rowPrints(board, shares, &columns);
     m_columnAnchors = anchors(columns);
     m_rowAnchors = anchors(rows);
     m_hash = mix(hashRotated(columns, m_columnAnchors.front()) ^ mix(hashRotated(rows, m_rowAnchors.front())));
+}
+
+std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers)
+{
+    BandWorkers oneThread(1);
+    const std::vector<std::uint64_t> rows = rowPrints(board, workers ? *workers : oneThread);
+    return mix(hashRotated(rows, smallestRotation(rows)) ^ kRowsOnlySalt);
 }
 
 int shortStep(int step, int side)

@@ -52,6 +52,12 @@ private:
     std::uint64_t m_hash = 0;
 };
 
+// A hash from the rows alone that is also the same for a board and every move of it: the rows'
+// fingerprints as above, hashed from where their smallest rotation starts. It costs a small part
+// of a TranslationFrame (no strips are turned) and tells fewer boards apart: boards that differ
+// only in how far apart things lie along the rows, with no live cell linking their rows, share it.
+std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers = nullptr);
+
 // How `later` is `earlier` moved: the shift with the smallest steps (each of dx, dy taken the short
 // way round the torus), (0, 0) when the boards are equal; nullopt when it is not a moved copy.
 std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,

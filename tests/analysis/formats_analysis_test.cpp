@@ -349,6 +349,85 @@ TEST(TranslationHash, TellsDifferentBoardsApart)
     }
 }
 
+// The board moved by (dx, dy) around the torus.
+Grids movedBoard(const Grids& board, int dx, int dy)
+{
+    const int side = board.side();
+    Grids moved(static_cast<std::int16_t>(side - 1));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            moved.setBoard((x + dx) % side, (y + dy) % side, board.board(x, y));
+    return moved;
+}
+
+TEST(RowHash, SameForEveryMoveOfABoard)
+{
+    std::mt19937 random(7);
+    for (int side : {1, 7, 13, 64, 65}) {
+        SCOPED_TRACE(side);
+        Grids board(static_cast<std::int16_t>(side - 1));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                board.setBoard(x, y, random() % 3 == 0 ? 1 : random() % 20 == 0 ? Cell(2 + random() % 8) : 0);
+        const std::uint64_t hash = rowHash(boardBitsOf(board));
+        // Every shift on the small boards; on the large ones every step along each line and a few
+        // diagonal ones.
+        for (int dy = 0; dy < side; ++dy)
+            for (int dx = 0; dx < side; ++dx)
+                if (side < 20 || dx == 0 || dy == 0 || dx == dy) {
+                    SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+                    const Grids moved = movedBoard(board, dx, dy);
+                    ASSERT_EQ(rowHash(boardBitsOf(moved)), hash);
+                }
+        BandWorkers workers(3);
+        EXPECT_EQ(rowHash(boardBitsOf(board), &workers), hash);
+        PackedBoard packed;
+        packed.pack(board);
+        EXPECT_EQ(rowHash(packed.bits()), hash);
+    }
+}
+
+TEST(RowHash, TellsDifferentBoardsApart)
+{
+    const std::vector<std::vector<std::string>> boards = {
+        kGlider,
+        {".O.", "O..", "OOO"},                            // its mirror image
+        {"O.O", ".OO", ".O."},                            // its next phase
+        kRPentomino,
+        {"OO", "OO"},                                     // block
+        {".OO.", "O..O", ".OO."},                         // beehive
+        {"OOO"},                                          // blinker, lying
+        {"O", "O", "O"},                                  // and standing
+        {"OO", "O2"},                                     // a 2 beside a tromino
+        {"OO", "O3"},                                     // a 3 instead
+        {".O.", "..O", "OOO", "...", "...", "OO."},       // a glider above a domino
+        {".O.", "..O", "OOO", "...", "...", "...", "OO."},  // one row further down
+    };
+    std::map<std::uint64_t, std::size_t> seen;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Grids board = boardOf(12, boards[i], 3, 2);
+        const auto [at, fresh] = seen.emplace(rowHash(boardBitsOf(board)), i);
+        EXPECT_TRUE(fresh) << "the same hash as board " << at->second;
+    }
+}
+
+TEST(RunAnalysis, BoardsOnlyTheFullHashTellsApartAgreeWithThePlainSearch)
+{
+    // A spaceship travelling alone in its rows beside a still life: every board of the same phase
+    // has the same row hash until the ship comes round to where it started.
+    const std::vector<std::string> lwssAndBlock = {
+        ".O..O", "O....", "O...O", "OOOO.", ".....", ".....", ".....", ".....", "...OO", "...OO"};
+    const Grids start = boardOf(30, lwssAndBlock, 10, 5);
+    const ReferenceEnding want = referenceAnalysis(start, 1000);
+    ASSERT_EQ(int(want.ending), int(RunEnding::Cycle));
+    for (std::size_t capacity : {StateMemory::kDefaultCapacity, std::size_t{5}, std::size_t{16}}) {
+        SCOPED_TRACE(capacity);
+        Grids grids = start;
+        expectLikeReference(analyseRun(grids, 1000, capacity), want);
+    }
+}
+
 TEST(StateMemory, RemembersAndThins)
 {
     StateMemory memory(4);
