@@ -76,21 +76,7 @@ TEST_P(CommunityOpen, PlacesPatternInTheMiddle)
     const CommunityOpenCase& c = GetParam();
     const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
     test::writeFile(path, c.file);
-    FakeWindow window(c.boardMax);
-    window.state().autoChangeSize = c.autoChangeSize;
-    test::setCells(window.state().grids, kBefore);
-    test::RecordingSink sink;
-
-    onMenuOpen(window, test::answer(path));
-
-    const AppState& state = window.state();
-    EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
-    EXPECT_EQ(state.boardMax, c.expectedBoardMax);
-    EXPECT_EQ(state.grids.side(), c.expectedBoardMax + 1);
-    EXPECT_EQ(test::nonZeroCells(state.grids), test::sortedCells(c.expected));
-    EXPECT_EQ(window.inits, c.autoChangeSize == 1 ? 1 : 0);
-    EXPECT_EQ(window.displays, 1);
-    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{test::liveIn(c.expected)});
+    test::expectOpened(path, c.boardMax, c.autoChangeSize, kBefore, c.expectedBoardMax, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CommunityOpen, ::testing::ValuesIn(communityOpenCases()),

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "commands_fake_window.h"
 #include "pattern_commands.h"
@@ -78,6 +81,31 @@ inline std::int32_t liveIn(const std::vector<CellValue>& cells)
 {
     return static_cast<std::int32_t>(
         std::count_if(cells.begin(), cells.end(), [](const CellValue& c) { return c.value == 1; }));
+}
+
+// Opens the file at `path` through the Open command on a board of boardMax + 1 cells holding
+// `before`, and checks that it took the side expectedBoardMax + 1 and exactly the cells `expected`,
+// without a message, laid out again only when it resized, drawn and counted once.
+inline void expectOpened(const QString& path, std::int16_t boardMax, std::int16_t autoChangeSize,
+                         const std::vector<CellValue>& before, std::int16_t expectedBoardMax,
+                         const std::vector<CellValue>& expected)
+{
+    FakeWindow window(boardMax);
+    window.state().autoChangeSize = autoChangeSize;
+    setCells(window.state().grids, before);
+    RecordingSink sink;
+
+    onMenuOpen(window, answer(path));
+
+    const AppState& state = window.state();
+    EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
+    EXPECT_EQ(state.boardMax, expectedBoardMax);
+    EXPECT_EQ(state.grids.side(), expectedBoardMax + 1);
+    EXPECT_EQ(nonZeroCells(state.grids), sortedCells(expected));
+    EXPECT_EQ(window.inits, autoChangeSize == 1 ? 1 : 0);
+    EXPECT_EQ(window.displays, 1);
+    EXPECT_EQ(state.liveCount, liveIn(expected)) << "only cells holding 1 are live";
+    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{state.liveCount});
 }
 
 }  // namespace zellwerk::test

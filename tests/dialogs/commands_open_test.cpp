@@ -103,22 +103,7 @@ TEST_P(OpenFile, FillsBoardFromFile)
     const OpenCase& c = GetParam();
     const QString path = m_dir.filePath(QStringLiteral("pattern.life"));
     test::writeFile(path, c.file);
-    FakeWindow window(c.boardMax);
-    window.state().autoChangeSize = c.autoChangeSize;
-    test::setCells(window.state().grids, kBefore);
-    test::RecordingSink sink;
-
-    onMenuOpen(window, test::answer(path));
-
-    const AppState& state = window.state();
-    EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
-    EXPECT_EQ(state.boardMax, c.expectedBoardMax);
-    EXPECT_EQ(state.grids.side(), c.expectedBoardMax + 1);
-    EXPECT_EQ(test::nonZeroCells(state.grids), test::sortedCells(c.expected));
-    EXPECT_EQ(window.inits, c.autoChangeSize == 1 ? 1 : 0);
-    EXPECT_EQ(window.displays, 1);
-    EXPECT_EQ(state.liveCount, test::liveIn(c.expected)) << "only cells holding 1 are live";
-    EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{state.liveCount});
+    test::expectOpened(path, c.boardMax, c.autoChangeSize, kBefore, c.expectedBoardMax, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFile, ::testing::ValuesIn(openCases()),
