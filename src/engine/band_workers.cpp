@@ -1,7 +1,6 @@
 #include "band_workers.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -11,7 +10,8 @@ namespace zellwerk {
 
 namespace {
 
-// About 20 to 50 microseconds of spinning, then as many yields, before sleeping.
+// About 20 to 50 microseconds of spinning, then as many yields, before sleeping: the next job of a
+// run usually comes within microseconds, and a wake-up from the kernel costs more than that.
 constexpr int kSpins = 2000;
 constexpr int kYields = 2000;
 
@@ -24,30 +24,28 @@ void pauseBriefly()
 #endif
 }
 
-}  // namespace
-
-void SpinBarrier::arriveAndWait()
+// Waits while `value` holds `old`: spinning, then yielding, then sleeping on it. Returns the new value.
+template <class T>
+T waitWhile(const std::atomic<T>& value, T old)
 {
-    const unsigned phase = m_phase.load(std::memory_order_acquire);
-    if (m_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        // The last to arrive opens the next phase; the count is whole again before anyone sees it.
-        m_left.store(m_count, std::memory_order_relaxed);
-        m_phase.fetch_add(1, std::memory_order_release);
-        m_phase.notify_all();
-        return;
-    }
-    for (int tries = 0; m_phase.load(std::memory_order_acquire) == phase; ++tries) {
+    for (int tries = 0;; ++tries) {
+        const T now = value.load(std::memory_order_acquire);
+        if (now != old)
+            return now;
         if (tries < kSpins)
             pauseBriefly();
         else if (tries < kSpins + kYields)
             std::this_thread::yield();
         else
-            m_phase.wait(phase, std::memory_order_acquire);
+            value.wait(old, std::memory_order_acquire);
     }
 }
 
+}  // namespace
+
 BandWorkers::BandWorkers(int threads)
-    : m_threads(std::max(threads, 1)), m_start(m_threads), m_done(m_threads)
+    : m_threads(std::clamp(threads, 1, int(kOfferPieces / kMostPiecesPerThread) - 1)),
+      m_claims(new Claim[std::size_t(m_threads) * kMostPiecesPerThread])
 {
     m_helpers.reserve(std::size_t(m_threads - 1));
     for (int i = 1; i < m_threads; ++i)
@@ -56,41 +54,82 @@ BandWorkers::BandWorkers(int threads)
 
 BandWorkers::~BandWorkers()
 {
-    m_stopping = true;
-    m_start.arriveAndWait();
+    m_stopping.store(true, std::memory_order_relaxed);
+    m_offer.fetch_add(kOfferPieces, std::memory_order_release);
+    m_offer.notify_all();
     // The helpers see m_stopping and return; the jthreads join here.
 }
 
-void BandWorkers::run(const std::function<void(int)>& job)
+void BandWorkers::share(int count, int pieces, const Job& job)
 {
+    pieces = std::clamp((pieces + m_threads - 1) / m_threads, 1, kMostPiecesPerThread) * m_threads;
     if (m_threads == 1) {
-        job(0);
+        for (int piece = 0; piece < pieces; ++piece)
+            job(piece, int(std::int64_t(count) * piece / pieces), int(std::int64_t(count) * (piece + 1) / pieces));
         return;
     }
-    m_job = &job;
-    m_start.arriveAndWait();
-    job(0);
-    m_done.arriveAndWait();
-    m_job = nullptr;
+    // No thread counts a piece done or reads what the job is before claiming one of its pieces,
+    // and every piece of the last job was done, so these can be set before the offer.
+    m_piecesDone.store(0, std::memory_order_relaxed);
+    m_function.store(&job, std::memory_order_relaxed);
+    m_count.store(count, std::memory_order_relaxed);
+    const std::uint64_t offer = (m_offer.load(std::memory_order_relaxed) / kOfferPieces + 1) * kOfferPieces
+                                + std::uint64_t(pieces);
+    m_offer.store(offer, std::memory_order_release);
+    m_offer.notify_all();
+    takePieces(0, offer);
+    for (int done = m_piecesDone.load(std::memory_order_acquire); done != pieces;)
+        done = waitWhile(m_piecesDone, done);
 }
 
-void BandWorkers::share(int count, const std::function<void(int share, int begin, int end)>& job)
+void BandWorkers::work(int thread)
 {
-    run([&](int index) {
-        job(index, int(std::int64_t(count) * index / m_threads),
-            int(std::int64_t(count) * (index + 1) / m_threads));
-    });
-}
-
-void BandWorkers::work(int index)
-{
-    for (;;) {
-        m_start.arriveAndWait();
-        if (m_stopping)
+    for (std::uint64_t offer = 0;;) {
+        offer = waitWhile(m_offer, offer);
+        if (m_stopping.load(std::memory_order_relaxed))
             return;
-        (*m_job)(index);
-        m_done.arriveAndWait();
+        takePieces(thread, offer);
     }
+}
+
+void BandWorkers::takePieces(int thread, std::uint64_t offer)
+{
+    const std::uint64_t job = offer / kOfferPieces;
+    const int pieces = int(offer % kOfferPieces);
+    const int perThread = pieces / m_threads;
+    int done = 0;
+    auto takeShareOf = [&](int owner, bool backwards) {
+        for (int i = 0; i < perThread; ++i) {
+            const int piece = owner * perThread + (backwards ? perThread - 1 - i : i);
+            if (claim(piece, job)) {
+                runPiece(piece, pieces);
+                ++done;
+            }
+        }
+    };
+    takeShareOf(thread, false);
+    // The pieces left of the other shares, each from its end, away from where its owner works.
+    for (int other = 1; other < m_threads; ++other)
+        takeShareOf((thread + other) % m_threads, true);
+    if (done == 0)
+        return;
+    if (m_piecesDone.fetch_add(done, std::memory_order_acq_rel) + done == pieces)
+        m_piecesDone.notify_one();
+}
+
+bool BandWorkers::claim(int piece, std::uint64_t job)
+{
+    std::atomic<std::uint64_t>& taken = m_claims[std::size_t(piece)].job;
+    std::uint64_t last = taken.load(std::memory_order_relaxed);
+    return last < job && taken.compare_exchange_strong(last, job, std::memory_order_acquire,
+                                                       std::memory_order_relaxed);
+}
+
+void BandWorkers::runPiece(int piece, int pieces)
+{
+    const std::int64_t count = m_count.load(std::memory_order_relaxed);
+    (*m_function.load(std::memory_order_relaxed))(piece, int(count * piece / pieces),
+                                                   int(count * (piece + 1) / pieces));
 }
 
 int BandWorkers::processorThreads()

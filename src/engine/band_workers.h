@@ -1,30 +1,24 @@
 #pragma once
-// A fixed pool of threads that run one job at a time, each thread on its own share of it: for a
-// generation split into bands of rows. The threads wait at a barrier between jobs and are made once.
+// A fixed pool of threads that share out one job at a time in pieces: for a generation split into
+// bands of rows. The threads are made once and wait between jobs.
+//
+// Each thread first takes the pieces of its own share, the same rows every job, so that they stay
+// in its cache; a thread out of work then takes pieces no thread has started yet. A thread the
+// system has not scheduled in time so holds up no job: the others do its pieces.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 namespace zellwerk {
 
-// A barrier for the short waits of a generation's threads: a waiting thread spins a little, then
-// yields its core, and only sleeps (on the atomic) when the wait goes on, so a share that ends a
-// moment late costs no wake-up from the kernel.
-class SpinBarrier {
-public:
-    explicit SpinBarrier(int count) : m_count(count), m_left(count) {}
-    void arriveAndWait();
-
-private:
-    const int m_count;
-    std::atomic<int> m_left;
-    std::atomic<unsigned> m_phase{0};
-};
-
 class BandWorkers {
 public:
+    using Job = std::function<void(int piece, int begin, int end)>;
+
     // threads >= 1: the calling thread and threads - 1 more.
     explicit BandWorkers(int threads);
     ~BandWorkers();
@@ -33,25 +27,46 @@ public:
 
     int threads() const { return m_threads; }
 
-    // Runs job(0) on the calling thread and job(1) to job(threads - 1) on the others, and returns
-    // when every one has returned.
-    void run(const std::function<void(int)>& job);
-
-    // Splits items 0 to count - 1 into one contiguous share per thread and runs
-    // job(share, begin, end) for each share on its thread.
-    void share(int count, const std::function<void(int share, int begin, int end)>& job);
+    // Splits items 0 to count - 1 into `pieces` contiguous pieces, thread by thread in order, and
+    // runs job(piece, begin, end) once for each piece, each on one thread (pieces in order of
+    // their items: piece k's items come before piece k + 1's). Returns when every piece is done.
+    // pieces is rounded up to a multiple of the threads, so every share is alike, and at most
+    // kMostPiecesPerThread a thread.
+    void share(int count, int pieces, const Job& job);
+    // One piece per thread.
+    void share(int count, const Job& job) { share(count, m_threads, job); }
 
     // The processor's threads, at least 1.
     static int processorThreads();
 
+    static constexpr int kMostPiecesPerThread = 8;
+
 private:
-    void work(int index);
+    struct alignas(64) Claim {
+        std::atomic<std::uint64_t> job{0};  // the last job the piece was taken for
+    };
+
+    void work(int thread);
+    // Does the pieces of `offer` this thread can still take, its own share first, and counts them
+    // done.
+    void takePieces(int thread, std::uint64_t offer);
+    bool claim(int piece, std::uint64_t job);
+    void runPiece(int piece, int pieces);
 
     int m_threads;
-    const std::function<void(int)>* m_job = nullptr;
+    std::unique_ptr<Claim[]> m_claims;  // kMostPiecesPerThread a thread
+
+    // The job on offer: its number (from 1) times kOfferPieces plus its number of pieces, in one
+    // word so that a thread that comes late never takes pieces of a later job for its own. What
+    // the job is, is read only by a thread that has claimed one of its pieces, and so before the
+    // job can end.
+    static constexpr std::uint64_t kOfferPieces = std::uint64_t(1) << 16;
+    alignas(64) std::atomic<std::uint64_t> m_offer{0};
     std::atomic<bool> m_stopping{false};
-    SpinBarrier m_start;
-    SpinBarrier m_done;
+    std::atomic<const Job*> m_function{nullptr};
+    std::atomic<int> m_count{0};
+    alignas(64) std::atomic<int> m_piecesDone{0};
+
     std::vector<std::jthread> m_helpers;
 };
 

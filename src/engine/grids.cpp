@@ -152,9 +152,12 @@ void Grids::computeRows(BandWorkers* workers)
     if (workers == nullptr || workers->threads() == 1) {
         total = stepRows(planes, 0, m_side);
     } else {
-        std::vector<GenerationTally> tallies(static_cast<std::size_t>(workers->threads()));
-        workers->share(m_side, [&](int share, int begin, int end) {
-            tallies[std::size_t(share)] = stepRows(planes, begin, end);
+        // Up to four bands a thread, of at least 64 rows: a late thread's bands are done by others.
+        const int threads = workers->threads();
+        const int pieces = threads * std::clamp(m_side / (threads * 64), 1, 4);
+        std::vector<GenerationTally> tallies(static_cast<std::size_t>(pieces));
+        workers->share(m_side, pieces, [&](int piece, int begin, int end) {
+            tallies[std::size_t(piece)] = stepRows(planes, begin, end);
         });
         for (const GenerationTally& tally : tallies) {
             total.live += tally.live;
