@@ -36,7 +36,7 @@ void Grids::create(std::int16_t boardMax)
     m_words = (m_side + kBits - 1) / kBits;
     m_stride = roundUp(std::size_t(m_words) + 1, kRowAlignWords);
     m_board.assign(planeWords(), 0);
-    m_next.assign(planeWords(), 0);
+    AlignedWords().swap(m_next);  // nextBoard all 0: its planes are made at the first computeNext
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
     m_values.reset();
@@ -112,7 +112,7 @@ void Grids::makeValuesOwn()
         m_values = std::make_shared<OtherValues>(*m_values);
 }
 
-// The next generation's planes of a board-only copy.
+// The next generation's planes of fresh grids or of a board-only copy, all 0.
 void Grids::makeNextPlanes()
 {
     if (m_next.size() != m_board.size())
@@ -182,6 +182,9 @@ bool Grids::hasChanged() const
         return m_changed;
     if (m_nextIsBoard)
         return false;
+    if (m_next.empty())  // nextBoard is all 0
+        return m_live > 0 || (m_mayHoldOthers && std::any_of(m_boardOthers.begin(), m_boardOthers.end(),
+                                                             [](Word word) { return word != 0; }));
     const std::size_t bytes = m_board.size() * sizeof(Word);
     if (std::memcmp(m_board.data(), m_next.data(), bytes) != 0)
         return true;
@@ -192,6 +195,7 @@ bool Grids::hasChanged() const
 std::int32_t Grids::copyNext()
 {
     if (!m_nextIsBoard) {
+        makeNextPlanes();
         m_board.swap(m_next);
         m_live = m_nextLive;
         if (m_mayHoldOthers) {

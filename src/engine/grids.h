@@ -15,9 +15,11 @@
 // copyNext swaps the grids instead of copying them, and nextBoard reads as the board until the next
 // computeNext or edit.
 //
-// No memory is allocated by computeNext, hasChanged, copyNext, hasLife or countLive; only create,
-// resizeBoard and the first setBoard of another value allocate. Not thread-safe; one owner (which
-// may lend the step to BandWorkers).
+// Fresh grids (create, resizeBoard) hold the board's plane alone; nextBoard's planes, all 0 until
+// then, are made at the first computeNext, so a board filled from a pattern in memory has only its
+// own plane beside the pattern. Past that first step no memory is allocated by computeNext,
+// hasChanged, copyNext, hasLife or countLive; only create, resizeBoard and the first setBoard of
+// another value allocate. Not thread-safe; one owner (which may lend the step to BandWorkers).
 
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +63,7 @@ public:
     void setBoard(int x, int y, Cell value);
     Cell nextBoard(int x, int y) const
     {
-        return m_nextIsBoard ? board(x, y) : cellOf(m_next, m_nextOthers, x, y);
+        return m_nextIsBoard ? board(x, y) : m_next.empty() ? Cell(0) : cellOf(m_next, m_nextOthers, x, y);
     }
 
     // Every cell of board to 0.

@@ -260,6 +260,50 @@ TYPED_TEST(GridsRule, CreateEmptiesBothGrids)
     EXPECT_EQ(boardText(grids, true), boardText(TypeParam(7)));
 }
 
+// Fresh grids before their first generation: nextBoard is all 0 (the fast engine has not made its
+// planes yet), so hasChanged says whether the board holds anything, and copyNext empties the board.
+struct FreshCase {
+    const char* name;
+    std::vector<CellValue> board;
+    int resizedSide;  // 0: not resized after the writes
+    bool changed;
+};
+
+const std::vector<FreshCase> kFreshCases = {
+    {"nothing written", {}, 0, false},
+    {"live cells", {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}}, 0, true},
+    {"only an other value", {{2, 2, 7}}, 0, true},
+    {"an other value written over by 0", {{2, 2, 7}, {2, 2, 0}}, 0, false},
+    {"a live cell written over by 0", {{1, 1, 1}, {1, 1, 0}}, 0, false},
+    {"resized, a live cell kept", {{1, 1, 1}}, 8, true},
+    {"resized, an other value kept", {{1, 1, 4}}, 4, true},
+    {"resized, every cell cut off", {{4, 4, 1}, {4, 3, 9}}, 4, false},
+};
+
+TYPED_TEST(GridsRule, BeforeTheFirstGenerationNextBoardIsEmpty)
+{
+    for (const FreshCase& c : kFreshCases) {
+        SCOPED_TRACE(c.name);
+        TypeParam grids(4);
+        place(grids, c.board);
+        if (c.resizedSide > 0)
+            grids.resizeBoard(static_cast<std::int16_t>(c.resizedSide - 1));
+        const TypeParam empty(grids.boardMax());
+        EXPECT_EQ(boardText(grids, true), boardText(empty));
+        EXPECT_EQ(grids.hasChanged(), c.changed);
+        EXPECT_EQ(grids.copyNext(), 0);
+        EXPECT_EQ(boardText(grids), boardText(empty));
+        EXPECT_FALSE(grids.hasChanged());
+        // The grids step on as usual afterwards: a blinker turns (on every side from 4).
+        place(grids, {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}});
+        grids.computeNext();
+        EXPECT_TRUE(grids.hasChanged());
+        EXPECT_EQ(grids.copyNext(), 3);
+        EXPECT_EQ(grids.board(1, 0), 1);
+        EXPECT_EQ(grids.board(1, 2), 1);
+    }
+}
+
 // resizeBoard keeps the overlap anchored at (0, 0): after a series of sides, a cell keeps its first
 // value exactly when it lies within every side of the series.
 struct ResizeCase {
