@@ -20,6 +20,23 @@ Word bitsAt(const Word* row, int pos, int count)
     return count == 64 ? value : value & ((Word{1} << count) - 1);
 }
 
+// A row of `words` words on a board of `side` cells read from column `start`, cyclically: bit i of
+// `out` is cell (start + i) mod side.
+void rotated(const Word* in, int side, int words, int start, Word* out)
+{
+    for (int j = 0; j < words; ++j) {
+        const int first = j * 64;
+        const int count = std::min(64, side - first);
+        const int from = (start + first) % side;
+        if (from + count <= side) {
+            out[j] = bitsAt(in, from, count);
+        } else {
+            const int head = side - from;
+            out[j] = bitsAt(in, from, head) | (bitsAt(in, 0, count - head) << head);
+        }
+    }
+}
+
 }  // namespace
 
 BoardBits boardBitsOf(const Grids& grids)
@@ -34,7 +51,6 @@ void PackedBoard::pack(const Grids& grids)
     m_values = &grids;
     const std::size_t size = std::size_t(m_side) * std::size_t(m_words);
     m_bits.resize(size);
-    m_scratch.resize(std::size_t(m_words));
     if (grids.otherRow(0))
         m_others.resize(size);
     else
@@ -52,49 +68,36 @@ BoardBits PackedBoard::bits() const
             m_others.empty() ? nullptr : m_others.data(), m_values};
 }
 
-void PackedBoard::rotated(const Word* in, int start, Word* out) const
+bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int dy)
 {
-    for (int j = 0; j < m_words; ++j) {
-        const int first = j * 64;
-        const int count = std::min(64, m_side - first);
-        const int from = (start + first) % m_side;
-        if (from + count <= m_side) {
-            out[j] = bitsAt(in, from, count);
-        } else {
-            const int head = m_side - from;
-            out[j] = bitsAt(in, from, head) | (bitsAt(in, 0, count - head) << head);
-        }
-    }
-}
-
-bool PackedBoard::movedEquals(const PackedBoard& later, int dx, int dy) const
-{
-    if (later.m_side != m_side)
+    const int side = earlier.side;
+    if (later.side != side)
         return false;
-    const bool others = !m_others.empty() || !later.m_others.empty();
+    const bool others = earlier.others || later.others;
+    std::vector<Word> scratch(std::size_t(earlier.words));
     auto sameRow = [&](const Word* wanted) {
-        return wanted ? std::equal(m_scratch.begin(), m_scratch.end(), wanted)
-                      : std::all_of(m_scratch.begin(), m_scratch.end(), [](Word w) { return w == 0; });
+        return wanted ? std::equal(scratch.begin(), scratch.end(), wanted)
+                      : std::all_of(scratch.begin(), scratch.end(), [](Word w) { return w == 0; });
     };
-    // Row y of `later` is row y - dy of this board, read from column -dx.
-    const int start = (m_side - dx) % m_side;
-    for (int y = 0; y < m_side; ++y) {
-        const int from = (y - dy + m_side) % m_side;
-        rotated(row(from), start, m_scratch.data());
+    // Row y of `later` is row y - dy of `earlier`, read from column -dx.
+    const int start = (side - dx) % side;
+    for (int y = 0; y < side; ++y) {
+        const int from = (y - dy + side) % side;
+        rotated(earlier.row(from), side, earlier.words, start, scratch.data());
         if (!sameRow(later.row(y)))
             return false;
         if (!others)
             continue;
-        if (m_others.empty())
-            std::fill(m_scratch.begin(), m_scratch.end(), 0);
+        if (const Word* earlierOthers = earlier.otherRow(from))
+            rotated(earlierOthers, side, earlier.words, start, scratch.data());
         else
-            rotated(otherRow(from), start, m_scratch.data());
+            std::fill(scratch.begin(), scratch.end(), 0);
         if (!sameRow(later.otherRow(y)))
             return false;
-        for (int j = 0; j < m_words; ++j)
-            for (Word w = m_scratch[std::size_t(j)]; w != 0; w &= w - 1) {
-                const int x = j * 64 + std::countr_zero(w);
-                if (later.m_values->board(x, y) != m_values->board((x + start) % m_side, from))
+        for (std::size_t j = 0; j < scratch.size(); ++j)
+            for (Word w = scratch[j]; w != 0; w &= w - 1) {
+                const int x = int(j) * 64 + std::countr_zero(w);
+                if (later.value(x, y) != earlier.value((x + start) % side, from))
                     return false;
             }
     }

@@ -34,6 +34,9 @@ struct BoardBits {
 // The grids' board as it lies, no copy.
 BoardBits boardBitsOf(const Grids& grids);
 
+// True when `later` is `earlier` moved by (dx, dy), 0 <= dx, dy < side. One row of scratch memory.
+bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int dy);
+
 class PackedBoard {
 public:
     using Word = std::uint64_t;
@@ -47,24 +50,17 @@ public:
     BoardBits bits() const;
 
     // True when `later` is this board moved by (dx, dy), 0 <= dx, dy < side.
-    bool movedEquals(const PackedBoard& later, int dx, int dy) const;
-
-    // Row y read from column `start`, cyclically: bit i of `out` is cell ((start + i) mod side, y).
-    void rotatedRow(int y, int start, Word* out) const { rotated(row(y), start, out); }
+    bool movedEquals(const PackedBoard& later, int dx, int dy) const
+    {
+        return zellwerk::movedEquals(bits(), later.bits(), dx, dy);
+    }
 
 private:
-    const Word* otherRow(int y) const
-    {
-        return m_others.empty() ? nullptr : m_others.data() + std::size_t(y) * std::size_t(m_words);
-    }
-    void rotated(const Word* in, int start, Word* out) const;
-
     int m_side = 0;
     int m_words = 0;
     std::vector<Word> m_bits;
     std::vector<Word> m_others;  // empty when the board holds no other value
     const Grids* m_values = nullptr;
-    mutable std::vector<Word> m_scratch;  // one row
 };
 
 }  // namespace zellwerk

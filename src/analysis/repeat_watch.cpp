@@ -1,5 +1,6 @@
 #include "repeat_watch.h"
 
+#include "packed_board.h"
 #include "translation_hash.h"
 
 namespace zellwerk {
@@ -12,31 +13,12 @@ void step(Grids& grids, BandWorkers& workers)
     grids.copyNext();
 }
 
-// The first generation g whose board comes back moved by `shift` at g + period: two replays,
-// `period` generations apart, side by side.
-std::int64_t firstRepeat(const Grids& start, std::int64_t period, BoardShift shift, BandWorkers& workers)
-{
-    Grids lag = start;
-    Grids lead = start;
-    for (std::int64_t i = 0; i < period; ++i)
-        step(lead, workers);
-    PackedBoard lagBoard, leadBoard;
-    for (std::int64_t g = 0;; ++g) {
-        lagBoard.pack(lag);
-        leadBoard.pack(lead);
-        if (lagBoard.movedEquals(leadBoard, shift.dx, shift.dy))
-            return g;
-        step(lag, workers);
-        step(lead, workers);
-    }
-}
-
 }  // namespace
 
 const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 {
     if (!m_grids || generation < m_generation) {
-        m_grids = m_start;
+        m_start.restoreInto(m_grids);
         m_generation = 0;
     }
     for (; m_generation < generation; ++m_generation)
@@ -45,13 +27,14 @@ const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
-    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start.boardOnly()), m_memory(memoryCapacity),
+    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt), m_memory(memoryCapacity),
       m_replay(m_start, m_workers)
 {
 }
 
-RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity)
-    : m_workers(workers), m_start(start.boardOnly()), m_memory(memoryCapacity), m_replay(m_start, m_workers)
+RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity,
+                         const std::optional<std::string>& startFolder)
+    : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity), m_replay(m_start, m_workers)
 {
 }
 
@@ -90,11 +73,11 @@ std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const Translatio
                                             const std::vector<std::int64_t>& candidates)
 {
     const int side = grids.side();
-    m_current.pack(grids);
+    const BoardBits current = boardBitsOf(grids);
     for (std::int64_t candidate : candidates) {
-        m_earlier.pack(m_replay.at(candidate));
+        const BoardBits earlier = boardBitsOf(m_replay.at(candidate));
         const std::optional<BoardShift> shift =
-            movedShift(m_earlier, TranslationFrame(m_earlier, &m_workers), m_current, frame);
+            movedShift(earlier, TranslationFrame(earlier, &m_workers), current, frame);
         if (!shift) {
             ++m_falseMatches;
             continue;
@@ -103,12 +86,27 @@ std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const Translatio
         repeat.period = m_generation - candidate;
         // Every generation since the start is remembered until the memory thins; then the
         // remembered one may come after the first that repeats.
-        repeat.since = m_memory.stride() == 1 ? candidate : firstRepeat(m_start, repeat.period, *shift, m_workers);
+        repeat.since = m_memory.stride() == 1 ? candidate : firstRepeat(repeat.period, shift->dx, shift->dy);
         repeat.dx = shortStep(shift->dx, side);
         repeat.dy = shortStep(shift->dy, side);
         return repeat;
     }
     return std::nullopt;
+}
+
+// The first generation g whose board comes back moved by (dx, dy) at g + period: the replay from
+// the start and a second one `period` generations ahead, side by side.
+std::int64_t RepeatWatch::firstRepeat(std::int64_t period, int dx, int dy)
+{
+    std::optional<Grids> lead;
+    m_start.restoreInto(lead);
+    for (std::int64_t i = 0; i < period; ++i)
+        step(*lead, m_workers);
+    for (std::int64_t g = 0;; ++g) {
+        if (movedEquals(boardBitsOf(m_replay.at(g)), boardBitsOf(*lead), dx, dy))
+            return g;
+        step(*lead, m_workers);
+    }
 }
 
 }  // namespace zellwerk

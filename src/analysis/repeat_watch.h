@@ -10,18 +10,21 @@
 // comes back. Boards the row hash cannot tell apart (things moving along their rows, alone in
 // them) would cost a replay each time; after kFalseMatchesBeforeFullHashes of those the watch
 // rehashes what it remembers with the full frames, in one replay, and hashes every later board so.
-// Memory, whatever the run's length: the start board's own planes (its values shared with the
-// grids watched) and StateMemory's table; from the first hash seen again, a replay board and
-// packed copies of two boards.
+// Memory, whatever the run's length: StateMemory's table and the start board's own planes (its
+// values shared with the grids watched), which are kept in a temporary file instead when a folder
+// is given for it (see KeptBoard); from the first hash seen again, a replay board, and while the
+// first repeating generation is searched for after the memory has thinned, one more board. Boards
+// are compared where they lie, without copies.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "band_workers.h"
 #include "grids.h"
-#include "packed_board.h"
+#include "kept_board.h"
 #include "state_memory.h"
 
 namespace zellwerk {
@@ -40,10 +43,13 @@ public:
     static constexpr int kFalseMatchesBeforeFullHashes = 16;
 
     // `start` is the board of generation 0, and so the first board to look at. Replays and hashes
-    // share their work among `workers`, which must outlive the watch; without, one thread.
+    // share their work among `workers`, which must outlive the watch; without, one thread. With a
+    // `startFolder`, the start board waits for replays in a temporary file there when it can, and
+    // look throws KeptBoardLost when that file cannot be read back.
     explicit RepeatWatch(const Grids& start, std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
     RepeatWatch(const Grids& start, BandWorkers& workers,
-                std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+                std::size_t memoryCapacity = StateMemory::kDefaultCapacity,
+                const std::optional<std::string>& startFolder = std::nullopt);
     RepeatWatch(const RepeatWatch&) = delete;
     RepeatWatch& operator=(const RepeatWatch&) = delete;
 
@@ -57,11 +63,11 @@ private:
     // The run again from its start, to rebuild the board of an earlier generation.
     class Replay {
     public:
-        Replay(const Grids& start, BandWorkers& workers) : m_start(start), m_workers(workers) {}
+        Replay(const KeptBoard& start, BandWorkers& workers) : m_start(start), m_workers(workers) {}
         const Grids& at(std::int64_t generation);
 
     private:
-        const Grids& m_start;
+        const KeptBoard& m_start;
         std::optional<Grids> m_grids;  // made at the first replay
         BandWorkers& m_workers;
         std::int64_t m_generation = 0;
@@ -69,15 +75,14 @@ private:
 
     std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame,
                                    const std::vector<std::int64_t>& candidates);
+    std::int64_t firstRepeat(std::int64_t period, int dx, int dy);
     void useFullHashes();
 
     std::optional<BandWorkers> m_oneThread;  // the workers when none were given
     BandWorkers& m_workers;
-    const Grids m_start;  // board-only
+    const KeptBoard m_start;
     StateMemory m_memory;
     Replay m_replay;
-    PackedBoard m_current;
-    PackedBoard m_earlier;
     std::int64_t m_generation = -1;
     bool m_fullHashes = false;  // the memory holds TranslationFrame hashes, not row hashes
     int m_falseMatches = 0;     // earlier boards whose hash came back but that were not moved copies

@@ -31,10 +31,10 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, std::size_t me
 }
 
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
-                       std::size_t memoryCapacity)
+                       std::size_t memoryCapacity, const std::optional<std::string>& startFolder)
 {
     RunAnalysis result;
-    RepeatWatch watch(grids, workers, memoryCapacity);
+    RepeatWatch watch(grids, workers, memoryCapacity, startFolder);
     std::int32_t live = grids.countLive();
     result.liveHighest = result.liveLowest = live;
     std::int64_t generation = 0;

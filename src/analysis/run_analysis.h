@@ -7,12 +7,14 @@
 // apart from one whose board comes back moved (a spaceship circling the torus), and no report rests
 // on a hash alone.
 //
-// Memory, whatever the run's length: the caller's grids, up to four more boards of the same side
-// (the start and a replay; two more only when the memory has thinned), packed copies of two boards
-// at a bit per cell, and StateMemory's table (at most 32 MiB).
+// Memory, whatever the run's length: the caller's grids, up to three more boards of the same side
+// (the start, unless it waits in a temporary file, and a replay; one more only while the first
+// repeating generation is searched for after the memory has thinned), and StateMemory's table (at
+// most 32 MiB).
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "band_workers.h"
@@ -44,9 +46,12 @@ struct RunAnalysis {
 
 // Runs the grids' board for at most maxGenerations generations (>= 0) and stops at the first
 // generation that ends the run as above, the generations made on the workers' threads.
-// `memoryCapacity` is StateMemory's capacity.
+// `memoryCapacity` is StateMemory's capacity. With a `startFolder`, the start board waits for
+// replays in a temporary file there when it can (see KeptBoard); KeptBoardLost is thrown when that
+// file cannot be read back.
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& workers,
-                       std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+                       std::size_t memoryCapacity = StateMemory::kDefaultCapacity,
+                       const std::optional<std::string>& startFolder = std::nullopt);
 // The same on one thread.
 RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations,
                        std::size_t memoryCapacity = StateMemory::kDefaultCapacity);

@@ -243,13 +243,13 @@ int shortStep(int step, int side)
     return step > side / 2 ? step - side : step;
 }
 
-std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,
-                                     const PackedBoard& later, const TranslationFrame& laterFrame)
+std::optional<BoardShift> movedShift(const BoardBits& earlier, const TranslationFrame& earlierFrame,
+                                     const BoardBits& later, const TranslationFrame& laterFrame)
 {
-    const int n = earlier.side();
-    if (later.side() != n)
+    const int n = earlier.side;
+    if (later.side != n)
         return std::nullopt;
-    if (earlier.movedEquals(later, 0, 0))
+    if (movedEquals(earlier, later, 0, 0))
         return BoardShift{0, 0};
     const std::size_t tries = laterFrame.columnAnchors().size() * laterFrame.rowAnchors().size();
     if (tries > TranslationFrame::kMaxShiftTries)
@@ -272,7 +272,7 @@ std::optional<BoardShift> movedShift(const PackedBoard& earlier, const Translati
     std::sort(candidates.begin(), candidates.end(),
               [&](const BoardShift& a, const BoardShift& b) { return steps(a) < steps(b); });
     for (const BoardShift& shift : candidates)
-        if (earlier.movedEquals(later, shift.dx, shift.dy))
+        if (movedEquals(earlier, later, shift.dx, shift.dy))
             return shift;
     return std::nullopt;
 }

@@ -60,8 +60,14 @@ std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers = nullptr);
 
 // How `later` is `earlier` moved: the shift with the smallest steps (each of dx, dy taken the short
 // way round the torus), (0, 0) when the boards are equal; nullopt when it is not a moved copy.
-std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,
-                                     const PackedBoard& later, const TranslationFrame& laterFrame);
+// Both boards are read where they lie.
+std::optional<BoardShift> movedShift(const BoardBits& earlier, const TranslationFrame& earlierFrame,
+                                     const BoardBits& later, const TranslationFrame& laterFrame);
+inline std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,
+                                            const PackedBoard& later, const TranslationFrame& laterFrame)
+{
+    return movedShift(earlier.bits(), earlierFrame, later.bits(), laterFrame);
+}
 
 // A shift as steps the short way round: in (-side/2, side/2].
 int shortStep(int step, int side);

@@ -121,23 +121,48 @@ void Grids::makeNextPlanes()
         m_nextOthers.assign(planeWords(), 0);
 }
 
-Grids Grids::boardOnly() const
+Grids Grids::boardOnlyWithoutPlanes() const
 {
     Grids copy;
     copy.m_side = m_side;
     copy.m_words = m_words;
     copy.m_stride = m_stride;
-    copy.m_board = m_board;
+    AlignedWords().swap(copy.m_board);
     AlignedWords().swap(copy.m_next);
-    if (m_mayHoldOthers) {
-        copy.m_boardOthers = m_boardOthers;
+    if (m_mayHoldOthers)
         copy.m_values = m_values;
-    }
     copy.m_mayHoldOthers = m_mayHoldOthers;
     copy.m_nextIsBoard = true;
     copy.m_live = copy.m_nextLive = m_live;
     copy.m_nextOthersLeft = m_mayHoldOthers;
     return copy;
+}
+
+Grids Grids::boardOnly() const
+{
+    Grids copy = boardOnlyWithoutPlanes();
+    copy.m_board = m_board;
+    if (m_mayHoldOthers)
+        copy.m_boardOthers = m_boardOthers;
+    return copy;
+}
+
+std::vector<std::span<const Word>> Grids::boardPlanes() const
+{
+    std::vector<std::span<const Word>> planes{std::span<const Word>(m_board)};
+    if (m_mayHoldOthers)
+        planes.emplace_back(m_boardOthers);
+    return planes;
+}
+
+void Grids::refillBoardPlanes(const std::function<void(std::span<Word>)>& fill)
+{
+    m_board.assign(planeWords(), 0);
+    if (m_mayHoldOthers)
+        m_boardOthers.assign(planeWords(), 0);
+    fill(m_board);
+    if (m_mayHoldOthers)
+        fill(m_boardOthers);
 }
 
 void Grids::computeRows(BandWorkers* workers)

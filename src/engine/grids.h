@@ -23,7 +23,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +74,15 @@ public:
     // A copy of the board alone, for keeping a board aside: the next generation's planes are made
     // again at its first computeNext (which then allocates), its nextBoard reads as the board.
     Grids boardOnly() const;
+
+    // Setting a board's bits aside (in a file, say) while they are not needed: boardPlanes gives
+    // the words of the board's planes, padding included (the cells holding 1, then those holding
+    // other values when it may hold any); boardOnlyWithoutPlanes is a board-only copy without them,
+    // only its side, live count and values, of which no cell may be read or stepped until
+    // refillBoardPlanes makes the planes again, all 0, and has `fill` fill each in turn.
+    std::vector<std::span<const std::uint64_t>> boardPlanes() const;
+    Grids boardOnlyWithoutPlanes() const;
+    void refillBoardPlanes(const std::function<void(std::span<std::uint64_t>)>& fill);
 
     // The board's rows as bits, `words()` words each (bit x % 64 of word x / 64 is column x, bits
     // past the side 0): the cells holding 1, and the cells holding other values (nullptr when

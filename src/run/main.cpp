@@ -1,6 +1,7 @@
 // zellwerk-run: reads a pattern, makes generations on the torus and writes the result.
-// Exit status: 0 done, 1 a file could not be read or written or the board did not fit in memory,
-// 2 the arguments were refused.
+// Exit status: 0 done, 1 a file could not be read or written (the temporary file that holds the
+// start board under --until-cycle included) or the board did not fit in memory, 2 the arguments
+// were refused.
 
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "grids.h"
+#include "kept_board.h"
 #include "pattern_files.h"
 #include "run_analysis.h"
 #include "run_generations.h"
@@ -91,7 +93,12 @@ int main(int argc, char** argv)
                                                   : board + "の世代を進められませんでした。";
     if (failed(withinMemory(notRun, [&] {
             if (options.untilCycle) {
-                analysis = analyseRun(grids, options.generations, workers);
+                try {
+                    analysis = analyseRun(grids, options.generations, workers, StateMemory::kDefaultCapacity,
+                                          temporaryFolder());
+                } catch (const KeptBoardLost&) {
+                    return "一時ファイルに退避した世代 0 の盤面を読み戻せなかったため、" + notRun;
+                }
                 summary = analysisText(*analysis);
             } else {
                 summary = summaryLine(runGenerations(grids, options.generations, options.untilStop, workers));
