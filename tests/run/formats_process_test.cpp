@@ -213,6 +213,38 @@ TEST_F(FormatsRunTest, UntilCycleReportsHowTheRunEnded)
     EXPECT_EQ(readBytes(path("out.life")), readBytes(path("four.life")));
 }
 
+// The start board waits for replays in an unlinked file in TMPDIR, or in memory when none can be
+// made there: the same ending either way, and nothing left behind.
+TEST_F(FormatsRunTest, UntilCycleEndsTheSameWhereverTheStartBoardWaits)
+{
+    fs::create_directory(path("temporary"));
+    std::ofstream(path("plain-file")) << "not a folder";
+    const std::pair<const char*, std::string> folders[] = {
+        {"a usable folder", path("temporary")},
+        {"a missing folder", path("missing")},
+        {"a file, not a folder", path("plain-file")},
+    };
+    const std::string rPentomino =
+        R"({"ending":"cycle","generations":1371,"since":1369,"period":2,"dx":0,"dy":0,"speed":null,"live":129,"liveHighest":279,"liveLowest":5})"
+        "\n";
+    const std::string glider =
+        R"({"ending":"shift","generations":4,"since":0,"period":4,"dx":1,"dy":1,"speed":"c/4","live":5,"liveHighest":5,"liveLowest":5})"
+        "\n";
+    for (const auto& [name, folder] : folders) {
+        SCOPED_TRACE(name);
+        ProcessInput input;
+        input.environment = {{"TMPDIR", folder}};
+        const ProcessResult cycle =
+            run({"--until-cycle", "--json", "--side", "60", "@r-pentomino.rle", "%out.rle"}, input);
+        ASSERT_EQ(cycle.exitCode, 0) << cycle.err;
+        EXPECT_EQ(cycle.out, rPentomino);
+        const ProcessResult shift = run({"--until-cycle", "--json", "@glider.life", "%out.life"}, input);
+        ASSERT_EQ(shift.exitCode, 0) << shift.err;
+        EXPECT_EQ(shift.out, glider);
+    }
+    EXPECT_TRUE(fs::is_empty(path("temporary")));
+}
+
 TEST_F(FormatsRunTest, BadFilesGiveTheirMessage)
 {
     writeBytes(path("leading-zero.rle"), "x = 3, y = 3\nbo$02bo$3o!\n");

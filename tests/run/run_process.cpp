@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,6 +46,9 @@ void closeFd(int& fd)
     };
     limit(RLIMIT_FSIZE, input.fileSizeLimit);
     limit(RLIMIT_AS, input.memoryLimit);
+    for (const auto& [name, value] : input.environment)
+        if (::setenv(name.c_str(), value.c_str(), 1) != 0)
+            ::_exit(126);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));

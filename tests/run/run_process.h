@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zellwerk::test {
@@ -17,6 +18,7 @@ struct ProcessInput {
     std::optional<long> memoryLimit;       // RLIMIT_AS in bytes
     std::optional<std::chrono::microseconds> terminateAfter;  // then sent SIGTERM
     std::string errorFile;    // standard error goes to this file instead of being collected
+    std::vector<std::pair<std::string, std::string>> environment;  // set in the child, name and value
 };
 
 struct ProcessResult {

@@ -1,0 +1,172 @@
+// The start board of a run kept in a temporary file for replays: the same endings as with the
+// board in memory, the board kept in memory when the folder cannot take the file, and a file that
+// no longer holds the whole board reported rather than trusted.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "formats_boards.h"
+#include "kept_board.h"
+#include "repeat_watch.h"
+#include "run_analysis.h"
+#include "temp_dir.h"
+
+namespace zellwerk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::boardOf;
+using test::rowsOf;
+
+const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
+
+// Every cell, values included.
+std::vector<Cell> cellsOf(const Grids& grids)
+{
+    std::vector<Cell> cells;
+    for (int y = 0; y < grids.side(); ++y)
+        for (int x = 0; x < grids.side(); ++x)
+            cells.push_back(grids.board(x, y));
+    return cells;
+}
+
+// The temporary folders a test offers: one that takes files, and ones that cannot.
+class KeptBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(m_temp.path().empty());
+        std::ofstream(m_temp.file("plain-file")) << "not a folder";
+    }
+
+    std::string usable() const { return m_temp.path().string(); }
+    std::vector<std::pair<const char*, std::string>> unusable() const
+    {
+        return {{"a missing folder", m_temp.file("missing")}, {"a file, not a folder", m_temp.file("plain-file")}};
+    }
+
+    // The descriptor of the unlinked file kept in the usable folder, found among the process's own.
+    int keptFile() const
+    {
+        const std::string prefix = usable() + "/";
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const fs::path target = fs::read_symlink(entry.path(), error);
+            if (!error && target.string().starts_with(prefix) && target.string().ends_with(" (deleted)"))
+                return std::stoi(entry.path().filename().string());
+        }
+        return -1;
+    }
+
+    test::TempDir m_temp;
+};
+
+TEST_F(KeptBoardTest, GivesTheBoardBackFromTheFileOrFromMemory)
+{
+    Grids board = boardOf(70, {"O.2", ".9O", "3.."}, 60, 5);
+    board.setBoard(64, 1, 20);  // values outside 2 to 15 are kept apart
+    board.setBoard(1, 69, -4);
+    struct Case {
+        const char* name;
+        Grids board;
+    };
+    const Case cases[] = {{"live cells alone", boardOf(70, kGlider, 63, 68)}, {"digits and other values", board}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<const char*, std::optional<std::string>>> places = {{"in the folder", usable()},
+                                                                                   {"no folder", std::nullopt}};
+        for (const auto& [name, folder] : unusable())
+            places.emplace_back(name, folder);
+        for (const auto& [name, folder] : places) {
+            SCOPED_TRACE(name);
+            const KeptBoard kept(c.board, folder);
+            EXPECT_EQ(kept.inFile(), folder == usable());
+            std::optional<Grids> restored;
+            kept.restoreInto(restored);
+            ASSERT_TRUE(restored.has_value());
+            EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
+            EXPECT_EQ(restored->countLive(), c.board.countLive());
+            // Read back again, over a board that was stepped meanwhile.
+            restored->computeNext();
+            restored->copyNext();
+            kept.restoreInto(restored);
+            EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
+        }
+    }
+    // The file has no name: nothing is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_temp.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(KeptBoardTest, EndingsAreTheSameWhereverTheStartBoardWaits)
+{
+    struct Case {
+        const char* name;
+        Grids board;
+        std::size_t capacity;  // small ones thin the memory at once
+    };
+    const Case cases[] = {
+        {"glider on 60", boardOf(60, kGlider, 20, 30), StateMemory::kDefaultCapacity},
+        {"glider on 60, thinned memory", boardOf(60, kGlider, 20, 30), 2},
+        {"block: still", boardOf(6, {"OO", "OO"}, 2, 2), StateMemory::kDefaultCapacity},
+        {"tromino becomes a block", boardOf(6, {"OO", "O."}, 2, 2), StateMemory::kDefaultCapacity},
+        {"R-pentomino on 60, thinned memory", boardOf(60, {".OO", "OO.", ".O."}, 29, 29), 3},
+        {"block keeps a 2 beside it", boardOf(8, {"....", ".OO2", ".OO.", "...."}), StateMemory::kDefaultCapacity},
+        {"lone digits are lost, then a blinker", boardOf(12, {"2.......9", ".........", "...OOO...", "3"}), 2},
+    };
+    BandWorkers workers(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grids inMemory = c.board;
+        const RunAnalysis want = analyseRun(inMemory, 5000, workers, c.capacity);
+        ASSERT_NE(int(want.ending), int(RunEnding::NoRepeat));
+        std::vector<std::pair<const char*, std::string>> folders = {{"a usable folder", usable()}};
+        for (const auto& place : unusable())
+            folders.push_back(place);
+        for (const auto& [name, folder] : folders) {
+            SCOPED_TRACE(name);
+            Grids grids = c.board;
+            const RunAnalysis got = analyseRun(grids, 5000, workers, c.capacity, folder);
+            EXPECT_EQ(analysisJson(got), analysisJson(want));
+            EXPECT_EQ(rowsOf(grids), rowsOf(inMemory));
+        }
+    }
+}
+
+TEST_F(KeptBoardTest, FileNoLongerWholeIsReportedNotTrusted)
+{
+    const Grids board = boardOf(100, {"OO2", "OO."}, 50, 50);
+    struct Case {
+        const char* name;
+        off_t keptBytes;
+    };
+    const Case cases[] = {{"emptied", 0}, {"cut short", 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KeptBoard kept(board, usable());
+        ASSERT_TRUE(kept.inFile());
+        const int file = keptFile();
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::ftruncate(file, c.keptBytes), 0);
+        std::optional<Grids> restored = board;
+        EXPECT_THROW(kept.restoreInto(restored), KeptBoardLost);
+        EXPECT_FALSE(restored.has_value());
+    }
+    // In a watch, when the first hash comes back and the start board is needed for the replay.
+    BandWorkers workers(1);
+    RepeatWatch watch(board, workers, StateMemory::kDefaultCapacity, usable());
+    EXPECT_FALSE(watch.look(board).has_value());
+    ASSERT_EQ(::ftruncate(keptFile(), 0), 0);
+    EXPECT_THROW(watch.look(board), KeptBoardLost);
+}
+
+}  // namespace
+}  // namespace zellwerk
