@@ -95,9 +95,13 @@ TEST_F(KeptBoardTest, GivesTheBoardBackFromTheFileOrFromMemory)
             ASSERT_TRUE(restored.has_value());
             EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
             EXPECT_EQ(restored->countLive(), c.board.countLive());
-            // Read back again, over a board that was stepped meanwhile.
-            restored->computeNext();
-            restored->copyNext();
+            // It steps as the board does, and is read back again over the stepped board.
+            Grids stepped = c.board;
+            for (Grids* grids : {&*restored, &stepped}) {
+                grids->computeNext();
+                grids->copyNext();
+            }
+            EXPECT_EQ(cellsOf(*restored), cellsOf(stepped));
             kept.restoreInto(restored);
             EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
         }
