@@ -2,12 +2,15 @@
 // cells a side, one thread, the start board kept in a temporary file (TMPDIR, else /tmp):
 //
 //   cycle_memory_bench glider|digits [thinned]
+//   cycle_memory_bench memory
 //
 // glider: one glider, which comes back moved at generation 4. digits: a blinker among lone digits
 // 2 to 9 (gone after one generation), a cycle from generation 1. thinned: a memory of two
 // generations, full at once, so that the first repeating generation is searched for again by
 // replaying the run. Prints the ending as JSON and the peak (VmHWM) before and after the run.
+// memory: the StateMemory of a long run alone, its default capacity filled and thinned once.
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -45,8 +48,18 @@ int main(int argc, char** argv)
 {
     const std::string board = argc > 1 ? argv[1] : "";
     const bool thinned = argc > 2 && std::string(argv[2]) == "thinned";
+    if (board == "memory") {
+        const long before = peakKiB();
+        StateMemory memory;
+        std::uint64_t hash = 1;
+        for (std::int64_t g = 0; g <= std::int64_t(StateMemory::kDefaultCapacity); ++g)
+            memory.remember(hash = hash * 6364136223846793005u + 1442695040888963407u, g);
+        std::printf("%zu generations held, stride %lld\npeak before %ld kB, after %ld kB\n", memory.size(),
+                    static_cast<long long>(memory.stride()), before, peakKiB());
+        return 0;
+    }
     if (board != "glider" && board != "digits") {
-        std::fputs("usage: cycle_memory_bench glider|digits [thinned]\n", stderr);
+        std::fputs("usage: cycle_memory_bench glider|digits [thinned], or cycle_memory_bench memory\n", stderr);
         return 2;
     }
     Grids grids(kSide - 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace zellwerk {
 
@@ -62,14 +63,19 @@ void StateMemory::insert(std::uint64_t hash, std::int64_t generation)
     ++m_size;
 }
 
+// The generations kept are set aside, packed, and the old table is given back before the new one
+// is made: at most the new table and half of it held at once, not both tables.
 void StateMemory::rebuild(std::size_t slots)
 {
-    std::vector<Slot> old(slots);
-    old.swap(m_slots);
+    auto kept = [this](const Slot& slot) { return slot.generation >= 0 && slot.generation % m_stride == 0; };
+    std::vector<Slot> entries;
+    entries.reserve(std::size_t(std::count_if(m_slots.begin(), m_slots.end(), kept)));
+    std::copy_if(m_slots.begin(), m_slots.end(), std::back_inserter(entries), kept);
+    std::vector<Slot>().swap(m_slots);
+    m_slots.resize(slots);
     m_size = 0;
-    for (const Slot& slot : old)
-        if (slot.generation >= 0 && slot.generation % m_stride == 0)
-            insert(slot.hash, slot.generation);
+    for (const Slot& slot : entries)
+        insert(slot.hash, slot.generation);
 }
 
 }  // namespace zellwerk

@@ -2,10 +2,11 @@
 // What a run remembers of its past boards: a 64-bit hash and the generation, never the board.
 //
 // Memory is bounded whatever the run's length: at most `capacity` generations are held, in a table
-// of 2 * capacity slots of 16 bytes (32 MiB for the default of 2^20). When it is full, every other
-// remembered generation is dropped and from then on only every 2nd (then 4th, ...) generation is
-// remembered: a cycle is still found, later by at most about a stride. Generation 0 is never
-// dropped, so the capacity is at least 2.
+// of 2 * capacity slots of 16 bytes (32 MiB for the default of 2^20); while the table grows, thins
+// or is rehashed, the generations it keeps are held aside as well, at most a quarter as much again.
+// When it is full, every other remembered generation is dropped and from then on only every 2nd
+// (then 4th, ...) generation is remembered: a cycle is still found, later by at most about a
+// stride. Generation 0 is never dropped, so the capacity is at least 2.
 
 #include <cstddef>
 #include <cstdint>

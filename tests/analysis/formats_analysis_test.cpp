@@ -450,6 +450,25 @@ TEST(StateMemory, RemembersAndThins)
     EXPECT_TRUE(memory.generationsWith(13).empty());
 }
 
+TEST(StateMemory, KeepsEveryGenerationThroughGrowingAndThinning)
+{
+    // Far more than the first table holds, and past the capacity, with many generations per hash.
+    StateMemory memory(3000);
+    constexpr std::int64_t kGenerations = 7000;
+    for (std::int64_t g = 0; g < kGenerations; ++g)
+        memory.remember(std::uint64_t(g % 97), g);
+    EXPECT_EQ(memory.stride(), 4);
+    for (std::uint64_t hash : {0u, 1u, 96u}) {
+        SCOPED_TRACE(hash);
+        std::vector<std::int64_t> want;
+        for (std::int64_t g = 0; g < kGenerations; ++g)
+            if (std::uint64_t(g % 97) == hash && g % 4 == 0)
+                want.push_back(g);
+        EXPECT_EQ(memory.generationsWith(hash), want);
+    }
+    EXPECT_EQ(memory.size(), std::size_t(kGenerations / 4));
+}
+
 TEST(RunAnalysisReport, TextAndJson)
 {
     struct Case {
