@@ -55,6 +55,18 @@ bool readAll(int file, char* bytes, std::size_t count, off_t offset)
     return true;
 }
 
+// The board's planes one after the other from the file's start; false when they do not all fit.
+bool writePlanes(int file, const Grids& grids)
+{
+    off_t offset = 0;
+    for (std::span<const std::uint64_t> plane : grids.boardPlanes()) {
+        if (!writeAll(file, reinterpret_cast<const char*>(plane.data()), plane.size_bytes(), offset))
+            return false;
+        offset += off_t(plane.size_bytes());
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string temporaryFolder()
@@ -69,15 +81,9 @@ KeptBoard::KeptBoard(const Grids& grids, const std::optional<std::string>& folde
 {
     if (folder)
         m_file = unlinkedFile(*folder);
-    off_t offset = 0;
-    for (std::span<const std::uint64_t> plane : grids.boardPlanes()) {
-        if (m_file < 0)
-            break;
-        if (!writeAll(m_file, reinterpret_cast<const char*>(plane.data()), plane.size_bytes(), offset)) {
-            ::close(m_file);
-            m_file = -1;
-        }
-        offset += off_t(plane.size_bytes());
+    if (m_file >= 0 && !writePlanes(m_file, grids)) {
+        ::close(m_file);
+        m_file = -1;
     }
     if (m_file < 0)
         m_board = grids.boardOnly();

@@ -242,6 +242,15 @@ TEST_F(FormatsRunTest, UntilCycleEndsTheSameWhereverTheStartBoardWaits)
         ASSERT_EQ(shift.exitCode, 0) << shift.err;
         EXPECT_EQ(shift.out, glider);
     }
+    // A file that cannot be written whole (here past a file-size limit; the board goes to a device)
+    // leaves the start board in memory.
+    ProcessInput limited;
+    limited.environment = {{"TMPDIR", path("temporary")}};
+    limited.fileSizeLimit = 16;
+    const ProcessResult full =
+        run({"--until-cycle", "--json", "--side", "60", "@r-pentomino.rle", "/dev/null"}, limited);
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    EXPECT_EQ(full.out, rPentomino);
     EXPECT_TRUE(fs::is_empty(path("temporary")));
 }
 
