@@ -1,11 +1,13 @@
 // frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
-// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph).
+// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "frmmain.h"
+#include "generation_kernel.h"
+#include "messages.h"
 #include "pattern_commands.h"
 #include "sample_patterns.h"
 
@@ -75,6 +77,12 @@ void frmMain::createViewMenu()
     m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
     connect(m_menuGraph, &QAction::triggered, this, &frmMain::menuGraphClick);
+    menu->addSeparator();
+    QAction* engine = addCommand(menu, "menuEngine", QStringLiteral("計算の命令セット(&I)"), {});
+    connect(engine, &QAction::triggered, this, [] {
+        showMessage(QStringLiteral("世代の計算に使う命令セット: %1").arg(QLatin1String(kernelInstructionSet())),
+                    MessageIcon::Information, QStringLiteral("計算の命令セット"));
+    });
 }
 
 // Each sample opens as Open opens the file it names.

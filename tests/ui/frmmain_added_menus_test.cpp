@@ -1,5 +1,5 @@
 // The menus after the original two, in the real window: 実行 with 繰り返しで停止, kept in
-// Config.ini, and パターン with the sample patterns.
+// Config.ini, パターン with the sample patterns, and 表示's naming of the engine's instruction set.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app_info.h"
+#include "generation_kernel.h"
 #include "picture_surface.h"
 #include "repeat_stop.h"
 #include "ui_test_support.h"
@@ -48,6 +49,20 @@ TEST(AddedMenus, FollowTheOriginalTwo)
     EXPECT_EQ(stop->text(), QStringLiteral("繰り返しで停止"));
     EXPECT_TRUE(stop->isCheckable());
     EXPECT_FALSE(stop->isChecked());
+}
+
+// The instruction set named is the one the engine dispatches to, so a fallback build shows as such.
+TEST(EngineMenu, NamesTheInstructionSetTheEngineRunsOn)
+{
+    test::TestWindow w;
+    test::RecordingSink sink;
+    w.child<QAction>("menuEngine")->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              QStringLiteral("世代の計算に使う命令セット: ") + QLatin1String(kernelInstructionSet()));
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(sink.messages[0].title, QStringLiteral("計算の命令セット"));
+    EXPECT_TRUE(w.child<QAction>("menuEngine")->isEnabled());
 }
 
 TEST(PatternMenu, ListsTheSamplesByName)
