@@ -8,8 +8,11 @@
 // 2 to 9 (gone after one generation), a cycle from generation 1. thinned: a memory of two
 // generations, full at once, so that the first repeating generation is searched for again by
 // replaying the run. Prints the ending as JSON and the peak (VmHWM) before and after the run.
-// memory: the StateMemory of a long run alone, its default capacity filled and thinned once.
+// memory: the StateMemory of a long run alone, 2^21 generations of distinct hashes, each looked up
+// and then remembered as the watch does: its default capacity filled and thinned. Prints the peak
+// and the time per generation.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -49,13 +52,22 @@ int main(int argc, char** argv)
     const std::string board = argc > 1 ? argv[1] : "";
     const bool thinned = argc > 2 && std::string(argv[2]) == "thinned";
     if (board == "memory") {
+        constexpr std::int64_t kGenerations = std::int64_t{1} << 21;
         const long before = peakKiB();
         StateMemory memory;
         std::uint64_t hash = 1;
-        for (std::int64_t g = 0; g <= std::int64_t(StateMemory::kDefaultCapacity); ++g)
-            memory.remember(hash = hash * 6364136223846793005u + 1442695040888963407u, g);
-        std::printf("%zu generations held, stride %lld\npeak before %ld kB, after %ld kB\n", memory.size(),
-                    static_cast<long long>(memory.stride()), before, peakKiB());
+        std::size_t found = 0;
+        const auto started = std::chrono::steady_clock::now();
+        for (std::int64_t g = 0; g < kGenerations; ++g) {
+            hash = hash * 6364136223846793005u + 1442695040888963407u;
+            found += memory.generationsWith(hash).size();
+            memory.remember(hash, g);
+        }
+        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - started;
+        std::printf("%zu generations held, stride %lld, %zu found again, %.1f ns a generation\n"
+                    "peak before %ld kB, after %ld kB\n",
+                    memory.size(), static_cast<long long>(memory.stride()), found, took.count() / double(kGenerations),
+                    before, peakKiB());
         return 0;
     }
     if (board != "glider" && board != "digits") {
