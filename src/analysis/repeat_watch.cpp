@@ -5,16 +5,6 @@
 
 namespace zellwerk {
 
-namespace {
-
-void step(Grids& grids, BandWorkers& workers)
-{
-    grids.computeNext(workers);
-    grids.copyNext();
-}
-
-}  // namespace
-
 const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 {
     if (!m_grids || generation < m_generation) {
@@ -22,7 +12,7 @@ const Grids& RepeatWatch::Replay::at(std::int64_t generation)
         m_generation = 0;
     }
     for (; m_generation < generation; ++m_generation)
-        step(*m_grids, m_workers);
+        m_grids->stepInPlace(m_workers);
     return *m_grids;
 }
 
@@ -38,7 +28,7 @@ RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t m
 {
 }
 
-std::optional<Repeat> RepeatWatch::look(const Grids& grids)
+std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
 {
     ++m_generation;
     const BoardBits bits = boardBitsOf(grids);
@@ -48,6 +38,8 @@ std::optional<Repeat> RepeatWatch::look(const Grids& grids)
     std::uint64_t hash = m_fullHashes ? frame->hash() : rowHash(bits, &m_workers);
     const std::vector<std::int64_t> candidates = m_memory.generationsWith(hash);
     if (!candidates.empty()) {
+        if (releasing != nullptr)
+            releasing->releaseNextPlanes();
         if (!frame)
             frame.emplace(bits, &m_workers);
         if (std::optional<Repeat> repeat = repeatOf(grids, *frame, candidates))
@@ -101,11 +93,11 @@ std::int64_t RepeatWatch::firstRepeat(std::int64_t period, int dx, int dy)
     std::optional<Grids> lead;
     m_start.restoreInto(lead);
     for (std::int64_t i = 0; i < period; ++i)
-        step(*lead, m_workers);
+        lead->stepInPlace(m_workers);
     for (std::int64_t g = 0;; ++g) {
         if (movedEquals(boardBitsOf(m_replay.at(g)), boardBitsOf(*lead), dx, dy))
             return g;
-        step(*lead, m_workers);
+        lead->stepInPlace(m_workers);
     }
 }
 

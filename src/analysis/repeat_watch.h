@@ -13,8 +13,9 @@
 // Memory, whatever the run's length: StateMemory's table and the start board's own planes (its
 // values shared with the grids watched), which are kept in a temporary file instead when a folder
 // is given for it (see KeptBoard); from the first hash seen again, a replay board, and while the
-// first repeating generation is searched for after the memory has thinned, one more board. Boards
-// are compared where they lie, without copies.
+// first repeating generation is searched for after the memory has thinned, one more board. Replay
+// boards are stepped in place: each holds its board's planes alone, its values shared with the
+// start board. Boards are compared where they lie, without copies.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +56,11 @@ public:
 
     // The board of the next generation (the one after the last board looked at): the repeat it
     // completes, or nullopt, and then it is remembered.
-    std::optional<Repeat> look(const Grids& grids);
+    std::optional<Repeat> look(const Grids& grids) { return lookAt(grids, nullptr); }
+    // The same, and before a replay runs, the grids' next generation's planes, which hold nothing
+    // between generations, are given back (see Grids::releaseNextPlanes), so that the replay
+    // board takes their place in memory.
+    std::optional<Repeat> lookReleasingNext(Grids& grids) { return lookAt(grids, &grids); }
     // The generation of the last board looked at.
     std::int64_t generation() const { return m_generation; }
 
@@ -73,6 +78,7 @@ private:
         std::int64_t m_generation = 0;
     };
 
+    std::optional<Repeat> lookAt(const Grids& grids, Grids* releasing);
     std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame,
                                    const std::vector<std::int64_t>& candidates);
     std::int64_t firstRepeat(std::int64_t period, int dx, int dy);
