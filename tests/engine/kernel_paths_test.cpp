@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "band_workers.h"
 #include "generation_kernel.h"
@@ -211,6 +212,30 @@ TEST_F(KernelPaths, InPlaceBandsOnThreadsAreLikeComputeNext)
             for (const bool boardOnly : {true, false})
                 expectInPlaceLikeComputeNext(board, boardOnly,
                                              [&](Grids& grids) { return grids.stepInPlace(workers); });
+    }
+}
+
+// A board whose planes are blocks mapped on their own, in pieces of many bands on each thread.
+TEST_F(KernelPaths, InPlaceOnABigBoardIsLikeComputeNext)
+{
+    const int side = 4096;
+    Grids expected(static_cast<std::int16_t>(side - 1));
+    std::mt19937_64 rng(4096);
+    std::vector<std::uint64_t> row(std::size_t(expected.words()));
+    for (int y = 0; y < side; ++y) {
+        for (std::uint64_t& word : row)
+            word = rng();
+        expected.setLiveRow(y, row.data());
+    }
+    for (int i = 0; i < 5000; ++i)
+        expected.setBoard(int(rng() % side), int(rng() % side), Cell(2 + rng() % 8));
+    BandWorkers workers(3);
+    Grids stepped = expected.boardOnly();
+    for (int g = 1; g <= 3; ++g) {
+        expected.computeNext(workers);
+        const std::int32_t live = expected.copyNext();
+        ASSERT_EQ(stepped.stepInPlace(workers), live) << "generation " << g;
+        ASSERT_TRUE(sameBoards(stepped, expected)) << "generation " << g;
     }
 }
 
