@@ -20,7 +20,7 @@ inline constexpr int kRowAlignWords = 8;
 struct GenerationPlanes {
     const std::uint64_t* board;        // row 0 of the board's live cells
     const std::uint64_t* boardOthers;  // row 0 of its cells holding other values; nullptr: none
-    std::uint64_t* next;               // where row nextFirstRow of the next generation's live cells goes
+    std::uint64_t* next;               // row nextFirstRow of the next generation's live cells
     // Row 0 of its other cells (only with boardOthers); may be boardOthers itself, as each word of
     // it is read only by the step of its own cells, before it is written.
     std::uint64_t* nextOthers;

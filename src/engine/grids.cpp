@@ -40,6 +40,7 @@ void Grids::create(std::int16_t boardMax)
     AlignedWords().swap(m_next);  // nextBoard all 0: its planes are made at the first computeNext
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
+    AlignedWords().swap(m_inPlaceScratch);
     m_values.reset();
     m_mayHoldOthers = false;
     m_nextIsBoard = false;

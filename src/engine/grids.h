@@ -19,7 +19,8 @@
 // then, are made at the first computeNext, so a board filled from a pattern in memory has only its
 // own plane beside the pattern. Past that first step no memory is allocated by computeNext,
 // hasChanged, copyNext, hasLife or countLive; only create, resizeBoard, the first setBoard of
-// another value and the first computeNext after releaseNextPlanes allocate. Not thread-safe; one owner (which may lend the step to BandWorkers).
+// another value, the first stepInPlace and the first computeNext after releaseNextPlanes allocate.
+// Not thread-safe; one owner (which may lend the step to BandWorkers).
 
 #include <cstddef>
 #include <cstdint>
