@@ -7,6 +7,14 @@ namespace zellwerk {
 
 const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 {
+    if (m_aside && generation >= m_generation) {
+        try {
+            m_aside->restoreInto(m_grids);
+        } catch (const KeptBoardLost&) {
+            m_grids.reset();  // replayed from the start instead
+        }
+    }
+    m_aside.reset();
     if (!m_grids || generation < m_generation) {
         m_start.restoreInto(m_grids);
         m_generation = 0;
@@ -16,15 +24,27 @@ const Grids& RepeatWatch::Replay::at(std::int64_t generation)
     return *m_grids;
 }
 
+void RepeatWatch::Replay::setAside()
+{
+    if (!m_grids || !m_start.inFile())
+        return;
+    m_aside.emplace(*m_grids, m_folder);
+    if (m_aside->inFile())
+        m_grids.reset();
+    else
+        m_aside.reset();
+}
+
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
     : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt), m_memory(memoryCapacity),
-      m_replay(m_start, m_workers)
+      m_replay(m_start, m_workers, std::nullopt)
 {
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity,
                          const std::optional<std::string>& startFolder)
-    : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity), m_replay(m_start, m_workers)
+    : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity),
+      m_replay(m_start, m_workers, startFolder)
 {
 }
 
@@ -48,6 +68,7 @@ std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
             useFullHashes();
             hash = frame->hash();
         }
+        m_replay.setAside();
     }
     m_memory.remember(hash, m_generation);
     return std::nullopt;
