@@ -18,6 +18,7 @@ int bandRows(std::size_t stride)
     return int(std::clamp<std::size_t>(16 * 1024 / (stride * sizeof(Word)), 8, 32));
 }
 
+// One piece of the board's rows, stepped in place into its own scratch.
 class PieceStep {
 public:
     PieceStep(const BoardPlanes& board, int rows) : m_board(board), m_rows(rows) {}
