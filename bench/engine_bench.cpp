@@ -1,8 +1,9 @@
 // One full generation as the run loop makes it (computeNext, hasChanged, copyNext, hasLife) on a
 // board that starts random and half live, for the fast engine and the plain reference, and the
-// fast engine's generation shared out among threads. Items processed are cell updates, so
-// items_per_second is cell updates per second. At the end, each fast figure as a ratio to the
-// reference (or to one thread) measured in the same run.
+// fast engine's generation shared out among threads, and the same written over the board itself
+// (stepInPlace, as a replay steps). Items processed are cell updates, so items_per_second is cell
+// updates per second. At the end, each fast figure as a ratio to the reference (or to one thread,
+// or to computeNext on as many threads) measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,19 @@ void threadedGeneration(benchmark::State& state)
     generations(state, grids, side, [&] { grids.computeNext(workers); });
 }
 
+// A replayed board's generation: in place, on a board-only copy without next generation's planes.
+void inPlaceGeneration(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    BandWorkers workers(static_cast<int>(state.range(1)));
+    Grids filled(static_cast<std::int16_t>(side - 1));
+    fillRandom(filled, side);
+    Grids grids = filled.boardOnly();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grids.stepInPlace(workers));
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+
 // The sides: the default board, the largest the settings dialog offers, typed sizes, and one far
 // beyond the cache.
 void sides(benchmark::internal::Benchmark* b)
@@ -86,6 +100,11 @@ BENCHMARK(threadedGeneration)
     ->Apply(sidesAndThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(inPlaceGeneration)
+    ->Name("generation/inPlace")
+    ->Apply(sidesAndThreads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The console report, then every fast figure against its baseline from the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -104,7 +123,7 @@ public:
         std::printf("\nOne core, fast engine (%s) against the reference:\n", kernelInstructionSet());
         for (int side : {60, 200, 1024, 4096, 16384})
             ratio("generation/fast/" + std::to_string(side),
-                  "generation/reference/" + std::to_string(side));
+                  "generation/reference/" + std::to_string(side), "reference");
         std::printf("\nThreads against one thread (speed-up / threads):\n");
         // Names: generation/threads/<side>/<threads>/real_time.
         const std::string prefix = "generation/threads/";
@@ -120,16 +139,20 @@ public:
                 std::printf("  %-40s %6.2f G/s  %5.2fx  %4.2f per thread\n", name.c_str(), rate / 1e9,
                             rate / one->second, rate / one->second / threads);
         }
+        std::printf("\nIn place (a replay) against computeNext and copyNext on as many threads:\n");
+        for (const auto& [name, rate] : m_rates)
+            if (name.rfind(prefix, 0) == 0)
+                ratio("generation/inPlace/" + name.substr(prefix.size()), name, "computeNext");
     }
 
 private:
-    void ratio(const std::string& fast, const std::string& reference)
+    void ratio(const std::string& fast, const std::string& baseline, const char* baselineName)
     {
         const auto f = m_rates.find(fast);
-        const auto r = m_rates.find(reference);
+        const auto r = m_rates.find(baseline);
         if (f != m_rates.end() && r != m_rates.end())
-            std::printf("  %-28s %6.2f G/s, reference %5.2f G/s: %6.1fx\n", fast.c_str(),
-                        f->second / 1e9, r->second / 1e9, f->second / r->second);
+            std::printf("  %-28s %6.2f G/s, %s %5.2f G/s: %7.2fx\n", fast.c_str(), f->second / 1e9,
+                        baselineName, r->second / 1e9, f->second / r->second);
     }
 
     std::map<std::string, double> m_rates;

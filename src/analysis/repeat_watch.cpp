@@ -5,40 +5,50 @@
 
 namespace zellwerk {
 
-namespace {
-
-void step(Grids& grids, BandWorkers& workers)
-{
-    grids.computeNext(workers);
-    grids.copyNext();
-}
-
-}  // namespace
-
 const Grids& RepeatWatch::Replay::at(std::int64_t generation)
 {
+    if (m_aside && generation >= m_generation) {
+        try {
+            m_aside->restoreInto(m_grids);
+        } catch (const KeptBoardLost&) {
+            m_grids.reset();  // replayed from the start instead
+        }
+    }
+    m_aside.reset();
     if (!m_grids || generation < m_generation) {
         m_start.restoreInto(m_grids);
         m_generation = 0;
     }
     for (; m_generation < generation; ++m_generation)
-        step(*m_grids, m_workers);
+        m_grids->stepInPlace(m_workers);
     return *m_grids;
+}
+
+void RepeatWatch::Replay::setAside()
+{
+    if (!m_grids || !m_start.inFile())
+        return;
+    m_aside.emplace(*m_grids, m_folder);
+    if (m_aside->inFile())
+        m_grids.reset();
+    else
+        m_aside.reset();
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
     : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt), m_memory(memoryCapacity),
-      m_replay(m_start, m_workers)
+      m_replay(m_start, m_workers, std::nullopt)
 {
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity,
                          const std::optional<std::string>& startFolder)
-    : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity), m_replay(m_start, m_workers)
+    : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity),
+      m_replay(m_start, m_workers, startFolder)
 {
 }
 
-std::optional<Repeat> RepeatWatch::look(const Grids& grids)
+std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
 {
     ++m_generation;
     const BoardBits bits = boardBitsOf(grids);
@@ -48,6 +58,8 @@ std::optional<Repeat> RepeatWatch::look(const Grids& grids)
     std::uint64_t hash = m_fullHashes ? frame->hash() : rowHash(bits, &m_workers);
     const std::vector<std::int64_t> candidates = m_memory.generationsWith(hash);
     if (!candidates.empty()) {
+        if (releasing != nullptr)
+            releasing->releaseNextPlanes();
         if (!frame)
             frame.emplace(bits, &m_workers);
         if (std::optional<Repeat> repeat = repeatOf(grids, *frame, candidates))
@@ -56,6 +68,7 @@ std::optional<Repeat> RepeatWatch::look(const Grids& grids)
             useFullHashes();
             hash = frame->hash();
         }
+        m_replay.setAside();
     }
     m_memory.remember(hash, m_generation);
     return std::nullopt;
@@ -101,11 +114,11 @@ std::int64_t RepeatWatch::firstRepeat(std::int64_t period, int dx, int dy)
     std::optional<Grids> lead;
     m_start.restoreInto(lead);
     for (std::int64_t i = 0; i < period; ++i)
-        step(*lead, m_workers);
+        lead->stepInPlace(m_workers);
     for (std::int64_t g = 0;; ++g) {
         if (movedEquals(boardBitsOf(m_replay.at(g)), boardBitsOf(*lead), dx, dy))
             return g;
-        step(*lead, m_workers);
+        lead->stepInPlace(m_workers);
     }
 }
 

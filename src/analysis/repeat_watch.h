@@ -13,8 +13,10 @@
 // Memory, whatever the run's length: StateMemory's table and the start board's own planes (its
 // values shared with the grids watched), which are kept in a temporary file instead when a folder
 // is given for it (see KeptBoard); from the first hash seen again, a replay board, and while the
-// first repeating generation is searched for after the memory has thinned, one more board. Boards
-// are compared where they lie, without copies.
+// first repeating generation is searched for after the memory has thinned, one more board. Replay
+// boards are stepped in place: each holds its board's planes alone, its values shared with the
+// start board; between replays the replay board waits in a temporary file too. Boards are compared
+// where they lie, without copies.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +57,11 @@ public:
 
     // The board of the next generation (the one after the last board looked at): the repeat it
     // completes, or nullopt, and then it is remembered.
-    std::optional<Repeat> look(const Grids& grids);
+    std::optional<Repeat> look(const Grids& grids) { return lookAt(grids, nullptr); }
+    // The same, and before a replay runs, the grids' next generation's planes, which hold nothing
+    // between generations, are given back (see Grids::releaseNextPlanes), so that the replay
+    // board takes their place in memory.
+    std::optional<Repeat> lookReleasingNext(Grids& grids) { return lookAt(grids, &grids); }
     // The generation of the last board looked at.
     std::int64_t generation() const { return m_generation; }
 
@@ -63,16 +69,26 @@ private:
     // The run again from its start, to rebuild the board of an earlier generation.
     class Replay {
     public:
-        Replay(const KeptBoard& start, BandWorkers& workers) : m_start(start), m_workers(workers) {}
+        Replay(const KeptBoard& start, BandWorkers& workers, const std::optional<std::string>& folder)
+            : m_start(start), m_workers(workers), m_folder(folder)
+        {
+        }
         const Grids& at(std::int64_t generation);
+        // Until the next replay, the board waits in a temporary file beside the start board's, when
+        // that one is in a file, so that it takes no memory while the run goes on; a later replay
+        // goes on from it.
+        void setAside();
 
     private:
         const KeptBoard& m_start;
-        std::optional<Grids> m_grids;  // made at the first replay
+        std::optional<Grids> m_grids;       // made at the first replay
+        std::optional<KeptBoard> m_aside;   // or set aside
         BandWorkers& m_workers;
-        std::int64_t m_generation = 0;
+        std::optional<std::string> m_folder;
+        std::int64_t m_generation = 0;      // of m_grids or m_aside
     };
 
+    std::optional<Repeat> lookAt(const Grids& grids, Grids* releasing);
     std::optional<Repeat> repeatOf(const Grids& grids, const TranslationFrame& frame,
                                    const std::vector<std::int64_t>& candidates);
     std::int64_t firstRepeat(std::int64_t period, int dx, int dy);

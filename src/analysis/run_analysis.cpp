@@ -44,7 +44,7 @@ RunAnalysis analyseRun(Grids& grids, std::int64_t maxGenerations, BandWorkers& w
             result.since = generation;
             break;
         }
-        if (const std::optional<Repeat> repeat = watch.look(grids)) {
+        if (const std::optional<Repeat> repeat = watch.lookReleasingNext(grids)) {
             setRepeatEnding(result, *repeat);
             break;
         }

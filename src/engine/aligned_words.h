@@ -1,6 +1,11 @@
 #pragma once
 // Storage of 64-bit words that starts on a 64-byte boundary, so whole vector loads of a row never
 // straddle more cache lines than they must.
+//
+// Big blocks (a board's planes) are mapped from the system on their own and given back to it when
+// freed, so that planes given back lower the resident memory at once: malloc itself raises its
+// threshold for such mappings after a big block is freed, and would then keep later planes in its
+// heap, where memory freed is not given back.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +14,13 @@
 
 namespace zellwerk {
 
+// `bytes` of storage on a 64-byte boundary, and giving it back; throw std::bad_alloc when out of memory.
+void* allocateCacheLines(std::size_t bytes);
+void freeCacheLines(void* block, std::size_t bytes) noexcept;
+
 template <typename T>
 struct CacheLineAllocator {
     using value_type = T;
-    static constexpr std::align_val_t kAlignment{64};
 
     CacheLineAllocator() = default;
     template <typename U>
@@ -20,8 +28,8 @@ struct CacheLineAllocator {
     {
     }
 
-    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
-    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, kAlignment); }
+    T* allocate(std::size_t n) { return static_cast<T*>(allocateCacheLines(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeCacheLines(p, n * sizeof(T)); }
 
     template <typename U>
     bool operator==(const CacheLineAllocator<U>&) const noexcept

@@ -126,7 +126,7 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, std::size_t j, int y0,
         if constexpr (kLast)
             live = hn::And(live, ends.valid);
         const std::size_t offset = std::size_t(y) * p.stride + j;
-        hn::Store(live, d, p.next + offset);
+        hn::Store(live, d, p.next + std::size_t(y - p.nextFirstRow) * p.stride + j);
         acc.changed = hn::Or(acc.changed, hn::Xor(live, at.centre));
         liveBits.add(live);
         if constexpr (kOthers) {

@@ -8,6 +8,7 @@
 // start rounded up, plus one more zero word: the kernel reads these as the neighbours of the
 // row's ends and writes zeros to the words past the row's last one. Bits past the side are zero.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,11 +20,14 @@ inline constexpr int kRowAlignWords = 8;
 struct GenerationPlanes {
     const std::uint64_t* board;        // row 0 of the board's live cells
     const std::uint64_t* boardOthers;  // row 0 of its cells holding other values; nullptr: none
-    std::uint64_t* next;               // where the next generation's live cells go
-    std::uint64_t* nextOthers;         // and its other cells (only with boardOthers)
+    std::uint64_t* next;               // row nextFirstRow of the next generation's live cells
+    // Row 0 of its other cells (only with boardOthers); may be boardOthers itself, as each word of
+    // it is read only by the step of its own cells, before it is written.
+    std::uint64_t* nextOthers;
     int side;
     int words;
     std::size_t stride;
+    int nextFirstRow = 0;  // the row `next` starts at: a band of rows may go to a buffer of its own
 };
 
 // What the step found over the rows it made.
@@ -32,6 +36,21 @@ struct GenerationTally {
     bool changed = false;     // some cell of those rows differs from the board
     bool othersLeft = false;  // some cell of those rows still holds another value
 };
+
+// Adds what the step found over more rows to `total`.
+inline void addTally(GenerationTally& total, const GenerationTally& part)
+{
+    total.live += part.live;
+    total.changed = total.changed || part.changed;
+    total.othersLeft = total.othersLeft || part.othersLeft;
+}
+
+// The pieces a generation's rows are shared out in among `threads` threads: up to four bands a
+// thread, of at least 64 rows, so that a late thread's bands are done by the others.
+inline int generationPieces(int side, int threads)
+{
+    return threads * std::clamp(side / (threads * 64), 1, 4);
+}
 
 // Rows yBegin to yEnd - 1 of the next generation: 3 live neighbours give a live cell, 2 keep a
 // live cell, and a cell holding another value keeps it exactly where it has 2 live neighbours.

@@ -5,6 +5,7 @@
 
 #include "band_workers.h"
 #include "generation_kernel.h"
+#include "in_place_step.h"
 
 namespace zellwerk {
 
@@ -39,6 +40,7 @@ void Grids::create(std::int16_t boardMax)
     AlignedWords().swap(m_next);  // nextBoard all 0: its planes are made at the first computeNext
     AlignedWords().swap(m_boardOthers);
     AlignedWords().swap(m_nextOthers);
+    AlignedWords().swap(m_inPlaceScratch);
     m_values.reset();
     m_mayHoldOthers = false;
     m_nextIsBoard = false;
@@ -177,18 +179,13 @@ void Grids::computeRows(BandWorkers* workers)
     if (workers == nullptr || workers->threads() == 1) {
         total = stepRows(planes, 0, m_side);
     } else {
-        // Up to four bands a thread, of at least 64 rows: a late thread's bands are done by others.
-        const int threads = workers->threads();
-        const int pieces = threads * std::clamp(m_side / (threads * 64), 1, 4);
+        const int pieces = generationPieces(m_side, workers->threads());
         std::vector<GenerationTally> tallies(static_cast<std::size_t>(pieces));
         workers->share(m_side, pieces, [&](int piece, int begin, int end) {
             tallies[std::size_t(piece)] = stepRows(planes, begin, end);
         });
-        for (const GenerationTally& tally : tallies) {
-            total.live += tally.live;
-            total.changed = total.changed || tally.changed;
-            total.othersLeft = total.othersLeft || tally.othersLeft;
-        }
+        for (const GenerationTally& tally : tallies)
+            addTally(total, tally);
     }
     m_nextLive = std::int32_t(total.live);
     m_nextOthersLeft = total.othersLeft;
@@ -200,6 +197,39 @@ void Grids::computeRows(BandWorkers* workers)
 void Grids::computeNext() { computeRows(nullptr); }
 
 void Grids::computeNext(BandWorkers& workers) { computeRows(&workers); }
+
+std::int32_t Grids::stepRowsInPlace(BandWorkers* workers)
+{
+    const BoardPlanes planes{m_board.data() + rowStart(0),
+                             m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr, m_side, m_words,
+                             m_stride};
+    const GenerationTally tally = zellwerk::stepInPlace(planes, workers, m_inPlaceScratch);
+    m_live = m_nextLive = std::int32_t(tally.live);
+    if (m_mayHoldOthers && !tally.othersLeft) {  // both other planes all 0: give them back
+        AlignedWords().swap(m_boardOthers);
+        AlignedWords().swap(m_nextOthers);
+        m_mayHoldOthers = false;
+    }
+    m_nextOthersLeft = m_mayHoldOthers;
+    m_nextIsBoard = true;
+    m_changed = false;
+    m_changedKnown = true;
+    return m_live;
+}
+
+std::int32_t Grids::stepInPlace() { return stepRowsInPlace(nullptr); }
+
+std::int32_t Grids::stepInPlace(BandWorkers& workers) { return stepRowsInPlace(&workers); }
+
+void Grids::releaseNextPlanes()
+{
+    if (!m_nextIsBoard)
+        return;
+    AlignedWords().swap(m_next);
+    AlignedWords().swap(m_nextOthers);
+    if (!m_mayHoldOthers)  // all 0: made again with the next value written
+        AlignedWords().swap(m_boardOthers);
+}
 
 bool Grids::hasChanged() const
 {

@@ -18,8 +18,9 @@
 // Fresh grids (create, resizeBoard) hold the board's plane alone; nextBoard's planes, all 0 until
 // then, are made at the first computeNext, so a board filled from a pattern in memory has only its
 // own plane beside the pattern. Past that first step no memory is allocated by computeNext,
-// hasChanged, copyNext, hasLife or countLive; only create, resizeBoard and the first setBoard of
-// another value allocate. Not thread-safe; one owner (which may lend the step to BandWorkers).
+// hasChanged, copyNext, hasLife or countLive; only create, resizeBoard, the first setBoard of
+// another value, the first stepInPlace and the first computeNext after releaseNextPlanes allocate.
+// Not thread-safe; one owner (which may lend the step to BandWorkers).
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,15 @@ public:
     void computeNext(BandWorkers& workers);
     bool hasChanged() const;   // some cell of board differs from nextBoard
     std::int32_t copyNext();   // board = nextBoard; returns the cells now holding 1
+    // The board becomes its next generation, as computeNext and copyNext would make it, written over
+    // the board itself: no next generation's planes are made or used, only a few bands of rows of
+    // scratch (kept for the next call). Returns the cells now holding 1; nextBoard then reads as
+    // the board. When no cell holds another value any more, their planes are given back.
+    std::int32_t stepInPlace();
+    std::int32_t stepInPlace(BandWorkers& workers);  // the rows shared out among the workers' threads
+    // Gives back the next generation's planes while they hold nothing (nextBoard reads as the
+    // board, as after copyNext; otherwise nothing is done): the next computeNext makes them again.
+    void releaseNextPlanes();
     bool hasLife() const { return m_live > 0; }  // some cell of board holds 1
     std::int32_t countLive() const { return m_live; }
 
@@ -142,6 +152,7 @@ private:
     void makeOtherPlanes();
     void detachNext();
     void computeRows(BandWorkers* workers);
+    std::int32_t stepRowsInPlace(BandWorkers* workers);
     void makeNextPlanes();
     void makeValuesOwn();
 
@@ -152,6 +163,7 @@ private:
     AlignedWords m_next;
     AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
     AlignedWords m_nextOthers;        // both empty until the first such value is written
+    AlignedWords m_inPlaceScratch;    // stepInPlace's bands, made at its first call
     struct OtherValues {
         std::vector<std::uint8_t> codes;                // two cells a byte, by cell index y * side + x
         std::unordered_map<std::size_t, Cell> rare;     // values outside 2 to 15 (code 0), by cell index

@@ -1,6 +1,7 @@
 // The start board of a run kept in a temporary file for replays: the same endings as with the
 // board in memory, the board kept in memory when the folder cannot take the file, and a file that
-// no longer holds the whole board reported rather than trusted.
+// no longer holds the whole board reported rather than trusted. A replay board set aside in such a
+// file between replays, and replayed again from the start when that file is lost.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,10 @@ using test::boardOf;
 using test::rowsOf;
 
 const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
+// A spaceship alone in its rows beside a still life: its row hash comes back every period, and
+// each time the board compared is not a moved copy, until the ship comes round.
+const std::vector<std::string> kBlockAndShip = {
+    "...OO", "...OO", ".....", ".....", ".....", ".....", ".O..O", "O....", "O...O", "OOOO."};
 
 // Every cell, values included.
 std::vector<Cell> cellsOf(const Grids& grids)
@@ -54,17 +59,23 @@ protected:
         return {{"a missing folder", m_temp.file("missing")}, {"a file, not a folder", m_temp.file("plain-file")}};
     }
 
-    // The descriptor of the unlinked file kept in the usable folder, found among the process's own.
-    int keptFile() const
+    // The descriptors of the unlinked files kept in the usable folder, found among the process's own.
+    std::vector<int> keptFiles() const
     {
         const std::string prefix = usable() + "/";
+        std::vector<int> files;
         for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             const fs::path target = fs::read_symlink(entry.path(), error);
             if (!error && target.string().starts_with(prefix) && target.string().ends_with(" (deleted)"))
-                return std::stoi(entry.path().filename().string());
+                files.push_back(std::stoi(entry.path().filename().string()));
         }
-        return -1;
+        return files;
+    }
+    int keptFile() const
+    {
+        const std::vector<int> files = keptFiles();
+        return files.empty() ? -1 : files.front();
     }
 
     test::TempDir m_temp;
@@ -125,6 +136,8 @@ TEST_F(KeptBoardTest, EndingsAreTheSameWhereverTheStartBoardWaits)
         {"R-pentomino on 60, thinned memory", boardOf(60, {".OO", "OO.", ".O."}, 29, 29), 3},
         {"block keeps a 2 beside it", boardOf(8, {"....", ".OO2", ".OO.", "...."}), StateMemory::kDefaultCapacity},
         {"lone digits are lost, then a blinker", boardOf(12, {"2.......9", ".........", "...OOO...", "3"}), 2},
+        {"a ship beside a block: the replay board set aside between replays", boardOf(30, kBlockAndShip, 10, 5),
+         StateMemory::kDefaultCapacity},
     };
     BandWorkers workers(1);
     for (const Case& c : cases) {
@@ -170,6 +183,37 @@ TEST_F(KeptBoardTest, FileNoLongerWholeIsReportedNotTrusted)
     EXPECT_FALSE(watch.look(board).has_value());
     ASSERT_EQ(::ftruncate(keptFile(), 0), 0);
     EXPECT_THROW(watch.look(board), KeptBoardLost);
+}
+
+// A replay board set aside whose file is lost before the next replay: that replay starts again
+// from the start board, the same ending.
+TEST_F(KeptBoardTest, ReplayBoardSetAsideAndLostIsReplayedFromTheStart)
+{
+    const Grids start = boardOf(30, kBlockAndShip, 10, 5);
+    Grids inMemory = start;
+    const RunAnalysis want = analyseRun(inMemory, 1000);
+    ASSERT_EQ(int(want.ending), int(RunEnding::Cycle));
+    BandWorkers workers(1);
+    RepeatWatch watch(start, workers, StateMemory::kDefaultCapacity, usable());
+    const int startFile = keptFile();
+    ASSERT_GE(startFile, 0);
+    Grids grids = start;
+    int lost = 0;
+    std::optional<Repeat> repeat;
+    for (int g = 0; g <= 1000 && !(repeat = watch.look(grids)); ++g) {
+        for (const int file : keptFiles())
+            if (file != startFile && ::lseek(file, 0, SEEK_END) > 0) {
+                ASSERT_EQ(::ftruncate(file, 0), 0);
+                ++lost;
+            }
+        grids.computeNext();
+        grids.copyNext();
+    }
+    EXPECT_GT(lost, 1);
+    ASSERT_TRUE(repeat.has_value());
+    EXPECT_EQ(repeat->since, want.since);
+    EXPECT_EQ(repeat->period, want.period);
+    EXPECT_EQ(rowsOf(grids), rowsOf(inMemory));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The generation step on every instruction set this machine has and the build holds, and shared
 // out among threads, against the reference on random boards: every cell and every result of every
 // generation. The sides put the row's ends in one word, at a word's edge and across vector strips.
+// The step in place, band by band, against computeNext and copyNext on the same boards.
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "band_workers.h"
 #include "generation_kernel.h"
@@ -44,21 +46,27 @@ constexpr int kGenerations = 12;
     return ::testing::AssertionSuccess();
 }
 
+// Every cell of the case's board, at random, the same for every call: set(x, y, value).
+void fillRandomly(const BoardCase& board, const std::function<void(int, int, Cell)>& set)
+{
+    std::mt19937_64 rng(static_cast<std::uint64_t>(board.side));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int y = 0; y < board.side; ++y)
+        for (int x = 0; x < board.side; ++x)
+            set(x, y, unit(rng) < board.other ? kOtherValues[rng() % std::size(kOtherValues)]
+                                              : static_cast<Cell>(rng() & 1));
+}
+
 void expectLikeTheReference(const BoardCase& board, const std::function<void(Grids&)>& step)
 {
     SCOPED_TRACE(board.name);
     const auto boardMax = static_cast<std::int16_t>(board.side - 1);
     Grids fast(boardMax);
     ReferenceGrids reference(boardMax);
-    std::mt19937_64 rng(static_cast<std::uint64_t>(board.side));
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int y = 0; y < board.side; ++y)
-        for (int x = 0; x < board.side; ++x) {
-            const Cell value = unit(rng) < board.other ? kOtherValues[rng() % std::size(kOtherValues)]
-                                                       : static_cast<Cell>(rng() & 1);
-            fast.setBoard(x, y, value);
-            reference.setBoard(x, y, value);
-        }
+    fillRandomly(board, [&](int x, int y, Cell value) {
+        fast.setBoard(x, y, value);
+        reference.setBoard(x, y, value);
+    });
     for (int g = 1; g <= kGenerations; ++g) {
         SCOPED_TRACE("generation " + std::to_string(g));
         step(fast);
@@ -68,6 +76,64 @@ void expectLikeTheReference(const BoardCase& board, const std::function<void(Gri
         ASSERT_EQ(fast.copyNext(), reference.copyNext());
         ASSERT_EQ(fast.hasLife(), reference.hasLife());
         ASSERT_TRUE(sameCells(fast, reference, false));
+    }
+}
+
+// The boards' planes word for word (no other cells and an all-0 plane alike), the values of the
+// other cells and the live count.
+::testing::AssertionResult sameBoards(const Grids& stepped, const Grids& expected)
+{
+    if (stepped.countLive() != expected.countLive())
+        return ::testing::AssertionFailure() << "live " << stepped.countLive() << ", expected " << expected.countLive();
+    const std::vector<std::uint64_t> none(std::size_t(expected.words()), 0);
+    for (int y = 0; y < expected.side(); ++y) {
+        const std::uint64_t* steppedOthers = stepped.otherRow(y) ? stepped.otherRow(y) : none.data();
+        const std::uint64_t* expectedOthers = expected.otherRow(y) ? expected.otherRow(y) : none.data();
+        for (int w = 0; w < expected.words(); ++w) {
+            if (stepped.liveRow(y)[w] != expected.liveRow(y)[w] || steppedOthers[w] != expectedOthers[w])
+                return ::testing::AssertionFailure() << "row " << y << " differs in word " << w;
+            for (int bit = 0; bit < 64; ++bit)
+                if ((expectedOthers[w] >> bit) & 1u) {
+                    const int x = w * 64 + bit;
+                    if (stepped.board(x, y) != expected.board(x, y))
+                        return ::testing::AssertionFailure() << "board(" << x << ", " << y << ") is "
+                                                             << stepped.board(x, y) << ", expected "
+                                                             << expected.board(x, y);
+                }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+constexpr int kInPlaceGenerations = 40;
+
+// `stepInPlace` against computeNext + copyNext of a copy, generation by generation: on a board-only
+// copy (no next generation's planes, as a replay), or on full grids whose generations are made in
+// turn in place, by computeNext, and in place after their next generation's planes are given back.
+void expectInPlaceLikeComputeNext(const BoardCase& board, bool boardOnly,
+                                  const std::function<std::int32_t(Grids&)>& stepInPlace)
+{
+    SCOPED_TRACE(std::string(board.name) + (boardOnly ? ", board only" : ", in turn with computeNext"));
+    Grids expected(static_cast<std::int16_t>(board.side - 1));
+    fillRandomly(board, [&](int x, int y, Cell value) { expected.setBoard(x, y, value); });
+    Grids stepped = boardOnly ? expected.boardOnly() : expected;
+    for (int g = 1; g <= kInPlaceGenerations; ++g) {
+        SCOPED_TRACE("generation " + std::to_string(g));
+        expected.computeNext();
+        const bool changed = expected.hasChanged();
+        const std::int32_t live = expected.copyNext();
+        if (!boardOnly && g % 3 == 1) {
+            stepped.computeNext();
+            ASSERT_EQ(stepped.hasChanged(), changed);
+            ASSERT_EQ(stepped.copyNext(), live);
+        } else {
+            if (!boardOnly && g % 3 == 2)
+                stepped.releaseNextPlanes();
+            ASSERT_EQ(stepInPlace(stepped), live);
+            ASSERT_FALSE(stepped.hasChanged());
+        }
+        ASSERT_EQ(stepped.hasLife(), expected.hasLife());
+        ASSERT_TRUE(sameBoards(stepped, expected));
     }
 }
 
@@ -122,6 +188,90 @@ TEST_F(KernelPaths, ManyGenerationsOnThreadsStayLikeOneThread)
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 ASSERT_EQ(shared.board(x, y), one.board(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(KernelPaths, InPlaceOnEveryInstructionSetIsLikeComputeNext)
+{
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        SCOPED_TRACE(hwy::TargetName(target));
+        hwy::SetSupportedTargetsForTest(target);
+        for (const BoardCase& board : kBoards)
+            for (const bool boardOnly : {true, false})
+                expectInPlaceLikeComputeNext(board, boardOnly, [](Grids& grids) { return grids.stepInPlace(); });
+    }
+}
+
+// The pieces' first and last rows wait for every thread; more threads than rows leave some without.
+TEST_F(KernelPaths, InPlaceBandsOnThreadsAreLikeComputeNext)
+{
+    for (const int threads : {1, 2, 3, 5}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        BandWorkers workers(threads);
+        for (const BoardCase& board : kBoards)
+            for (const bool boardOnly : {true, false})
+                expectInPlaceLikeComputeNext(board, boardOnly,
+                                             [&](Grids& grids) { return grids.stepInPlace(workers); });
+    }
+}
+
+// A board whose planes are blocks mapped on their own, in pieces of many bands on each thread.
+TEST_F(KernelPaths, InPlaceOnABigBoardIsLikeComputeNext)
+{
+    const int side = 4096;
+    Grids expected(static_cast<std::int16_t>(side - 1));
+    std::mt19937_64 rng(4096);
+    std::vector<std::uint64_t> row(std::size_t(expected.words()));
+    for (int y = 0; y < side; ++y) {
+        for (std::uint64_t& word : row)
+            word = rng();
+        expected.setLiveRow(y, row.data());
+    }
+    for (int i = 0; i < 5000; ++i)
+        expected.setBoard(int(rng() % side), int(rng() % side), Cell(2 + rng() % 8));
+    BandWorkers workers(3);
+    Grids stepped = expected.boardOnly();
+    for (int g = 1; g <= 3; ++g) {
+        expected.computeNext(workers);
+        const std::int32_t live = expected.copyNext();
+        ASSERT_EQ(stepped.stepInPlace(workers), live) << "generation " << g;
+        ASSERT_TRUE(sameBoards(stepped, expected)) << "generation " << g;
+    }
+}
+
+// A value other than 1 that dies out gives its planes back in place; one written later, and its
+// step by computeNext, are as on grids that never gave them back.
+TEST_F(KernelPaths, OtherValuesGoneInPlaceComeBackWithAnEdit)
+{
+    ReferenceGrids reference(63);
+    Grids grids(63);
+    const auto set = [&](int x, int y, Cell value) {
+        grids.setBoard(x, y, value);
+        reference.setBoard(x, y, value);
+    };
+    set(10, 10, 5);  // alone: gone in one generation
+    for (const int x : {30, 31, 32})
+        set(x, 30, 1);
+    grids.computeNext();
+    grids.copyNext();
+    grids.releaseNextPlanes();
+    reference.computeNext();
+    reference.copyNext();
+    EXPECT_EQ(grids.board(10, 10), 0);
+    ASSERT_EQ(grids.stepInPlace(), 3);
+    EXPECT_EQ(grids.otherRow(10), nullptr);
+    reference.computeNext();
+    reference.copyNext();
+    set(40, 40, 7);  // kept one generation by its two live neighbours
+    set(41, 40, 1);
+    set(40, 41, 1);
+    EXPECT_TRUE(grids.hasChanged());
+    for (int g = 0; g < 3; ++g) {
+        grids.computeNext();
+        reference.computeNext();
+        ASSERT_TRUE(sameCells(grids, reference, true)) << "generation " << g;
+        ASSERT_EQ(grids.hasChanged(), reference.hasChanged());
+        ASSERT_EQ(grids.copyNext(), reference.copyNext());
     }
 }
 
