@@ -10,7 +10,7 @@
 // Memory, whatever the run's length: the caller's grids, up to three more boards of the same side
 // (the start, unless it waits in a temporary file, and a replay; one more only while the first
 // repeating generation is searched for after the memory has thinned), and StateMemory's table (at
-// most 32 MiB). The replayed boards hold their board's planes alone, and while they are replayed
+// most 6.5 MiB). The replayed boards hold their board's planes alone, and while they are replayed
 // the caller's grids give back their next generation's planes.
 
 #include <cstddef>
