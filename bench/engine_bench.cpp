@@ -3,7 +3,7 @@
 // fast engine's generation shared out among threads, and the same written over the board itself
 // (stepInPlace, as a replay steps). Items processed are cell updates, so items_per_second is cell
 // updates per second. At the end, each fast figure as a ratio to the reference (or to one thread,
-// or to computeNext on as many threads) measured in the same run.
+// or to computeNext on as many threads) measured in the same run; with repetitions, of the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -112,9 +112,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.counters.count("items_per_second"))
-                m_rates[run.benchmark_name()] = run.counters.at("items_per_second");
+        for (const Run& run : runs) {
+            if (run.error_occurred || !run.counters.count("items_per_second"))
+                continue;
+            // With repetitions, each figure's median stands for it.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.repetitions > 1 && !median)
+                continue;
+            m_rates[run.run_name.str()] = run.counters.at("items_per_second");
+        }
     }
 
     void Finalize() override
