@@ -23,11 +23,13 @@ int unlinkedFile(const std::string& folder)
     return file;
 }
 
-// Writes all of `bytes` at `offset`; false on any failure (a full device included).
-bool writeAll(int file, const char* bytes, std::size_t count, off_t offset)
+// Moves all of `count` bytes at `offset` with pread or pwrite, however many calls it takes; false on
+// any failure, a full device and a file that ends before them included.
+template <class Bytes, class Transfer>
+bool transferAll(Transfer transfer, int file, Bytes* bytes, std::size_t count, off_t offset)
 {
     while (count > 0) {
-        const ssize_t done = ::pwrite(file, bytes, count, offset);
+        const ssize_t done = transfer(file, bytes, count, offset);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
@@ -39,20 +41,14 @@ bool writeAll(int file, const char* bytes, std::size_t count, off_t offset)
     return true;
 }
 
-// Reads all of `count` bytes at `offset`; false when the file ends before them or cannot be read.
+bool writeAll(int file, const char* bytes, std::size_t count, off_t offset)
+{
+    return transferAll(::pwrite, file, bytes, count, offset);
+}
+
 bool readAll(int file, char* bytes, std::size_t count, off_t offset)
 {
-    while (count > 0) {
-        const ssize_t done = ::pread(file, bytes, count, offset);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        count -= std::size_t(done);
-        offset += done;
-    }
-    return true;
+    return transferAll(::pread, file, bytes, count, offset);
 }
 
 // The board's planes one after the other from the file's start; false when they do not all fit.

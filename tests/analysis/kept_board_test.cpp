@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cell_value.h"
 #include "formats_boards.h"
 #include "kept_board.h"
 #include "repeat_watch.h"
@@ -33,16 +34,6 @@ const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
 // each time the board compared is not a moved copy, until the ship comes round.
 const std::vector<std::string> kBlockAndShip = {
     "...OO", "...OO", ".....", ".....", ".....", ".....", ".O..O", "O....", "O...O", "OOOO."};
-
-// Every cell, values included.
-std::vector<Cell> cellsOf(const Grids& grids)
-{
-    std::vector<Cell> cells;
-    for (int y = 0; y < grids.side(); ++y)
-        for (int x = 0; x < grids.side(); ++x)
-            cells.push_back(grids.board(x, y));
-    return cells;
-}
 
 // The temporary folders a test offers: one that takes files, and ones that cannot.
 class KeptBoardTest : public ::testing::Test {
@@ -104,7 +95,7 @@ TEST_F(KeptBoardTest, GivesTheBoardBackFromTheFileOrFromMemory)
             std::optional<Grids> restored;
             kept.restoreInto(restored);
             ASSERT_TRUE(restored.has_value());
-            EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
+            EXPECT_EQ(test::everyCell(*restored), test::everyCell(c.board));
             EXPECT_EQ(restored->countLive(), c.board.countLive());
             // It steps as the board does, and is read back again over the stepped board.
             Grids stepped = c.board;
@@ -112,9 +103,9 @@ TEST_F(KeptBoardTest, GivesTheBoardBackFromTheFileOrFromMemory)
                 grids->computeNext();
                 grids->copyNext();
             }
-            EXPECT_EQ(cellsOf(*restored), cellsOf(stepped));
+            EXPECT_EQ(test::everyCell(*restored), test::everyCell(stepped));
             kept.restoreInto(restored);
-            EXPECT_EQ(cellsOf(*restored), cellsOf(c.board));
+            EXPECT_EQ(test::everyCell(*restored), test::everyCell(c.board));
         }
     }
     // The file has no name: nothing is left in the folder.

@@ -1,6 +1,6 @@
 #pragma once
-// A cell and its value, for tables of boards in the tests, and the board as a list of its
-// non-zero cells.
+// A cell and its value, for tables of boards in the tests, the board as a list of its non-zero
+// cells, and every cell of a board in order.
 
 #include <ostream>
 #include <vector>
@@ -35,6 +35,16 @@ inline void setCells(Grids& grids, const std::vector<CellValue>& cells)
 {
     for (const CellValue& c : cells)
         grids.setBoard(c.x, c.y, c.value);
+}
+
+// Every cell, row by row, values included.
+inline std::vector<Cell> everyCell(const Grids& grids)
+{
+    std::vector<Cell> cells;
+    for (int y = 0; y < grids.side(); ++y)
+        for (int x = 0; x < grids.side(); ++x)
+            cells.push_back(grids.board(x, y));
+    return cells;
 }
 
 }  // namespace zellwerk::test

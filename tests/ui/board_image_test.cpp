@@ -32,15 +32,6 @@ Grids boardOf(const ImageCase& c)
     return grids;
 }
 
-std::vector<Cell> cellsOf(const Grids& grids)
-{
-    std::vector<Cell> cells;
-    for (int y = 0; y < grids.side(); ++y)
-        for (int x = 0; x < grids.side(); ++x)
-            cells.push_back(grids.board(x, y));
-    return cells;
-}
-
 class BoardImageTest : public ::testing::TestWithParam<ImageCase> {};
 
 TEST_P(BoardImageTest, RestoresEveryCellWithinABitmapsBytes)
@@ -58,7 +49,7 @@ TEST_P(BoardImageTest, RestoresEveryCellWithinABitmapsBytes)
     for (int i = 0; i < c.side; ++i)
         restored.setBoard(i, c.side - 1 - i, static_cast<Cell>(i % 3 == 0 ? 1 : 5));
     ASSERT_TRUE(restoreBoard(image, restored));
-    EXPECT_EQ(cellsOf(restored), cellsOf(original));
+    EXPECT_EQ(test::everyCell(restored), test::everyCell(original));
     EXPECT_EQ(captureBoard(restored), image) << "the same board gives the same bytes";
 }
 
