@@ -1,13 +1,14 @@
-#include "packed_board.h"
+#include "board_bits.h"
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace zellwerk {
 
 namespace {
 
-using Word = PackedBoard::Word;
+using Word = BoardBits::Word;
 
 // `count` (1 to 64) bits of a row from bit `pos`, with pos + count within the row.
 Word bitsAt(const Word* row, int pos, int count)
@@ -42,30 +43,6 @@ void rotated(const Word* in, int side, int words, int start, Word* out)
 BoardBits boardBitsOf(const Grids& grids)
 {
     return {grids.side(), grids.words(), grids.stride(), grids.liveRow(0), grids.otherRow(0), &grids};
-}
-
-void PackedBoard::pack(const Grids& grids)
-{
-    m_side = grids.side();
-    m_words = grids.words();
-    m_values = &grids;
-    const std::size_t size = std::size_t(m_side) * std::size_t(m_words);
-    m_bits.resize(size);
-    if (grids.otherRow(0))
-        m_others.resize(size);
-    else
-        m_others.clear();
-    for (int y = 0; y < m_side; ++y) {
-        std::copy_n(grids.liveRow(y), m_words, m_bits.begin() + std::ptrdiff_t(y) * m_words);
-        if (const Word* others = grids.otherRow(y))
-            std::copy_n(others, m_words, m_others.begin() + std::ptrdiff_t(y) * m_words);
-    }
-}
-
-BoardBits PackedBoard::bits() const
-{
-    return {m_side, m_words, std::size_t(m_words), m_bits.data(),
-            m_others.empty() ? nullptr : m_others.data(), m_values};
 }
 
 bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int dy)

@@ -1,6 +1,6 @@
 #include "repeat_watch.h"
 
-#include "packed_board.h"
+#include "board_bits.h"
 #include "translation_hash.h"
 
 namespace zellwerk {

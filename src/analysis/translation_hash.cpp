@@ -9,7 +9,7 @@ namespace zellwerk {
 
 namespace {
 
-using Word = PackedBoard::Word;
+using Word = BoardBits::Word;
 
 // Distinct inputs for the different uses of the mixer.
 constexpr std::uint64_t kLiveSalt = 0x6c69766500000000;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "band_workers.h"
-#include "packed_board.h"
+#include "board_bits.h"
 
 namespace zellwerk {
 
@@ -36,10 +36,6 @@ public:
 
     // The fingerprints are made on the workers' threads when given.
     explicit TranslationFrame(const BoardBits& board, BandWorkers* workers = nullptr);
-    explicit TranslationFrame(const PackedBoard& board, BandWorkers* workers = nullptr)
-        : TranslationFrame(board.bits(), workers)
-    {
-    }
 
     std::uint64_t hash() const { return m_hash; }  // the same for a board and every move of it
     // Where the smallest rotations of the fingerprints start, ascending; they move with the board.
@@ -63,12 +59,6 @@ std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers = nullptr);
 // Both boards are read where they lie.
 std::optional<BoardShift> movedShift(const BoardBits& earlier, const TranslationFrame& earlierFrame,
                                      const BoardBits& later, const TranslationFrame& laterFrame);
-inline std::optional<BoardShift> movedShift(const PackedBoard& earlier, const TranslationFrame& earlierFrame,
-                                            const PackedBoard& later, const TranslationFrame& laterFrame)
-{
-    return movedShift(earlier.bits(), earlierFrame, later.bits(), laterFrame);
-}
-
 // A shift as steps the short way round: in (-side/2, side/2].
 int shortStep(int step, int side);
 

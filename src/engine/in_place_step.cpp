@@ -90,22 +90,20 @@ GenerationTally stepInPlace(const BoardPlanes& board, BandWorkers* workers, Alig
 {
     const PieceStep piece(board, bandRows(board.stride));
     const std::size_t pieceWords = piece.scratchWords();
-    if (workers == nullptr || workers->threads() == 1) {
-        if (scratch.size() < pieceWords)
-            scratch.assign(pieceWords, 0);
-        const GenerationTally tally = piece.step(0, board.side, scratch.data());
-        piece.finish(0, board.side, scratch.data());
-        return tally;
-    }
-    const int pieces = generationPieces(board.side, workers->threads());
+    const bool shared = workers != nullptr && workers->threads() > 1;
+    const int pieces = shared ? generationPieces(board.side, workers->threads()) : 1;
     if (scratch.size() < pieceWords * std::size_t(pieces))
         scratch.assign(pieceWords * std::size_t(pieces), 0);
     std::vector<GenerationTally> tallies(static_cast<std::size_t>(pieces));
     std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(pieces));
-    workers->share(board.side, pieces, [&](int index, int begin, int end) {
+    const BandWorkers::Job stepPiece = [&](int index, int begin, int end) {
         rows[std::size_t(index)] = {begin, end};
         tallies[std::size_t(index)] = piece.step(begin, end, scratch.data() + std::size_t(index) * pieceWords);
-    });
+    };
+    if (shared)
+        workers->share(board.side, pieces, stepPiece);
+    else
+        stepPiece(0, 0, board.side);
     GenerationTally total;
     for (int index = 0; index < pieces; ++index) {
         const auto [begin, end] = rows[std::size_t(index)];

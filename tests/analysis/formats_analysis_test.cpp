@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "formats_boards.h"
-#include "packed_board.h"
+#include "board_bits.h"
 #include "run_analysis.h"
 #include "state_memory.h"
 #include "translation_hash.h"
@@ -199,10 +199,7 @@ TEST(RunAnalysis, RPentominoOn60FindsItsConfirmedCycle)
     Grids atRepeat = atSince;
     for (std::int64_t g = 0; g < got.period; ++g)
         step(atRepeat);
-    PackedBoard a, b;
-    a.pack(atSince);
-    b.pack(atRepeat);
-    EXPECT_TRUE(a.movedEquals(b, (got.dx + 60) % 60, (got.dy + 60) % 60));
+    EXPECT_TRUE(movedEquals(boardBitsOf(atSince), boardBitsOf(atRepeat), (got.dx + 60) % 60, (got.dy + 60) % 60));
 }
 
 TEST(RunAnalysis, RandomBoardsAgreeWithThePlainSearch)
@@ -300,8 +297,7 @@ TEST(TranslationHash, SameForMovedBoardsAndFindsTheShift)
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 board.setBoard(x, y, random() % 4 == 0 ? 1 : random() % 50 == 0 ? 3 : 0);
-        PackedBoard original;
-        original.pack(board);
+        const BoardBits original = boardBitsOf(board);
         const TranslationFrame originalFrame(original);
         for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {side - 1, 3 % side}, {side / 2, side / 3}}) {
             SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
@@ -309,14 +305,13 @@ TEST(TranslationHash, SameForMovedBoardsAndFindsTheShift)
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
                     moved.setBoard((x + dx) % side, (y + dy) % side, board.board(x, y));
-            PackedBoard packed;
-            packed.pack(moved);
-            const TranslationFrame frame(packed);
+            const BoardBits bits = boardBitsOf(moved);
+            const TranslationFrame frame(bits);
             EXPECT_EQ(frame.hash(), originalFrame.hash());
-            ASSERT_TRUE(original.movedEquals(packed, dx, dy));
-            const std::optional<BoardShift> shift = movedShift(original, originalFrame, packed, frame);
+            ASSERT_TRUE(movedEquals(original, bits, dx, dy));
+            const std::optional<BoardShift> shift = movedShift(original, originalFrame, bits, frame);
             ASSERT_TRUE(shift.has_value());
-            EXPECT_TRUE(original.movedEquals(packed, shift->dx, shift->dy));
+            EXPECT_TRUE(movedEquals(original, bits, shift->dx, shift->dy));
             if (side >= 64) {  // boards this large and random have no symmetry: the shift made
                 EXPECT_EQ(shift->dx, dx);
                 EXPECT_EQ(shift->dy, dy);
@@ -340,9 +335,7 @@ TEST(TranslationHash, TellsDifferentBoardsApart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PackedBoard a, b;
-        a.pack(c.a);
-        b.pack(c.b);
+        const BoardBits a = boardBitsOf(c.a), b = boardBitsOf(c.b);
         const TranslationFrame frameA(a), frameB(b);
         EXPECT_NE(frameA.hash(), frameB.hash());
         EXPECT_FALSE(movedShift(a, frameA, b, frameB).has_value());
@@ -381,9 +374,6 @@ TEST(RowHash, SameForEveryMoveOfABoard)
                 }
         BandWorkers workers(3);
         EXPECT_EQ(rowHash(boardBitsOf(board), &workers), hash);
-        PackedBoard packed;
-        packed.pack(board);
-        EXPECT_EQ(rowHash(packed.bits()), hash);
     }
 }
 
