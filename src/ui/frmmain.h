@@ -77,6 +77,7 @@ private:
 
     void layOutWindow();
     void refitToFrame();
+    void keepOnScreen();
     QSize availableClientSize(QSize frame) const;
     void placeBack(const WindowGeometry& geometry);
     void createBackScroll();

@@ -31,6 +31,24 @@ void frmMain::layOutWindow()
     placeBack(m_geometry);
     m_fraCommand->move(kFraCommandRect.left(), m_geometry.frameTop);
     layout()->activate();
+    keepOnScreen();
+}
+
+// A window that grew (Open, the settings dialog, zoom, a frame added late) moves back onto the
+// screen's available area, its top-left corner first where it is larger than that area.
+void frmMain::keepOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn || !isVisible())
+        return;
+    const QRect available = shownOn->availableGeometry();
+    QRect placed = frameGeometry();
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    const QPoint topLeft(std::max(placed.left(), available.left()),
+                         std::max(placed.top(), available.top()));
+    if (topLeft != frameGeometry().topLeft())
+        move(topLeft);
 }
 
 // The frame is known only once the window is shown, or later when a window manager adds it:
@@ -48,13 +66,6 @@ void frmMain::refitToFrame()
         return;
     layOutWindow();
     displayAll();
-    if (const QScreen* shownOn = screen(); shownOn && isVisible()) {
-        const QRect available = shownOn->availableGeometry();
-        QRect placed = frameGeometry();
-        placed.moveRight(std::min(placed.right(), available.right()));
-        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-        move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
-    }
 }
 
 // The client area's room on the screen: its available area less the window's frame (as far as

@@ -1,6 +1,7 @@
 // The layout arithmetic, and the real window laid out by init.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -125,6 +126,28 @@ TEST(MainWindowFlags, BoardLargerThanTheScreenInAWindowThatFits)
     const QRect screen = w.window().screen()->availableGeometry();
     ASSERT_GT(w.child<PictureSurface>("back")->width(), screen.width());
     EXPECT_TRUE(screen.contains(w.window().frameGeometry()));
+}
+
+// A window near the screen's bottom-right corner that grows (here by 拡大, as Open and the
+// settings dialog grow it through the same layout) moves back onto the screen.
+TEST(MainWindowFlags, WindowThatGrowsStaysOnTheScreen)
+{
+    const QByteArray config = "Size=45\r\nAreaSize=8\r\n";
+    test::TestWindow w(&config);
+    w.window().show();
+    const QRect screen = w.window().screen()->availableGeometry();
+    const QSize before = w.window().frameGeometry().size();
+    w.window().move(screen.right() - before.width() + 1, screen.bottom() - before.height() + 1);
+    ASSERT_TRUE(screen.contains(w.window().frameGeometry()));
+
+    auto* zoomIn = w.window().findChild<QAction*>(QStringLiteral("menuZoomIn"));
+    ASSERT_TRUE(zoomIn);
+    zoomIn->trigger();
+    zoomIn->trigger();
+    ASSERT_GT(w.window().frameGeometry().width(), before.width());
+    EXPECT_TRUE(screen.contains(w.window().frameGeometry()))
+        << "window at (" << w.window().frameGeometry().x() << ", " << w.window().frameGeometry().y()
+        << ")";
 }
 
 }  // namespace
