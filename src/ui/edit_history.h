@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -19,12 +21,19 @@
 
 namespace zellwerk {
 
-// What going back to a step brings back: the cells, boardMax, areaSize and the text of lblGen.
+struct SavedState;
+// The state whose generation 0 a board's counter counts from, when the board came from it by
+// generations alone (the start of its run or series); null once an edit changed the board.
+using StartState = std::shared_ptr<const SavedState>;
+
+// What going back to a step brings back: the cells, boardMax, areaSize, the text of lblGen and
+// the start the counter counts from.
 struct SavedState {
     BoardImage cells;
     std::int16_t boardMax = 0;
     std::int16_t areaSize = 0;
     std::string generation;
+    StartState start{};
 
     bool operator==(const SavedState&) const = default;
 };
@@ -36,13 +45,16 @@ struct CellChange {
     Cell to = 0;
 };
 
-// The changes of one mouse edit, in the order they were made, on a board of `side` cells per side.
+// The changes of one mouse edit, in the order they were made, on a board of `side` cells per side,
+// with the start the board's counter counted from before and after them.
 struct CellChanges {
     int side = 0;
     std::vector<CellChange> changes;
+    StartState startBefore{};
+    StartState startAfter{};
 };
 
-// The same changes undone: in reverse order, each from `to` back to `from`.
+// The same changes undone: in reverse order, each from `to` back to `from`, the starts swapped.
 CellChanges reversed(CellChanges edit);
 
 using HistoryStep = std::variant<SavedState, CellChanges>;
@@ -60,8 +72,9 @@ public:
     // The next cell change begins a new step: a mouse button went down.
     void beginCellEdit();
     // A cell change of the current mouse edit: the first after beginCellEdit (or after any other
-    // step) is a new step, the others join it.
-    void addCellChange(int side, CellChange change);
+    // step) is a new step, the others join it. `startBefore`: the start the board's counter
+    // counted from before the edit.
+    void addCellChange(int side, CellChange change, StartState startBefore = nullptr);
 
     // Goes back to (or forward to) a step: `go` makes it the present and returns the step that
     // leads back to where the window was, which the other direction keeps. False: nothing to do.
@@ -73,7 +86,8 @@ public:
     bool canRedo() const { return !m_redo.empty(); }
     std::size_t undoSteps() const { return m_undo.size(); }
     std::size_t redoSteps() const { return m_redo.size(); }
-    // The bytes the steps hold, as counted against the bound.
+    // The bytes the steps hold, as counted against the bound; a start state that steps share
+    // counts once.
     std::size_t bytes() const { return m_bytes; }
     std::size_t maxBytes() const { return m_maxBytes; }
 
@@ -85,9 +99,15 @@ private:
     using Steps = std::deque<Kept>;
 
     void push(Steps& steps, HistoryStep step);
-    std::size_t dropAll(Steps& steps);
+    HistoryStep pop(Steps& steps, bool back);
+    void dropAll(Steps& steps);
     void keepWithinBound();
+    // Counts the start states a kept step refers to, each the first time and until the last
+    // step that refers to it goes.
+    void holdStarts(const HistoryStep& step);
+    void releaseStarts(const HistoryStep& step);
 
+    std::unordered_map<const SavedState*, std::size_t> m_startUses;
     std::size_t m_maxBytes;
     std::size_t m_bytes = 0;
     Steps m_undo;  // oldest first

@@ -164,7 +164,10 @@ private:
     EditHistory m_history;
     // The board, its size and generation 0 that the last run or series of single generations
     // started from; none before the first.
-    std::optional<SavedState> m_startState;
+    StartState m_startState;
+    // The start the board's counter counts from, while the board came from it by generations
+    // alone (undo and redo bring back the one of the state they go to); null after an edit.
+    StartState m_presentStart;
     // The board changed last by a generation: the next single generation continues that series.
     bool m_stepsContinue = false;
     PopulationHistory m_population;

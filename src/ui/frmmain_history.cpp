@@ -13,7 +13,7 @@ namespace zellwerk {
 SavedState frmMain::captureState() const
 {
     return SavedState{captureBoard(m_state.grids), m_state.boardMax, m_state.areaSize,
-                      m_lblGen->text().toStdString()};
+                      m_lblGen->text().toStdString(), m_presentStart};
 }
 
 void frmMain::restoreState(const SavedState& saved)
@@ -27,6 +27,7 @@ void frmMain::restoreState(const SavedState& saved)
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
     m_lblGen->setText(QString::fromStdString(saved.generation));
+    m_presentStart = saved.start;
     displayAll();
 }
 
@@ -44,6 +45,7 @@ HistoryStep frmMain::goToStep(HistoryStep step)
         for (auto change = edit.changes.rbegin(); change != edit.changes.rend(); ++change)
             m_state.grids.setBoard(int(change->index % side), int(change->index / side), change->from);
     }
+    m_presentStart = edit.startBefore;
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
     displayAll();
@@ -51,21 +53,32 @@ HistoryStep frmMain::goToStep(HistoryStep step)
 }
 
 // Runs a command that may change the whole board or its size; when it did, undo goes back to the
-// state before it.
+// state before it. A board changed by it no longer comes from the start its counter counts from.
 void frmMain::asUndoableStep(const std::function<void()>& command)
 {
     SavedState before = captureState();
     command();
-    if (!(captureState() == before)) {
+    SavedState after = captureState();
+    after.start = before.start;  // what is shown decides whether the command made a step
+    if (!(after == before)) {
+        if (!(after.cells == before.cells) || after.boardMax != before.boardMax)
+            m_presentStart = nullptr;
         m_history.record(std::move(before));
         m_stepsContinue = false;
     }
     updateHistoryActions();
 }
 
+// A new series of generations from `from` at `generation`: it counts from the start of the board's
+// counter where the board came from one by generations, else from `from` itself as generation 0.
 void frmMain::beginSequence(const SavedState& from, std::int64_t generation)
 {
-    m_startState = SavedState{from.cells, from.boardMax, from.areaSize, std::string("0")};
+    if (!m_presentStart || generation == 0)
+        m_startState = std::make_shared<const SavedState>(
+            SavedState{from.cells, from.boardMax, from.areaSize, std::string("0"), nullptr});
+    else
+        m_startState = m_presentStart;
+    m_presentStart = m_startState;
     m_population.begin(generation, m_state.liveCount);
 }
 
@@ -84,7 +97,8 @@ void frmMain::noteCellChange(int x, int y, Cell from, Cell to)
 {
     const int side = m_state.grids.side();
     m_history.addCellChange(side, CellChange{std::uint32_t(y) * std::uint32_t(side) + std::uint32_t(x),
-                                             from, to});
+                                             from, to}, m_presentStart);
+    m_presentStart = nullptr;
     m_stepsContinue = false;
     updateHistoryActions();
 }
@@ -95,7 +109,7 @@ void frmMain::updateHistoryActions()
     m_menuUndo->setEnabled(idle && m_history.canUndo());
     m_menuRedo->setEnabled(idle && m_history.canRedo());
     m_menuStep->setEnabled(idle);
-    m_menuBackToStart->setEnabled(idle && m_startState.has_value());
+    m_menuBackToStart->setEnabled(idle && m_startState != nullptr);
 }
 
 void frmMain::menuUndoClick()
@@ -137,6 +151,7 @@ void frmMain::menuBackToStartClick()
     if (refusedDuringRun() || !m_startState)
         return;
     asUndoableStep([this] { restoreState(*m_startState); });
+    m_presentStart = m_startState;
     m_stepsContinue = false;
 }
 

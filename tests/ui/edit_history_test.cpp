@@ -192,5 +192,41 @@ TEST(EditHistory, AStepLargerThanTheBoundIsNotKept)
     EXPECT_TRUE(history.canUndo());
 }
 
+// A start board that many steps refer to counts once against the bound, and stops counting when
+// the last of them goes.
+TEST(EditHistory, SharedStartCountsOnce)
+{
+    EditHistory history;
+    SavedState startBoard = CounterDocument::state("0", 1000);
+    const auto start = std::make_shared<const SavedState>(std::move(startBoard));
+    const auto step = [&](const std::string& generation) {
+        SavedState saved = CounterDocument::state(generation, 10);
+        saved.start = start;
+        return saved;
+    };
+    history.record(step("1"));
+    const std::size_t one = history.bytes();
+    ASSERT_GE(one, 1000u);
+    history.record(step("2"));
+    history.record(CellChanges{60, {{5, 0, 1}}, start, nullptr});
+    EXPECT_LT(history.bytes(), 2 * one) << "the start counted once";
+
+    const auto back = [](HistoryStep s) { return s; };
+    while (history.undo(back)) {
+    }
+    history.record(CounterDocument::state("9"));
+    EXPECT_LT(history.bytes(), 1000u) << "no step refers to the start any more";
+}
+
+// An edit undone leads back to the start before it, redone to the one after it.
+TEST(EditHistory, ReversedEditSwapsItsStarts)
+{
+    const auto start = std::make_shared<const SavedState>();
+    const CellChanges edit{60, {{5, 0, 1}}, start, nullptr};
+    const CellChanges back = reversed(edit);
+    EXPECT_EQ(back.startBefore, nullptr);
+    EXPECT_EQ(back.startAfter, start);
+}
+
 }  // namespace
 }  // namespace zellwerk

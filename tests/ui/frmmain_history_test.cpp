@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -38,15 +39,23 @@ void PrintTo(const Shown& s, std::ostream* out)
          << s.liveCount << " live, " << s.cells.ones.size() << " bytes of cells";
 }
 
-// Answers the next modal dialog once it shows.
+// Answers the next modal dialog once it shows, from inside its own event loop, and again while it
+// stays open (a file dialog still loading its folder may ignore the first answer).
 void whenModal(std::function<void(QWidget*)> answer)
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, answered] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            *answered = true;
+            QTimer::singleShot(0, modal, [answer, target = QPointer<QWidget>(modal)] {
+                if (target && target->isVisible())
+                    answer(target);
+            });
+        } else if (*answered) {
             poll->stop();
             poll->deleteLater();
-            answer(modal);
         }
     });
     poll->start(10);
@@ -186,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                         whenModal([path](QWidget* modal) {
                             auto* dialog = qobject_cast<QFileDialog*>(modal);
                             ASSERT_TRUE(dialog);
-                            dialog->selectFile(path);
+                            // The name typed, as a folder still loading cannot undo it.
+                            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                            ASSERT_TRUE(name);
+                            name->setText(path);
                             static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept
                         });
                         u.trigger("menuOpen");
@@ -316,6 +328,53 @@ TEST_F(HistoryTest, BackToStartAfterSingleGenerationsGoesBackToTheFirstOfThem)
     trigger("menuBackToStart");
     EXPECT_EQ(captureBoard(w.state().grids), edited);
 }
+
+// After a run, commands that leave the board one the run made (undo and redo among its boards,
+// undo of an edit or of a clear, a zoom) keep the counter's start: one generation then back to
+// the start brings the run's first board with generation 0, never the board it is shown with.
+struct KeptStartCase {
+    const char* name;
+    std::vector<const char*> commands;  // "edit" is a click on an empty cell, else an action or button
+};
+
+void PrintTo(const KeptStartCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptStartTest : public HistoryTest, public ::testing::WithParamInterface<KeptStartCase> {};
+
+TEST_P(KeptStartTest, BackToStartBringsTheBoardOfGenerationZero)
+{
+    set(kGlider);
+    const BoardImage start = captureBoard(w.state().grids);
+    runThenStop();
+    ASSERT_GT(gen().toInt(), 1);
+    for (const char* command : GetParam().commands) {
+        if (std::string_view(command) == "edit")
+            drag(Qt::LeftButton, {{40, 40}});
+        else if (std::string_view(command).starts_with("cmd"))
+            click(command);
+        else
+            trigger(command);
+    }
+    trigger("menuStep");
+    ASSERT_NE(gen(), QStringLiteral("0"));
+    trigger("menuBackToStart");
+    EXPECT_EQ(captureBoard(w.state().grids), start);
+    EXPECT_EQ(gen(), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KeptStartTest,
+    ::testing::Values(
+        KeptStartCase{"UndoTwiceRedoOnce",
+                      {"menuStep", "menuBackToStart", "menuUndo", "menuUndo", "menuRedo"}},
+        KeptStartCase{"UndoOfTheRun", {"menuStep", "menuUndo", "menuUndo", "menuRedo"}},
+        KeptStartCase{"UndoOfAnEdit", {"edit", "menuUndo"}},
+        KeptStartCase{"EditUndoneThenRedoneThenUndone", {"edit", "menuUndo", "menuRedo", "menuUndo"}},
+        KeptStartCase{"UndoOfAClear", {"cmdClear", "menuUndo"}},
+        KeptStartCase{"ZoomKeepsTheBoard", {"menuZoomIn", "menuZoomOut"}},
+        KeptStartCase{"UndoOfSingleGenerationsAfterAnEdit",
+                      {"edit", "menuStep", "menuStep", "menuUndo", "menuUndo", "menuUndo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HistoryTest, CommandsAreDisabledDuringARun)
 {
