@@ -69,8 +69,7 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
 }
 
 // The file's format, without its lines: a byte order mark first belongs to no line and tells
-// UTF-16 and its byte order (else the system code page). A file with a NUL unit, or UTF-16 of an
-// odd length, is no text.
+// UTF-16 and its byte order (else the system code page). UTF-16 of an odd length is no text.
 FileContent fileFormat(const QByteArray& data)
 {
     FileContent content;
@@ -80,10 +79,7 @@ FileContent fileFormat(const QByteArray& data)
         content = {true, QStringConverter::Utf16BE, data.left(2), {}};
     else if (data.startsWith("\xEF\xBB\xBF"))
         content.byteOrderMark = data.left(3);
-    const Units units(data, content.byteOrderMark.size(), content.encoding);
-    content.isText = units.whole();
-    for (qsizetype i = 0; content.isText && i < units.count(); ++i)
-        content.isText = units.at(i) != 0;
+    content.isText = Units(data, content.byteOrderMark.size(), content.encoding).whole();
     return content;
 }
 

@@ -3,8 +3,8 @@
 // store into the file. The file then holds, in its encoding with CR LF between lines, every line
 // the store keeps byte for byte, each held key's first candidate line rewritten and the keys
 // without a line appended; storing again gives the same bytes; and loading the file again gives
-// back every key with its value, the one set included. A file that is no text (a NUL unit, UTF-16 of an
-// odd length) is refused by load and store and stays as it was.
+// back every key with its value, the one set included. NUL is a character like any other; a file
+// that is no text (UTF-16 of an odd length) is refused by load and store and stays as it was.
 
 #include <string>
 #include <string_view>

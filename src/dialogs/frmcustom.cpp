@@ -53,18 +53,51 @@ QComboBox* makeNumberList(QWidget* parent, const char* name, int first, int last
     return combo;
 }
 
+// A horizontal scroll bar for one part of the colour. Its keys work as a scroll bar's: Right, Down
+// and Page Down raise the value, Left, Up and Page Up lower it, Home and End go to 0 and 255. The
+// wheel turned up raises it.
+class ColourSlider : public QScrollBar {
+public:
+    explicit ColourSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        // Not inverted, so that Right and the wheel turned up raise the value; Qt then turns Up,
+        // Down, Page Up and Page Down the other way, which keyPressEvent undoes.
+        setInvertedControls(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+};
+
 QScrollBar* makeColourSlider(QWidget* parent, const char* name, int topTwips)
 {
-    auto* slider = new QScrollBar(Qt::Horizontal, parent);
+    auto* slider = new ColourSlider(parent);
     slider->setObjectName(QLatin1String(name));
     slider->setGeometry(designRect(360, topTwips, 1455, 255));
     slider->setRange(0, 255);
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setFocusPolicy(Qt::StrongFocus);  // a tab stop, so the colour can be set by keyboard
-    // A scroll bar's keys run backwards by default (Left raises the value); as a colour slider,
-    // Right and Up raise it and Left and Down lower it, like every other slider.
-    slider->setInvertedControls(false);
     return slider;
 }
 

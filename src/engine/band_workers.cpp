@@ -1,6 +1,9 @@
 #include "band_workers.h"
 
 #include <algorithm>
+#include <new>
+#include <system_error>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -43,13 +46,32 @@ T waitWhile(const std::atomic<T>& value, T old)
 
 }  // namespace
 
-BandWorkers::BandWorkers(int threads)
+std::jthread BandWorkers::startSystemThread(std::function<void()> body) { return std::jthread(std::move(body)); }
+
+BandWorkers::BandWorkers(int threads, const ThreadStarter& startThread)
     : m_threads(std::clamp(threads, 1, int(kOfferPieces / kMostPiecesPerThread) - 1)),
       m_claims(new Claim[std::size_t(m_threads) * kMostPiecesPerThread])
 {
-    m_helpers.reserve(std::size_t(m_threads - 1));
-    for (int i = 1; i < m_threads; ++i)
-        m_helpers.emplace_back([this, i] { work(i); });
+    const int asked = m_threads;
+    m_helpers.reserve(std::size_t(asked - 1));
+    for (int i = 1; i < asked; ++i) {
+        if (!startHelper(startThread, i))
+            break;
+    }
+    // The helpers read m_threads only once a job is offered, which comes after this.
+    m_threads = int(m_helpers.size()) + 1;
+}
+
+bool BandWorkers::startHelper(const ThreadStarter& startThread, int thread)
+{
+    try {
+        m_helpers.push_back(startThread([this, thread] { work(thread); }));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 BandWorkers::~BandWorkers()

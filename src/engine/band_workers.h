@@ -1,6 +1,8 @@
 #pragma once
 // A fixed pool of threads that share out one job at a time in pieces: for a generation split into
-// bands of rows. The threads are made once and wait between jobs.
+// bands of rows. The threads are made once and wait between jobs. When the system cannot start as
+// many as asked (a limit on processes, no room for their stacks), the pool works with the threads
+// that started, the calling thread alone at the least.
 //
 // Each thread first takes the pieces of its own share, the same rows every job, so that they stay
 // in its cache; a thread out of work then takes pieces no thread has started yet. A thread the
@@ -18,9 +20,15 @@ namespace zellwerk {
 class BandWorkers {
 public:
     using Job = std::function<void(int piece, int begin, int end)>;
+    // Starts a thread running body; throws std::system_error (or std::bad_alloc) when it cannot.
+    using ThreadStarter = std::function<std::jthread(std::function<void()> body)>;
 
-    // threads >= 1: the calling thread and threads - 1 more.
-    explicit BandWorkers(int threads);
+    // A thread of the system.
+    static std::jthread startSystemThread(std::function<void()> body);
+
+    // threads >= 1: the calling thread and up to threads - 1 more, as many as startThread starts
+    // before its first failure; threads() tells how many work.
+    explicit BandWorkers(int threads, const ThreadStarter& startThread = startSystemThread);
     ~BandWorkers();
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
@@ -46,6 +54,8 @@ private:
         std::atomic<std::uint64_t> job{0};  // the last job the piece was taken for
     };
 
+    // False when the thread could not be started.
+    bool startHelper(const ThreadStarter& startThread, int thread);
     void work(int thread);
     // Does the pieces of `offer` this thread can still take, its own share first, and counts them
     // done.

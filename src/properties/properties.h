@@ -11,7 +11,9 @@
 // order mark, and written back in the same encoding with the same byte order mark. A line that store
 // keeps is written back byte for byte, even where it is not valid in the encoding. Lines are split
 // at CR LF, at a lone LF and at a lone CR, and written with CR LF between them and none after the
-// last. A file holding a NUL character (UTF-16 without a byte order mark, UTF-32, binary data) or
+// last. A NUL is an ordinary character of its line, so files without a UTF-16 byte order mark
+// (UTF-16 without one, UTF-32, binary data) are lines in the system code page like any other;
+// UTF-32 little endian with its mark begins with UTF-16's and is read as UTF-16 with NUL units.
 // UTF-16 of an odd number of bytes is no text that could be written back as it is: load and store
 // refuse it and give 0. Lines of any length are supported: positions are qsizetype, not 16-bit.
 //

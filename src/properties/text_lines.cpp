@@ -90,7 +90,7 @@ Splitter::Splitter(QByteArray data) : m_data(std::move(data))
     }
     m_unitBytes = m_format.encoding == Encoding::System ? 1 : 2;
     m_position = m_format.byteOrderMark.size();
-    m_isText = (m_data.size() - m_position) % m_unitBytes == 0 && !holdsNul();
+    m_isText = (m_data.size() - m_position) % m_unitBytes == 0;
 }
 
 char16_t Splitter::unitAt(qsizetype position) const
@@ -115,17 +115,6 @@ qsizetype Splitter::findBreak(qsizetype position) const
             return position;
     }
     return m_data.size();
-}
-
-bool Splitter::holdsNul() const
-{
-    if (m_unitBytes == 1)
-        return m_data.contains('\0');
-    for (qsizetype position = m_position; position + m_unitBytes <= m_data.size(); position += m_unitBytes) {
-        if (unitAt(position) == 0)
-            return true;
-    }
-    return false;
 }
 
 Line Splitter::next()

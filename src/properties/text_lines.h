@@ -32,9 +32,10 @@ struct Content {
 class Splitter {
 public:
     explicit Splitter(QByteArray data);
-    // Whether data is text that store can keep byte for byte: it holds no NUL character (UTF-16
-    // without a byte order mark, UTF-32 and binary files all do), and UTF-16 has whole code units.
-    // Data that is not text gives no lines.
+    // Whether data is text that store can keep byte for byte: UTF-16 has whole code units (after
+    // an odd last byte, the lines store appends would be read as other characters). Any bytes in
+    // the system code page are text, NUL characters and binary data included, and so is UTF-16
+    // holding NUL units. Data that is not text gives no lines.
     bool isText() const { return m_isText; }
     // The encoding and byte order mark of the data, with no lines.
     Content format() const { return m_format; }
@@ -46,7 +47,6 @@ private:
     char16_t unitAt(qsizetype position) const;
     // The position of the next CR or LF from position on, or the end of the data.
     qsizetype findBreak(qsizetype position) const;
-    bool holdsNul() const;
 
     QByteArray m_data;
     Content m_format;

@@ -85,7 +85,11 @@ int main(int argc, char** argv)
                             [&] { return loadBoard(options.input, from, options.board, grids); })))
         return kExitFileError;
 
-    BandWorkers workers(generationThreads(options.threads, grids.side()));
+    const int threads = generationThreads(options.threads, grids.side());
+    BandWorkers workers(threads);
+    if (workers.threads() < threads)
+        printLine("zellwerk-run: スレッドを " + std::to_string(threads) + " 本は起動できなかったため、" +
+                  std::to_string(workers.threads()) + " 本で世代を進めます。");
     std::string summary;
     std::optional<RunAnalysis> analysis;
     const std::string board = "一辺 " + std::to_string(grids.side()) + " セルの盤面";

@@ -119,7 +119,7 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
 {
     auto* scrG = control<QScrollBar>(m_dialog, "scrG");
     QTest::keyClick(scrG, Qt::Key_PageDown);  // one large change
-    ASSERT_EQ(scrG->value(), 182);
+    ASSERT_EQ(scrG->value(), 202);
     control<QScrollBar>(m_dialog, "scrR")->setValue(90);
     m_cmbAreaSize->setCurrentIndex(0);
     typeSize(QStringLiteral("30"));
@@ -134,28 +134,41 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
     EXPECT_EQ(m_window.m_state.grids.side(), 60);
 }
 
+// The colour sliders' keys, as a horizontal scroll bar's: Right, Down and Page Down raise the
+// value, Left, Up and Page Up lower it, within 0 to 255.
 struct SliderKeyRow {
     const char* name;
     friend void PrintTo(const SliderKeyRow& row, std::ostream* os) { *os << row.name; }
     Qt::Key key;
-    int expected;  // scrG starts at 192
+    int start;
+    int expected;
 };
 
 const SliderKeyRow kSliderKeys[] = {
-    {"RightRaises", Qt::Key_Right, 193}, {"UpRaises", Qt::Key_Up, 193},
-    {"LeftLowers", Qt::Key_Left, 191},   {"DownLowers", Qt::Key_Down, 191},
-    {"PageUpRaisesByTen", Qt::Key_PageUp, 202}, {"PageDownLowersByTen", Qt::Key_PageDown, 182},
-    {"HomeGoesToZero", Qt::Key_Home, 0}, {"EndGoesTo255", Qt::Key_End, 255},
+    {"RightRaises", Qt::Key_Right, 192, 193},
+    {"DownRaises", Qt::Key_Down, 192, 193},
+    {"PageDownRaisesByTen", Qt::Key_PageDown, 192, 202},
+    {"LeftLowers", Qt::Key_Left, 192, 191},
+    {"UpLowers", Qt::Key_Up, 192, 191},
+    {"PageUpLowersByTen", Qt::Key_PageUp, 192, 182},
+    {"HomeGoesToZero", Qt::Key_Home, 192, 0},
+    {"EndGoesTo255", Qt::Key_End, 192, 255},
+    {"PageDownStopsAt255", Qt::Key_PageDown, 250, 255},
+    {"DownAt255Stays", Qt::Key_Down, 255, 255},
+    {"PageUpStopsAtZero", Qt::Key_PageUp, 5, 0},
+    {"UpAtZeroStays", Qt::Key_Up, 0, 0},
 };
 
 class DialogSliderKey : public DialogApply, public ::testing::WithParamInterface<SliderKeyRow> {};
 
-TEST_P(DialogSliderKey, MovesTheValueAsOtherSlidersDo)
+TEST_P(DialogSliderKey, MovesTheValueAsAScrollBarDoes)
 {
+    const SliderKeyRow& row = GetParam();
     auto* scrG = control<QScrollBar>(m_dialog, "scrG");
-    QTest::keyClick(scrG, GetParam().key);
-    EXPECT_EQ(scrG->value(), GetParam().expected);
-    EXPECT_EQ(control<QLabel>(m_dialog, "lblG")->text(), QString::number(GetParam().expected));
+    scrG->setValue(row.start);
+    QTest::keyClick(scrG, row.key);
+    EXPECT_EQ(scrG->value(), row.expected);
+    EXPECT_EQ(control<QLabel>(m_dialog, "lblG")->text(), QString::number(row.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogSliderKey, ::testing::ValuesIn(kSliderKeys),

@@ -1,13 +1,19 @@
 // The pool that shares a job out in pieces: every piece done once, over its own items, job after
-// job; and a thread held up in its piece does not hold up the pieces of its share.
+// job, also when the system starts fewer threads than asked; and a thread held up in its piece does
+// not hold up the pieces of its share.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "band_workers.h"
@@ -32,33 +38,75 @@ constexpr ShareCase kShares[] = {
     {"noItems", 3, 0, 6, 6},
 };
 
+// Shares count items in pieces job after job: each of expectedPieces pieces runs once, over the
+// items after the piece before it, and together they cover every item.
+void expectEveryPieceOnceInOrder(BandWorkers& workers, int count, int pieces, int expectedPieces, int jobs)
+{
+    for (int job = 0; job < jobs; ++job) {
+        std::vector<std::atomic<int>> runs(std::size_t(expectedPieces) + 1);
+        std::vector<std::pair<int, int>> ranges(runs.size());
+        std::atomic<int> outOfRange{0};
+        workers.share(count, pieces, [&](int piece, int begin, int end) {
+            if (piece < 0 || piece >= expectedPieces) {
+                ++outOfRange;
+                return;
+            }
+            ++runs[std::size_t(piece)];
+            ranges[std::size_t(piece)] = {begin, end};
+        });
+        ASSERT_EQ(outOfRange.load(), 0) << "job " << job;
+        int next = 0;
+        for (int piece = 0; piece < expectedPieces; ++piece) {
+            ASSERT_EQ(runs[std::size_t(piece)].load(), 1) << "job " << job << ", piece " << piece;
+            ASSERT_EQ(ranges[std::size_t(piece)].first, next) << "job " << job << ", piece " << piece;
+            next = ranges[std::size_t(piece)].second;
+            ASSERT_GE(next, ranges[std::size_t(piece)].first);
+        }
+        ASSERT_EQ(next, count) << "job " << job;
+    }
+}
+
 TEST(BandWorkers, EveryPieceIsDoneOnceOverItsOwnItemsJobAfterJob)
 {
     for (const ShareCase& c : kShares) {
         SCOPED_TRACE(c.name);
         BandWorkers workers(c.threads);
-        for (int job = 0; job < 500; ++job) {
-            std::vector<std::atomic<int>> runs(std::size_t(c.expectedPieces) + 1);
-            std::vector<std::pair<int, int>> ranges(runs.size());
-            std::atomic<int> outOfRange{0};
-            workers.share(c.count, c.pieces, [&](int piece, int begin, int end) {
-                if (piece < 0 || piece >= c.expectedPieces) {
-                    ++outOfRange;
-                    return;
-                }
-                ++runs[std::size_t(piece)];
-                ranges[std::size_t(piece)] = {begin, end};
-            });
-            ASSERT_EQ(outOfRange.load(), 0) << "job " << job;
-            int next = 0;
-            for (int piece = 0; piece < c.expectedPieces; ++piece) {
-                ASSERT_EQ(runs[std::size_t(piece)].load(), 1) << "job " << job << ", piece " << piece;
-                ASSERT_EQ(ranges[std::size_t(piece)].first, next) << "job " << job << ", piece " << piece;
-                next = ranges[std::size_t(piece)].second;
-                ASSERT_GE(next, ranges[std::size_t(piece)].first);
+        expectEveryPieceOnceInOrder(workers, c.count, c.pieces, c.expectedPieces, 500);
+    }
+}
+
+// The system refuses a thread after `started` have started: a limit on processes (EAGAIN) or no
+// memory for it.
+struct StartFailureCase {
+    const char* name;
+    int threads;
+    int started;
+    bool outOfMemory;
+};
+
+constexpr StartFailureCase kStartFailures[] = {
+    {"noneStarts", 4, 0, false},
+    {"someStart", 6, 2, false},
+    {"noMemoryForTheSecond", 5, 1, true},
+};
+
+TEST(BandWorkers, ThreadsThatCannotStartLeaveThePoolToThoseThatDid)
+{
+    for (const StartFailureCase& c : kStartFailures) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        BandWorkers workers(c.threads, [&](std::function<void()> body) {
+            if (calls++ == c.started) {
+                if (c.outOfMemory)
+                    throw std::bad_alloc();
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
             }
-            ASSERT_EQ(next, c.count) << "job " << job;
-        }
+            return std::jthread(std::move(body));
+        });
+        EXPECT_EQ(calls, c.started + 1) << "no thread is tried after the first refused";
+        ASSERT_EQ(workers.threads(), c.started + 1);
+        const int pieces = 2 * workers.threads();
+        expectEveryPieceOnceInOrder(workers, 100, pieces, pieces, 200);
     }
 }
 

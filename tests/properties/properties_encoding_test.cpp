@@ -1,7 +1,8 @@
 // Line ends and encodings: a file is loaded, entries are set and update merges them back; the raw
 // bytes show which lines kept their bytes, in the file's encoding, and that every line end read
-// (CR LF, LF, CR) is written as CR LF. Files that cannot be written back as they are are refused by
-// load and by store and stay untouched.
+// (CR LF, LF, CR) is written as CR LF. A NUL is a character like any other, and a file without a
+// UTF-16 byte order mark is lines in the system code page, binary or not. UTF-16 of an odd length
+// cannot be written back as it is: load and store refuse it and it stays untouched.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,19 @@ using testfiles::encodedText;
 
 QByteArray le(const QString& text) { return encodedText(text, QStringConverter::Utf16LE); }
 QByteArray be(const QString& text) { return encodedText(text, QStringConverter::Utf16BE); }
+QByteArray le32(const QString& text) { return encodedText(text, QStringConverter::Utf32LE); }
+QByteArray be32(const QString& text) { return encodedText(text, QStringConverter::Utf32BE); }
 
 const QByteArray kLittleEndianMark = testfiles::kUtf16LittleEndianMark;
 const QByteArray kBigEndianMark = testfiles::kUtf16BigEndianMark;
+const QByteArray kUtf32LittleEndianMark("\xFF\xFE\0\0", 4);
+const QByteArray kUtf32BigEndianMark("\0\0\xFE\xFF", 4);
 // A code unit that is no character on its own: kept as bytes, read as U+FFFD.
 const QByteArray kLoneSurrogateLittleEndian("\x00\xD8", 2);
 // U+0D0A and U+010D: characters whose UTF-16 bytes include those of CR and LF.
 const QString kCrLfLookalikes = QString::fromUtf16(u"\u0D0A\u010D");
+const QString kNul(QChar(u'\0'));
+const QByteArray kNulByte(1, '\0');
 
 struct RoundTripCase {
     const char* name;
@@ -96,6 +103,66 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"B", "3"}}, "\xEF\xBB\xBF" "A=1\r\nB=3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Nul, PropertiesRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"InAComment", QByteArray("#a\0b\r\nSize=30", 13), {{"Size", "30"}}, {{"Size", "40"}},
+                      QByteArray("#a\0b\r\nSize=40", 13)},
+        RoundTripCase{"InKeyLines", QByteArray("Size=3\0" "0\r\nWait\0=100\r\n\0", 22),
+                      {{"Size", "3" + kNul + "0"}, {"Wait" + kNul, "100"}, {kNul, ""}},
+                      {{"Size", "60"}, {"Wait", "2" + kNul}},
+                      QByteArray("Size=60\r\nWait\0=100\r\n\0=\r\nWait=2\0", 31)},
+        RoundTripCase{"Utf16NulUnit", kLittleEndianMark + le("A=1") + QByteArray(2, '\0') + le("\r\nB=2"),
+                      {{"A", "1" + kNul}, {"B", "2"}}, {{"B", "3"}},
+                      kLittleEndianMark + le("A=1") + QByteArray(2, '\0') + le("\r\nB=3")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Binary files, as the settings store into them: load reads them, and store keeps every line byte
+// for byte, with CR LF between lines, and appends the key in the file's encoding. Without a UTF-16
+// byte order mark, lines are split in the system code page.
+struct BinaryCase {
+    const char* name;
+    QByteArray before;
+    QByteArray after;  // with Size=60 stored
+};
+
+void PrintTo(const BinaryCase& c, std::ostream* out) { *out << c.name; }
+
+class PropertiesBinaryFile : public ::testing::TestWithParam<BinaryCase> {
+protected:
+    testfiles::TempFolder m_folder;
+};
+
+TEST_P(PropertiesBinaryFile, IsReadAndKeptLineByLine)
+{
+    const BinaryCase& c = GetParam();
+    m_folder.write("Config.ini", c.before);
+    Properties loaded;
+    EXPECT_EQ(loaded.load(m_folder.path("Config.ini"), "#"), 1);
+    EXPECT_EQ(PropertiesTestAccess::sourcePath(loaded), m_folder.path("Config.ini"));
+
+    Properties stored;
+    stored.setProperty("Size", "60");
+    ASSERT_EQ(stored.store(m_folder.path("Config.ini"), "#"), 1);
+    EXPECT_EQ(m_folder.read("Config.ini"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PropertiesBinaryFile,
+    ::testing::Values(
+        // The bytes 0D 00 0A 00 of CR LF: a lone CR, a line of one NUL, a lone LF.
+        BinaryCase{"Utf16WithoutByteOrderMark", le("A=1\r\nB=2"),
+                   le("A=1") + "\r\n" + kNulByte + "\r\n" + kNulByte + le("B=2") + "\r\nSize=60"},
+        BinaryCase{"Utf32BigEndian", kUtf32BigEndianMark + be32("A=1\nB=2"),
+                   kUtf32BigEndianMark + be32("A=1") + QByteArray(3, '\0') + "\r\n" + be32("B=2") + "\r\nSize=60"},
+        // Its byte order mark begins with UTF-16's: UTF-16 holding NUL units.
+        BinaryCase{"Utf32LittleEndianWithByteOrderMark", kUtf32LittleEndianMark + le32("A=1"),
+                   kUtf32LittleEndianMark + le32("A=1") + le("\r\nSize=60")},
+        BinaryCase{"RandomBytes", QByteArray("\0\xFE\x80\x01\r\n\x7F\0\xC3\rSize=5\0", 17),
+                   QByteArray("\0\xFE\x80\x01\r\n\x7F\0\xC3\r\nSize=60", 18)},
+        BinaryCase{"OnlyNuls", QByteArray(4, '\0'), QByteArray(4, '\0') + "\r\nSize=60"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NoTextCase {
     const char* name;
     QByteArray bytes;
@@ -131,16 +198,11 @@ TEST_P(PropertiesNoText, RefusedByLoadAndStoreAndLeftUntouched)
     EXPECT_EQ(calls, 0);
 }
 
+// Half a code unit at the end: kept, the lines store appends would be read as other characters.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesNoText,
-    ::testing::Values(
-        NoTextCase{"Utf16LittleEndianWithoutByteOrderMark", le("Size=40\r\nWait=100")},
-        NoTextCase{"Utf16BigEndianWithoutByteOrderMark", be("Size=40\r\nWait=100")},
-        NoTextCase{"Utf32LittleEndian", encodedText(QString::fromUtf16(u"\uFEFFSize=40"), QStringConverter::Utf32LE)},
-        NoTextCase{"Utf32BigEndian", encodedText(QString::fromUtf16(u"\uFEFFSize=40"), QStringConverter::Utf32BE)},
-        NoTextCase{"NulByte", QByteArray("Size=40\r\nA=1\0B", 14)},
-        NoTextCase{"Utf16NulCharacter", kLittleEndianMark + le("A=1") + QByteArray(2, '\0') + le("\r\nB=2")},
-        NoTextCase{"Utf16OddLength", kBigEndianMark + be("A=1") + "x"}),
+    ::testing::Values(NoTextCase{"Utf16BigEndianOddLength", kBigEndianMark + be("A=1") + "x"},
+                      NoTextCase{"Utf16LittleEndianOddLength", kLittleEndianMark + le("A=1\r\n") + kNulByte}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

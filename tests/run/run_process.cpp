@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,15 +38,19 @@ void closeFd(int& fd)
         ::dup2(stderrFd, 2) < 0)
         ::_exit(126);
     std::signal(SIGXFSZ, SIG_DFL);
-    const auto limit = [](int resource, const std::optional<long>& bytes) {
-        if (!bytes)
+    const auto limit = [](int resource, const std::optional<long>& amount) {
+        if (!amount)
             return;
-        const rlimit value{rlim_t(*bytes), rlim_t(*bytes)};
+        const rlimit value{rlim_t(*amount), rlim_t(*amount)};
         if (::setrlimit(resource, &value) != 0)
             ::_exit(126);
     };
     limit(RLIMIT_FSIZE, input.fileSizeLimit);
     limit(RLIMIT_AS, input.memoryLimit);
+    if (input.user && (::setgroups(0, nullptr) != 0 || ::setgid(input.user->second) != 0 ||
+                       ::setuid(input.user->first) != 0))
+        ::_exit(126);
+    limit(RLIMIT_NPROC, input.processLimit);
     for (const auto& [name, value] : input.environment)
         if (::setenv(name.c_str(), value.c_str(), 1) != 0)
             ::_exit(126);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace zellwerk::test {
 
 struct ProcessInput {
@@ -16,6 +18,8 @@ struct ProcessInput {
     std::string outputFile;   // standard output goes to this file instead of being collected
     std::optional<long> fileSizeLimit;     // RLIMIT_FSIZE in bytes
     std::optional<long> memoryLimit;       // RLIMIT_AS in bytes
+    std::optional<std::pair<uid_t, gid_t>> user;  // the child runs as this user (the parent is root)
+    std::optional<long> processLimit;      // RLIMIT_NPROC, set after the change of user so it binds
     std::optional<std::chrono::microseconds> terminateAfter;  // then sent SIGTERM
     std::string errorFile;    // standard error goes to this file instead of being collected
     std::vector<std::pair<std::string, std::string>> environment;  // set in the child, name and value

@@ -74,7 +74,9 @@ const BadSettingsCase kCases[] = {
     {"no_line_end", file("Size=30"), withBoardMax(kFileDefaults, 29)},
     {"only_cr", file("\r\r\r\r"), kFileDefaults},
     {"lone_cr_ends_a_line", file("Size=30\rWait=100\r"), {29, 8, 0, 192, 0, 100, 1}},
-    {"nul_bytes", file(QByteArray("Size=3\0" "0\r\nWait\0=100\r\n\0", 22)), kDefaults, true},
+    // NUL is a character: "3", NUL, "0" reads as 3; the key "Wait", NUL is another key.
+    {"nul_bytes", file(QByteArray("Size=3\0" "0\r\nWait\0=100\r\n\0", 22)), withBoardMax(kFileDefaults, 2)},
+    {"utf16_of_odd_length", file(QByteArray("\xFF\xFES\0i\0z\0e\0=\0" "3\0" "0", 15)), kDefaults, true},
     {"invalid_utf8", file("Size=\xff\xfe" "40\r\nWait=2\xff" "00\r\nAreaG=\xc3"), {0, 8, 0, 0, 0, 10, 1}},
     {"shift_jis", file("# \x90\xdd\x92\xe8\r\n\x83\x54\x83\x43\x83\x59=99\r\nSize=40"), withBoardMax(kFileDefaults, 39)},
     {"line_of_50_mb", largeFileInput(kName, "# ", 'x', 50'000'000, "\r\nSize=30"), withBoardMax(kFileDefaults, 29)},

@@ -228,6 +228,7 @@ QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encodi
 
 // The keys a file without them gets at close, after its last line.
 const QByteArray kAppended = "\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
+const QByteArray kAllKeys = "\r\nSize=60" + kAppended + "\r\nWait=500";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFileForm,
@@ -244,11 +245,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {39, 8, 0, 192, 0, 1, 500},
                  encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE,
                              "Size=40\r\n#c" + kAppended + "\r\nWait=500")},
-        FormCase{"Utf16WithoutByteOrderMark", encodedFile({}, QStringConverter::Utf16LE, "Size=40\r\nWait=100"), kDefaults,
-                 std::nullopt},
-        FormCase{"Utf32", encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40\r\nWait=100"), kDefaults,
-                 std::nullopt},
-        FormCase{"NulByte", QByteArray("Wait=100\0\r\nSize=40", 19), kDefaults, std::nullopt}),
+        // Lines in the system code page: the bytes 0D 00 0A 00 of CR LF are a lone CR, a line of
+        // one NUL and a lone LF. No key is read, all are appended.
+        FormCase{"Utf16WithoutByteOrderMark", encodedFile({}, QStringConverter::Utf16LE, "Size=40\r\nWait=100"),
+                 {59, 8, 0, 192, 0, 1, 500},
+                 encodedFile({}, QStringConverter::Utf16LE, "Size=40") + QByteArray("\r\n\0\r\n\0", 6) +
+                     encodedFile({}, QStringConverter::Utf16LE, "Wait=100") + kAllKeys},
+        FormCase{"Utf32", encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40\r\nWait=100"),
+                 {59, 8, 0, 192, 0, 1, 500},
+                 encodedFile({}, QStringConverter::Utf32BE, "\xEF\xBB\xBFSize=40") + QByteArray("\0\0\0\r\n\0\0\0\r\n", 10) +
+                     encodedFile({}, QStringConverter::Utf32BE, "Wait=100") + kAllKeys},
+        // A NUL is a character of its line: a comment keeps it, a value ends its number.
+        FormCase{"NulInAComment", QByteArray("#a\0b\r\nSize=30", 13), {29, 8, 0, 192, 0, 1, 500},
+                 QByteArray("#a\0b\r\nSize=30", 13) + kAppended + "\r\nWait=500"},
+        FormCase{"NulAfterAValue", QByteArray("Wait=100\0\r\nSize=40", 19), {39, 8, 0, 192, 0, 1, 100},
+                 "Wait=100\r\nSize=40" + kAppended},
+        // Half a code unit at the end: refused at start and at close, and kept.
+        FormCase{"Utf16OddLength", encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "Size=40") + "x",
+                 kDefaults, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
