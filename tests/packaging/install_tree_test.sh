@@ -72,6 +72,16 @@ if [ -f "$metainfo" ]; then
     grep -q "<id>$ID</id>" "$metainfo" || fail "the metainfo does not carry the id $ID"
     grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $ID.desktop"
+    grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+        fail "the metainfo does not name the licence"
+fi
+
+copyright=$prefix/share/doc/zellwerk/copyright
+if [ -f "$copyright" ]; then
+    # Machine-readable: the whole tree under the GPL, version 3 or later, with its licence text.
+    grep -q "^License: GPL-3.0-or-later$" "$copyright" || fail "the copyright file names no GPL-3.0-or-later"
+    grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$" "$copyright" ||
+        fail "the copyright file is not in the machine-readable format"
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS: ${#EXPECTED[@]} files installed"
