@@ -39,12 +39,14 @@ QByteArray patternBytes(const Grids& grids);
 // The same bytes, handed to `put` in pieces of whole rows of about 64 KiB.
 void writePattern(const Grids& grids, const PutBytes& put);
 
-enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, HardLinked };
-// A Japanese sentence for the user; empty for None.
-QString lifeWriteErrorMessage(LifeWriteError error);
+enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, RewriteFailed };
+// A Japanese sentence for the user; empty for None. A failed write or rename says that the old file
+// is as it was when there was one (originalExisted: something stood at the path before the save).
+QString lifeWriteErrorMessage(LifeWriteError error, bool originalExisted = true);
 
-// Replaces the file at path with bytes, all or nothing; a device, FIFO or socket at the path is
-// written to as a stream (see replaceFileAtomically).
+// Replaces the file at path with bytes, all or nothing; a file with hard links is rewritten in
+// place, and a device, FIFO or socket at the path is written to as a stream (see
+// replaceFileAtomically).
 LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes,
                                FifoReader fifoReader = FifoReader::MustBeThere);
 // The same for content written as it is made.
