@@ -5,7 +5,7 @@
 //
 // Writing: writePattern() hands the file over in pieces as it is made, patternBytes() makes the whole
 // file as bytes; savePatternFile() replaces a file with either atomically, so a failed write leaves
-// the old file whole.
+// the old file whole (a file with hard links is rewritten in place once the content is complete).
 //
 // Reading: LifeReader takes the steps of opening a pattern: open, the header (discarded) and the side
 // line, then the row lines for a side the caller chooses. Lines end at LF, so at CR LF as written; a
