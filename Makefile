@@ -9,10 +9,10 @@ CMAKE_ARGS ?=
 # What building and running the program need; the tests, benchmarks, fuzzing and packaging need
 # more.
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n \
-                 libgl-dev libx11-dev fonts-noto-cjk libhwy-dev
+                 libgl-dev libx11-dev fonts-noto-cjk libhwy-dev libacl1-dev libattr1-dev
 TEST_PACKAGES  = libgtest-dev libgmock-dev libbenchmark-dev \
                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
-                 clang libclang-rt-14-dev
+                 clang libclang-rt-14-dev acl attr
 PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin lintian
 
 .PHONY: all deps test-deps configure configure-tests build build-tests run test bench fuzz package \

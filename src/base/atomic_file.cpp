@@ -11,8 +11,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "save_signals.h"
-#include "temporary_names.h"
+#include "file_attributes.h"
+#include "in_place_rewrite.h"
+#include "temporary_file.h"
 
 namespace zellwerk {
 
@@ -93,65 +94,59 @@ AtomicWriteResult writeStream(const std::string& path, mode_t kind, const WriteC
     return ::close(fd) == 0 && written ? AtomicWriteResult::Written : AtomicWriteResult::WriteFailed;
 }
 
-// Gives the temporary file the old file's owner, group (where this process may set them) and
-// mode bits, in that order: a change of owner clears the set-user-ID bits.
-void takeOverOwnerAndMode(int fd, const struct stat& old)
-{
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-        // Neither may be set (another user's file in a folder this user may write): the file
-        // becomes this user's, as any new file would.
+// A descriptor, closed when this ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    ::fchmod(fd, old.st_mode & 07777);
-}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-// Writes the temporary file completely and renames it over target.
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Writes a temporary file completely and renames it over target.
 AtomicWriteResult replaceRegularFile(const std::string& target, const struct stat* old,
                                      const WriteContent& content)
 {
-    const std::string folder = folderOf(target);
-    removeLeftoversOfEndedSaves(folder);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = folder + "/" + temporaryNameFor(nameOf(target));
-        // Registered before it exists, so that no moment is left in which a signal finds the
-        // file unregistered; the name holds this process's id, so no other file can have it.
-        registerTemporaryFile(temporary.c_str());
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        unregisterTemporaryFile();
+    const Descriptor folder(::open(folderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd() < 0)
         return AtomicWriteResult::CannotOpen;
-    }
+    const std::string name = nameOf(target);
+    // The old file stays open until after the rename: its blocks are freed when it is closed, not
+    // within the rename, which keeps short the instant the new file has its temporary name.
+    const Descriptor oldFile(old != nullptr ? openToReadAttributes(folder.fd(), name) : -1);
+    TemporaryFile temporary(folder.fd(), name);
+    if (temporary.fd() < 0)
+        return AtomicWriteResult::CannotOpen;
     if (old != nullptr)
-        takeOverOwnerAndMode(fd, *old);
-    const bool written = writeContent(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    AtomicWriteResult result = AtomicWriteResult::Written;
-    if (!written || !closed)
-        result = AtomicWriteResult::WriteFailed;
-    else if (::rename(temporary.c_str(), target.c_str()) != 0)
-        result = AtomicWriteResult::CommitFailed;
-    if (result != AtomicWriteResult::Written)
-        ::unlink(temporary.c_str());
-    unregisterTemporaryFile();
-    return result;
+        takeOverAttributes(oldFile.fd(), *old, temporary.fd());
+    if (!writeContent(temporary.fd(), content) || ::fsync(temporary.fd()) != 0)
+        return AtomicWriteResult::WriteFailed;
+    return temporary.commit();
 }
 
-}  // namespace
-
-AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
-                                        FifoReader fifoReader)
+// A file with hard links: the whole content in memory (as given, or gathered from its pieces),
+// then written where the file stands.
+AtomicWriteResult rewriteHardLinkedFile(const std::string& target, const WriteContent& content,
+                                        const std::string_view* whole)
 {
-    return replaceFileAtomically(
-        path, [&](const PutBytes& put) { put(std::string_view(bytes.constData(), std::size_t(bytes.size()))); },
-        fifoReader);
+    std::string gathered;
+    if (whole == nullptr)
+        content([&](std::string_view piece) { gathered.append(piece); });
+    return rewriteInPlace(target, whole != nullptr ? *whole : std::string_view(gathered));
 }
 
-AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
-                                        FifoReader fifoReader)
+// Either overload: whole is the content when it is already in memory.
+AtomicWriteResult writeFile(const QString& path, const WriteContent& content, FifoReader fifoReader,
+                            const std::string_view* whole)
 {
     const std::string native = QFile::encodeName(path).toStdString();
     struct stat status {};
@@ -173,15 +168,31 @@ AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent&
         return AtomicWriteResult::CannotOpen;
     if (!S_ISREG(status.st_mode))
         return AtomicWriteResult::NotAFile;
-    if (status.st_nlink > 1)
-        return AtomicWriteResult::HardLinked;
     // A file this user may not write is left alone, even where the folder would allow replacing it.
     if (::access(native.c_str(), W_OK) != 0)
         return AtomicWriteResult::CannotOpen;
     std::string target = native;
     if (!followLinks(target))
         return AtomicWriteResult::LinkLoop;
+    if (status.st_nlink > 1)
+        return rewriteHardLinkedFile(target, content, whole);
     return replaceRegularFile(target, &status, content);
+}
+
+}  // namespace
+
+AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
+                                        FifoReader fifoReader)
+{
+    const std::string_view whole(bytes.constData(), std::size_t(bytes.size()));
+    return writeFile(
+        path, [&](const PutBytes& put) { put(whole); }, fifoReader, &whole);
+}
+
+AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
+                                        FifoReader fifoReader)
+{
+    return writeFile(path, content, fifoReader, nullptr);
 }
 
 bool writeAllTo(int fd, const char* data, std::size_t size)

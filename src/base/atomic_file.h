@@ -1,8 +1,11 @@
 #pragma once
-// Writing a file all or nothing: the new content goes to a temporary file beside it, which is
-// renamed over the old one only when all of it is written. A failure leaves the old file as it was.
-// What is not a regular file is never renamed over: a stream (a character device, a FIFO, a socket)
-// is written to as it is, and anything else is refused.
+// Writing a file all or nothing: the new content goes to a temporary file beside it (unnamed where
+// the file system allows), which is renamed over the old one only when all of it is written. A
+// failure leaves the old file as it was. The new file takes over the old one's owner, group,
+// permissions, access control list and extended attributes. A file with more than one hard link
+// is rewritten in place instead, once its new content is complete in memory, so that every name
+// sees it. What is not a regular file is never renamed over: a stream (a character device, a
+// FIFO, a socket) is written to as it is, and anything else is refused.
 
 #include <cstddef>
 #include <functional>
@@ -21,7 +24,8 @@ enum class AtomicWriteResult {
     CommitFailed,  // the rename over the old file failed
     NotAFile,      // a block device: neither a regular file, a directory nor a stream
     LinkLoop,      // the symbolic links at the path lead round in a circle
-    HardLinked,    // the file has more than one name, which a replacement would split apart
+    RewriteFailed, // a file with hard links was being rewritten in place when a write failed: it
+                   // may hold part of the new content
 };
 
 // How a FIFO is opened: a command-line program waits for its reader as a shell redirection
@@ -29,9 +33,9 @@ enum class AtomicWriteResult {
 enum class FifoReader { Wait, MustBeThere };
 
 // Follows symbolic links and replaces the regular file they end at; an existing file keeps its
-// mode bits exactly, and its owner and group where the process may set them. A file with hard
-// links is refused rather than split or rewritten in place (an interrupted rewrite would tear it).
-// The next save to a folder removes what an earlier one, killed before it could, left behind.
+// mode bits exactly, its access control list and extended attributes, and its owner and group
+// where the process may set them. A file with hard links is rewritten in place (see
+// in_place_rewrite.h).
 AtomicWriteResult replaceFileAtomically(const QString& path, const QByteArray& bytes,
                                         FifoReader fifoReader = FifoReader::MustBeThere);
 
@@ -40,8 +44,9 @@ using PutBytes = std::function<void(std::string_view piece)>;
 // Makes a file's content by handing it to `put` piece by piece, in order.
 using WriteContent = std::function<void(const PutBytes& put)>;
 
-// The same, the content written as it is made, so that no more than a piece of it is held at once.
-// After a failed write the rest of the pieces are dropped.
+// The same, the content written as it is made, so that no more than a piece of it is held at once
+// (a file with hard links excepted: its content is gathered in memory first). After a failed write
+// the rest of the pieces are dropped.
 AtomicWriteResult replaceFileAtomically(const QString& path, const WriteContent& content,
                                         FifoReader fifoReader = FifoReader::MustBeThere);
 

@@ -156,9 +156,10 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath)
         showFileProblem(path, problem);
         return;
     }
+    const bool existed = QFileInfo::exists(path);
     const LifeWriteError error = savePatternFile(path, bytes);
     if (error != LifeWriteError::None)
-        showFileProblem(path, lifeWriteErrorMessage(error));
+        showFileProblem(path, lifeWriteErrorMessage(error, existed));
 }
 
 void openPattern(BoardWindow& window, const PathPrompt& askPath)

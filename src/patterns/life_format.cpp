@@ -187,24 +187,25 @@ void writePattern(const Grids& grids, const PutBytes& put)
     put(piece);
 }
 
-QString lifeWriteErrorMessage(LifeWriteError error)
+QString lifeWriteErrorMessage(LifeWriteError error, bool originalExisted)
 {
+    const QString originalKept = originalExisted ? QStringLiteral("元のファイルはそのままです。") : QString();
     switch (error) {
     case LifeWriteError::None:
         return {};
     case LifeWriteError::CannotOpen:
         return QStringLiteral("ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。");
     case LifeWriteError::WriteFailed:
-        return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。元のファイルはそのままです。");
+        return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。") + originalKept;
     case LifeWriteError::CommitFailed:
-        return QStringLiteral("ファイルを保存できませんでした。元のファイルはそのままです。");
+        return QStringLiteral("ファイルを保存できませんでした。") + originalKept;
     case LifeWriteError::NotRegularFile:
         return QStringLiteral("通常のファイルではありません。ブロックデバイスなどの特殊なファイルには保存できません。");
     case LifeWriteError::LinkLoop:
         return QStringLiteral("シンボリックリンクが循環しているため、保存できません。");
-    case LifeWriteError::HardLinked:
-        return QStringLiteral("このファイルにはハードリンクで別の名前もあり、置き換えるとつながりが切れるため、"
-                              "保存しませんでした。元のファイルはそのままです。");
+    case LifeWriteError::RewriteFailed:
+        return QStringLiteral("ファイルを書き込めませんでした。ハードリンクのあるファイルをその場で書き換えていたため、"
+                              "ファイルの内容が途中まで書き換わっているおそれがあります。");
     }
     return {};
 }
@@ -224,8 +225,8 @@ LifeWriteError lifeWriteErrorOf(AtomicWriteResult result)
         return LifeWriteError::NotRegularFile;
     case AtomicWriteResult::LinkLoop:
         return LifeWriteError::LinkLoop;
-    case AtomicWriteResult::HardLinked:
-        return LifeWriteError::HardLinked;
+    case AtomicWriteResult::RewriteFailed:
+        return LifeWriteError::RewriteFailed;
     case AtomicWriteResult::CommitFailed:
         break;
     }

@@ -5,7 +5,7 @@
 //
 // Writing: writePattern() hands the file over in pieces as it is made, patternBytes() makes the whole
 // file as bytes; savePatternFile() replaces a file with either atomically, so a failed write leaves
-// the old file whole.
+// the old file whole (a file with hard links is rewritten in place once the content is complete).
 //
 // Reading: LifeReader takes the steps of opening a pattern: open, the header (discarded) and the side
 // line, then the row lines for a side the caller chooses. Lines end at LF, so at CR LF as written; a
@@ -39,12 +39,14 @@ QByteArray patternBytes(const Grids& grids);
 // The same bytes, handed to `put` in pieces of whole rows of about 64 KiB.
 void writePattern(const Grids& grids, const PutBytes& put);
 
-enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, HardLinked };
-// A Japanese sentence for the user; empty for None.
-QString lifeWriteErrorMessage(LifeWriteError error);
+enum class LifeWriteError { None, CannotOpen, WriteFailed, CommitFailed, NotRegularFile, LinkLoop, RewriteFailed };
+// A Japanese sentence for the user; empty for None. A failed write or rename says that the old file
+// is as it was when there was one (originalExisted: something stood at the path before the save).
+QString lifeWriteErrorMessage(LifeWriteError error, bool originalExisted = true);
 
-// Replaces the file at path with bytes, all or nothing; a device, FIFO or socket at the path is
-// written to as a stream (see replaceFileAtomically).
+// Replaces the file at path with bytes, all or nothing; a file with hard links is rewritten in
+// place, and a device, FIFO or socket at the path is written to as a stream (see
+// replaceFileAtomically).
 LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes,
                                FifoReader fifoReader = FifoReader::MustBeThere);
 // The same for content written as it is made.

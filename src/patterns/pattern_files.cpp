@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "atomic_file.h"
@@ -179,11 +180,21 @@ std::string readLifeFile(const std::string& input, Grids& grids)
     return {};
 }
 
-// Writes a file's content as it is made: to standard output, or replacing the file atomically.
+// The descriptor output is to be written through: standard output for "-", the descriptor a
+// path such as /dev/fd/3 names, standard output or error for the file they were opened on; else -1.
+int outputDescriptor(const std::string& output)
+{
+    if (output == kStandardStream)
+        return STDOUT_FILENO;
+    const int named = descriptorNamedBy(output);
+    return named >= 0 ? named : standardStreamAt(output);
+}
+
+// Writes a file's content as it is made: to a descriptor, or replacing the file atomically.
 std::string saveContent(const WriteContent& content, const std::string& output)
 {
     const bool standard = output == kStandardStream;
-    if (const int stream = standard ? STDOUT_FILENO : standardStreamAt(output); stream >= 0) {
+    if (const int stream = outputDescriptor(output); stream >= 0) {
         bool written = true;
         content([&](std::string_view piece) { written = written && writeAllTo(stream, piece.data(), piece.size()); });
         return written ? std::string() : withName(standard ? "標準出力" : output, "書き込めませんでした。");
@@ -191,9 +202,10 @@ std::string saveContent(const WriteContent& content, const std::string& output)
     QString path;
     if (!toQtPath(output, path))
         return withName(output, kUnusableName);
+    const bool existed = QFileInfo::exists(path);
     const LifeWriteError error = savePatternFile(path, content, FifoReader::Wait);
     return error == LifeWriteError::None ? std::string()
-                                         : withName(output, lifeWriteErrorMessage(error).toStdString());
+                                         : withName(output, lifeWriteErrorMessage(error, existed).toStdString());
 }
 
 }  // namespace

@@ -112,28 +112,31 @@ TEST_F(AtomicFileTest, ASocketIsWrittenToAsAStream)
     ::close(listener);
 }
 
-// A process that has ended, whose id is then free.
-pid_t endedProcess()
+// A save makes its temporary file under a fresh name and removes nothing it has not made: not a
+// user's file of the same shape, not a leftover of a save in another process (whose process id
+// may mean nothing here, in another PID namespace).
+TEST_F(AtomicFileTest, LeavesOtherFilesOfTheTemporaryNameShapeAlone)
 {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST_F(AtomicFileTest, TheNextSaveRemovesOnlyLeftoversOfEndedSaves)
-{
-    const QString ended = QStringLiteral(".f.zellwerk-%1-AbC123").arg(endedProcess());
-    const QString running = QStringLiteral(".f.zellwerk-%1-AbC123").arg(::getpid());
-    const QStringList users = {QStringLiteral("f.zellwerk-backup"), QStringLiteral(".f.zellwerk-1x-AbC123"),
-                               QStringLiteral(".f.zellwerk-%1-AbC12").arg(endedProcess())};
-    for (const QString& name : QStringList{ended, running} + users)
-        write(path(name.toUtf8().constData()), "kept?");
-    EXPECT_EQ(replaceFileAtomically(path("other"), "new"), AtomicWriteResult::Written);
-    QStringList expected = QStringList{running, QStringLiteral("other")} + users;
+    const pid_t ended = [] {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const QStringList others = {QStringLiteral(".f.zellwerk-%1-AbC123").arg(ended),
+                                QStringLiteral(".f.zellwerk-%1-AbC123").arg(::getpid()),
+                                QStringLiteral(".f.zellwerk-1-AbC123")};
+    for (const QString& name : others)
+        write(path(name.toUtf8().constData()), "kept");
+    write(path("f"), "old");
+    EXPECT_EQ(replaceFileAtomically(path("f"), "new"), AtomicWriteResult::Written);
+    EXPECT_EQ(replaceFileAtomically(path("g"), "new"), AtomicWriteResult::Written);
+    QStringList expected = others + QStringList{QStringLiteral("f"), QStringLiteral("g")};
     expected.sort();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    for (const QString& name : others)
+        EXPECT_EQ(contents(path(name.toUtf8().constData())), "kept") << name.toStdString();
 }
 
 struct EndingSignalCase {
@@ -147,12 +150,14 @@ class EndingSignalTest : public AtomicFileTest, public ::testing::WithParamInter
 
 TEST_P(EndingSignalTest, RemovesTheTemporaryFileAndEndsByTheSignal)
 {
-    const QByteArray temporary = QFile::encodeName(path(".f.zellwerk-1-AbC123"));
+    const char name[] = ".f.zellwerk-1-AbC123";
+    const QByteArray temporary = QFile::encodeName(path(name));
     const pid_t child = ::fork();
     if (child == 0) {
         installSaveSignalHandling();
-        registerTemporaryFile(temporary.constData());
-        ::close(::open(temporary.constData(), O_WRONLY | O_CREAT, 0600));
+        const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_PATH | O_DIRECTORY);
+        ::close(::openat(folder, name, O_WRONLY | O_CREAT, 0600));
+        registerTemporaryFile(folder, name);
         ::raise(GetParam().signal);
         ::_exit(0);
     }
@@ -167,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
                                            EndingSignalCase{"terminate", SIGTERM},
                                            EndingSignalCase{"hang_up", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A signal that comes while a step must not be cut short takes effect at the step's end.
+TEST_F(AtomicFileTest, AnEndingSignalWaitsForTheEndOfADeferral)
+{
+    const QByteArray reached = QFile::encodeName(path("reached"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        installSaveSignalHandling();
+        {
+            const EndingSignalsDeferred deferred;
+            ::raise(SIGTERM);
+            ::close(::open(reached.constData(), O_WRONLY | O_CREAT, 0600));
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(reached))) << "the signal did not wait";
+}
 
 TEST(SaveSignalsTest, ASignalIgnoredAtStartStaysIgnoredAndSIGXFSZIsIgnored)
 {

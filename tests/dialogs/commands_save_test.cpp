@@ -187,6 +187,29 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
               QStringList{QStringLiteral("pattern.life")});
 }
 
+// The same where no file was there before: the message says nothing of an original file.
+[[noreturn]] void saveNewFileUnderFileLimit(const QString& path)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FakeWindow window(59);
+    test::RecordingSink sink;
+    onMenuSave(window, test::answer(path));
+    const bool told = sink.messages.size() == 1 &&
+                      sink.messages[0].text == test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::WriteFailed, false));
+    std::_Exit(told ? 0 : 1);
+}
+
+TEST(SaveDiskFull, ANewFileSaysNothingOfAnOriginal)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pattern.life"));
+    EXPECT_EXIT(saveNewFileUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 // Save, then Open into a board that holds something else: the board comes back cell for cell.
 struct RoundTripCase {
     const char* name;

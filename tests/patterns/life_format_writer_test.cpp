@@ -232,5 +232,20 @@ TEST(LifeWriteErrorMessage, OneClearSentencePerError)
     }
 }
 
+// A failed write or rename says the old file is as it was only when there was one; a failed
+// in-place rewrite never does, and says so.
+TEST(LifeWriteErrorMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
+{
+    const QString kept = QStringLiteral("元のファイルはそのままです。");
+    for (const LifeWriteError error : {LifeWriteError::WriteFailed, LifeWriteError::CommitFailed}) {
+        EXPECT_TRUE(lifeWriteErrorMessage(error, true).endsWith(kept)) << int(error);
+        EXPECT_FALSE(lifeWriteErrorMessage(error, false).contains(kept)) << int(error);
+        EXPECT_FALSE(lifeWriteErrorMessage(error, false).isEmpty()) << int(error);
+    }
+    const QString torn = lifeWriteErrorMessage(LifeWriteError::RewriteFailed, true);
+    EXPECT_FALSE(torn.contains(kept));
+    EXPECT_TRUE(torn.contains(QStringLiteral("途中まで"))) << torn.toStdString();
+}
+
 }  // namespace
 }  // namespace zellwerk::test

@@ -178,9 +178,11 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     RecordProperty("kept_old", outcome.keptOld);
     RecordProperty("made_new", outcome.madeNew);
     RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The next save removes what the killed ones left behind.
-    runInChild({}, [&] { return saveAndReport(path, fresh); });
-    EXPECT_EQ(folder.entries(), QStringList{kName});
+    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
+    // the instant between its naming and its rename leaves it under its temporary name.
+    for (const QString& entry : folder.entries())
+        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
+            << entry.toStdString();
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ void closeFd(int& fd)
     if (stdinFd < 0 || stdoutFd < 0 || stderrFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
         ::dup2(stderrFd, 2) < 0)
         ::_exit(126);
+    for (const auto& [number, open] : input.descriptors)
+        if (number == open ? ::fcntl(open, F_SETFD, 0) != 0 : ::dup2(open, number) < 0)
+            ::_exit(126);
     std::signal(SIGXFSZ, SIG_DFL);
     const auto limit = [](int resource, const std::optional<long>& amount) {
         if (!amount)

@@ -23,6 +23,9 @@ struct ProcessInput {
     std::optional<std::chrono::microseconds> terminateAfter;  // then sent SIGTERM
     std::string errorFile;    // standard error goes to this file instead of being collected
     std::vector<std::pair<std::string, std::string>> environment;  // set in the child, name and value
+    // Descriptors of the caller given to the child: each pair is the child's number and the
+    // caller's open descriptor (as a shell's 3>>log gives the program descriptor 3).
+    std::vector<std::pair<int, int>> descriptors;
 };
 
 struct ProcessResult {

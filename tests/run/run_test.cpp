@@ -482,15 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_symlink("out", f / "loop");
                            return (f / "out").string();
                        },
-                       "シンボリックリンクが循環しているため、保存できません。"},
-        OutputKindCase{"hard_linked_file",
-                       [](const fs::path& f) {
-                           writeBytes(f / "old", "old");
-                           fs::create_hard_link(f / "old", f / "out");
-                           return (f / "out").string();
-                       },
-                       "このファイルにはハードリンクで別の名前もあり、置き換えるとつながりが切れるため、"
-                       "保存しませんでした。元のファイルはそのままです。"}),
+                       "シンボリックリンクが循環しているため、保存できません。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, WritesIntoAFifoForItsReader)
@@ -523,6 +515,93 @@ TEST_F(RunTest, StandardOutputByNameKeepsTheBoardBeforeTheJson)
     EXPECT_EQ(readBytes(path("f")), lifeFile(6, kBlock) + json);
 }
 
+// A path that names one of the program's descriptors is written through that descriptor as it
+// stands, as /dev/stdout is: at the end of a file opened for appending, at the descriptor's offset
+// otherwise; the file it was opened on is never replaced, and no file is made after the name the
+// descriptor's link shows.
+struct DescriptorPathCase {
+    const char* name;
+    std::string output;  // the path given for descriptor 3
+    int flags;           // how descriptor 3 is opened on "log"
+    bool deleted;        // "log" is deleted before the run
+    std::string before;  // what "log" holds then
+};
+
+void PrintTo(const DescriptorPathCase& c, std::ostream* os) { *os << c.name; }
+
+class DescriptorPathTest : public RunTest, public ::testing::WithParamInterface<DescriptorPathCase> {};
+
+TEST_P(DescriptorPathTest, WritesThroughTheDescriptor)
+{
+    const DescriptorPathCase& c = GetParam();
+    writeBytes(path("log"), c.before);
+    const int log = ::open(path("log").c_str(), c.flags);
+    ASSERT_GE(log, 0);
+    struct stat opened {};
+    ASSERT_EQ(::fstat(log, &opened), 0);
+    if (c.deleted) {
+        ASSERT_EQ(::unlink(path("log").c_str()), 0);
+    }
+    ProcessInput input;
+    input.descriptors = {{3, log}};
+    const ProcessResult result = run({"--generations", "0", fixture("block.life"), c.output}, input);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string written(65536, '\0');
+    const ssize_t count = ::pread(log, written.data(), written.size(), 0);
+    ::close(log);
+    written.resize(count > 0 ? std::size_t(count) : 0);
+    EXPECT_EQ(written, c.before + lifeFile(6, kBlock));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, c.deleted ? std::vector<std::string>{} : std::vector<std::string>{"log"});
+    struct stat now {};
+    if (!c.deleted) {
+        ASSERT_EQ(::stat(path("log").c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, opened.st_ino) << "the log was replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DescriptorPathTest,
+    ::testing::Values(
+        DescriptorPathCase{"dev_fd_appended", "/dev/fd/3", O_RDWR | O_APPEND, false, "an earlier line\n"},
+        DescriptorPathCase{"proc_self_fd_appended", "/proc/self/fd/3", O_RDWR | O_APPEND, false, "a line\n"},
+        DescriptorPathCase{"dev_fd_from_the_start", "/dev/fd/3", O_RDWR | O_TRUNC, false, ""},
+        DescriptorPathCase{"proc_self_fd_of_a_deleted_file", "/proc/self/fd/3", O_RDWR | O_TRUNC, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, AHardLinkedOutputIsRewrittenForEveryName)
+{
+    writeBytes(path("out.life"), std::string(10000, 'x'));
+    fs::create_hard_link(path("out.life"), path("other.life"));
+    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out.life")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+    EXPECT_EQ(readBytes(path("other.life")), lifeFile(6, kBlock));
+    EXPECT_EQ(fs::hard_link_count(path("out.life")), 2u);
+}
+
+// A 0600 file that the access control list opens to nobody and closes to the group keeps that
+// list; the group bits the mode shows are its mask, not the group's.
+TEST_F(RunTest, ReplacingKeepsTheAccessControlList)
+{
+    writeBytes(path("out.life"), "old");
+    ASSERT_EQ(::chmod(path("out.life").c_str(), 0600), 0);
+    const std::string setfacl = "setfacl -m u:nobody:rw,g::--- '" + path("out.life") + "' 2>/dev/null";
+    if (std::system(setfacl.c_str()) != 0)
+        GTEST_SKIP() << "setfacl failed: no access control lists in the test folder (or no package acl)";
+    const auto list = [&] {
+        const ProcessResult getfacl = runProcess({"/usr/bin/getfacl", "--omit-header", path("out.life")});
+        return getfacl.out;
+    };
+    const std::string before = list();
+    ASSERT_NE(before.find("group::---"), std::string::npos) << before;
+    ASSERT_EQ(run({"--generations", "0", fixture("block.life"), path("out.life")}).exitCode, 0);
+    EXPECT_EQ(list(), before);
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
+}
+
 TEST_F(RunTest, ReplacingKeepsTheOwnerGroupAndMode)
 {
     const passwd* nobody = ::getpwnam("nobody");
@@ -552,6 +631,18 @@ TEST_F(RunTest, AFileSizeLimitIsAFailedWriteThatKeepsTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
+// With no file at the path before, nothing is said about an original.
+TEST_F(RunTest, AFailedWriteOfANewFileSaysNothingOfAnOriginal)
+{
+    ProcessInput input;
+    input.fileSizeLimit = 16;
+    const ProcessResult result = run({fixture("glider.life"), path("out.life")}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zellwerk-run: " + path("out.life") +
+                              ": ファイルを書き込めませんでした。ディスクの空きを確かめてください。\n");
+    EXPECT_TRUE(fs::is_empty(m_dir));
+}
+
 // A board of side x side cells holding digits, so that it is large in every representation.
 std::string digitLifeFile(int side)
 {
@@ -562,11 +653,22 @@ std::string digitLifeFile(int side)
     return lifeFile(rows);
 }
 
-TEST_F(RunTest, TerminatedWhileSavingLeavesNoTemporaryFile)
+// SIGTERM at 0 to 39 ms into a 4 MiB save: the output holds the whole old or the whole new file,
+// and nothing is left beside it. A file with a second name is rewritten in place, with the signal
+// held until the rewrite is done.
+class TerminatedWhileSavingTest : public RunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
 {
+    const bool hardLinked = GetParam();
     writeBytes(path("in.life"), digitLifeFile(2048));
     const std::string old = "old";
     const std::vector<std::string> arguments = {"--generations", "0", path("in.life"), path("out.life")};
+    if (hardLinked) {
+        writeBytes(path("out.life"), old);
+        fs::create_hard_link(path("out.life"), path("other.life"));
+    }
+    const int names = hardLinked ? 3 : 2;
     ASSERT_EQ(run(arguments).exitCode, 0);
     const std::string fresh = readBytes(path("out.life"));
     for (int delay = 0; delay < 40; ++delay) {
@@ -578,10 +680,16 @@ TEST_F(RunTest, TerminatedWhileSavingLeavesNoTemporaryFile)
         EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM) << result.exitCode << " " << result.signal;
         const std::string bytes = readBytes(path("out.life"));
         EXPECT_TRUE(bytes == old || bytes == fresh) << "after " << delay << " ms: " << bytes.size() << " bytes";
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2)
+        if (hardLinked) {
+            EXPECT_EQ(readBytes(path("other.life")), bytes) << "after " << delay << " ms";
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), names)
             << "after " << delay << " ms something was left beside the file";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, TerminatedWhileSavingTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "hard_linked" : "plain"); });
 
 TEST_F(RunTest, OutOfMemorySaysWhatDidNotFit)
 {

@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+#include <unistd.h>
+
 #include "app_state.h"
 #include "reliability_support.h"
 #include "settings.h"
@@ -23,6 +25,10 @@ const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが
 // A Config.ini as a user keeps it: a Shift_JIS comment, a section, a foreign key, four settings.
 const QByteArray kOldFile = QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=40\r\nAreaSize=10\r\n"
                                        "Theme=dark\r\nWait=100\r\nAutoChangeSize=1");
+
+// kOldFile saved with changedSettings().
+const QByteArray kSavedFile = QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=100\r\nAreaSize=5\r\nTheme=dark\r\n"
+                                         "Wait=250\r\nAutoChangeSize=0\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0");
 
 AppState changedSettings()
 {
@@ -105,8 +111,22 @@ TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
-    EXPECT_EQ(readFile(target), QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=100\r\nAreaSize=5\r\nTheme=dark\r\n"
-                                           "Wait=250\r\nAutoChangeSize=0\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0"));
+    EXPECT_EQ(readFile(target), kSavedFile);
+}
+
+// Config.ini with a second name: both names see the new settings.
+TEST(SettingsSaveThroughHardLink, RewritesTheFileBothNamesShare)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path(kName);
+    writeFile(path, kOldFile);
+    const QString other = folder.path(QStringLiteral("Config-kept.ini"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    EXPECT_EQ(saveAndReport(path, changedSettings()), Silent);
+
+    EXPECT_EQ(readFile(path), kSavedFile);
+    EXPECT_EQ(readFile(other), kSavedFile);
 }
 
 // About 2 MiB of comments kept above the settings: long enough a save to be killed in the middle.
@@ -138,9 +158,11 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     RecordProperty("kept_old", outcome.keptOld);
     RecordProperty("made_new", outcome.madeNew);
     RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The next save removes what the killed ones left behind.
-    runInChild({}, [&] { return saveAndReport(path, changedSettings()); });
-    EXPECT_EQ(folder.entries(), QStringList{kName});
+    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
+    // the instant between its naming and its rename leaves it under its temporary name.
+    for (const QString& entry : folder.entries())
+        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
+            << entry.toStdString();
 }
 
 }  // namespace
