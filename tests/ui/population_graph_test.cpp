@@ -258,11 +258,13 @@ protected:
         graph->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(graph.get()));
     }
-    // Redraws, then lets the chart lay itself out and the window paint.
+    // Redraws, then lets the chart lay itself out and the window paint: each round delivers what
+    // the one before posted (the layout, the scene's updates, the paint); two are enough.
     void redraw()
     {
         graph->refresh();
-        QTest::qWait(20);
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents();
     }
 
     PopulationHistory history;
@@ -389,10 +391,12 @@ TEST_F(GraphAlone, TheWindowShowsWhatTheChartIsAfterEveryRedraw)
     for (std::int32_t count = 103; count <= 181; count += 3) {
         history.add(count);
         redraw();
-        const QImage shown = graph->screen()->grabWindow(graph->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
-        const QImage drawn = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(firstDifference(shown, drawn), "") << "at a count of " << count;
+        const QImage shown = graph->screen()->grabWindow(graph->winId()).toImage();
+        const QImage drawn = graph->grab().toImage();
+        EXPECT_EQ(firstDifference(shown.convertToFormat(QImage::Format_RGB32),
+                                  drawn.convertToFormat(QImage::Format_RGB32)),
+                  "")
+            << "at a count of " << count;
     }
 }
 
