@@ -2,6 +2,7 @@
 // board commands, Start, Open and the settings dialog are each one undo step.
 #include "frmmain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,7 @@
 #include "pattern_commands.h"
 #include "picture_surface.h"
 #include "settings.h"
+#include "settings_range.h"
 #include "settings_dialog_command.h"
 #include "window_layout.h"
 
@@ -150,10 +152,9 @@ void frmMain::createControls()
     m_hscSpeed = new QScrollBar(Qt::Horizontal, m_fraCommand);
     m_hscSpeed->setObjectName(QStringLiteral("hscSpeed"));
     m_hscSpeed->setGeometry(kHscSpeedRect);
-    m_hscSpeed->setRange(10, 5000);
+    m_hscSpeed->setRange(kMinWaitMs, kMaxWaitMs);
     m_hscSpeed->setPageStep(100);
     m_hscSpeed->setSingleStep(1);
-    m_hscSpeed->setValue(100);
     // Change and Scroll: the value once changed, and the thumb while it is dragged.
     connect(m_hscSpeed, &QScrollBar::valueChanged, this, &frmMain::hscSpeedChange);
     connect(m_hscSpeed, &QScrollBar::sliderMoved, this, &frmMain::hscSpeedChange);
@@ -216,19 +217,16 @@ void frmMain::connectFileAndSettingsCommands()
 
 void frmMain::formLoad()
 {
-    m_state.boardMax = 59;
-    m_state.areaSize = 8;
-    m_state.areaR = 0;
-    m_state.areaG = 192;
-    m_state.areaB = 0;
-    m_state.waitMs = 500;
+    // m_state holds the built-in defaults (app_state.h) until the settings are read.
     m_services.loadSettings(m_state);
+    // The slider takes only what the run loop can pace; so does the setting it shows.
+    m_state.waitMs = std::clamp(m_state.waitMs, kMinWaitMs, kMaxWaitMs);
     m_menuStopOnRepeat->setChecked(m_state.stopOnRepeat);
 
     m_hscSpeed->setValue(m_state.waitMs);
     m_lblSpeed->setText(QString::number(m_state.waitMs));
-    m_lblGen->setText(QStringLiteral("0"));
-    m_lblCount->setText(QStringLiteral("0"));
+    showGeneration(m_state.generation);
+    showLiveCount(m_state.liveCount);
     setWindowTitle(windowCaption());
     m_state.grids.create(m_state.boardMax);
     init();

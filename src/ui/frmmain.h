@@ -58,6 +58,8 @@ public:
     void displayAll() override;
     void showLiveCount(std::int32_t count) override;
     QWidget* dialogOwner() override { return this; }
+    // Shows a generation counter in lblGen as plain decimal text (the run's too).
+    void showGeneration(std::int64_t generation) override;
 
     // Redraws cell (x, y), 0 <= x, y <= boardMax.
     void displayPoint(int x, int y);
@@ -122,8 +124,6 @@ private:
     std::uint32_t now() override;
     void handleEvents(std::uint32_t maxWaitMs) override;
     void runningChanged(bool running) override;
-    std::string shownGeneration() override;
-    void showGeneration(const std::string& text) override;
     bool endsRunAt(const Grids& grids) override;
     void generationMade(std::int32_t liveCount) override;
 
