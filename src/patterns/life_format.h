@@ -67,16 +67,17 @@ public:
     // row line y (characters of the system code page; a byte that forms no character counts as
     // one) gives cell (x, y), "0" to "9" their value and every other character 0. Short and missing
     // rows stay 0; reading stops after row side - 1, so lines after it are never read. Beside the
-    // board's own planes the reading takes one row of side bytes. On an error `board` holds the
-    // rows read so far.
+    // board's own planes the reading takes one row of side bytes and one of bits. On an error
+    // `board` holds the rows read so far.
     LifeReadError readBoard(int side, Grids& board);
-    // The same rows handed one at a time to `sink` as `side` digit values 0 to 9 (rows that are
-    // missing are not handed over), in a buffer of one row: side bytes whatever the board's size.
-    using RowSink = std::function<void(int y, const std::uint8_t* digits)>;
-    LifeReadError readRows(int side, const RowSink& sink);
 
 private:
     using PieceSink = std::function<void(std::string_view)>;
+    // The rows handed one at a time to `sink` as `side` digit values 0 to 9 (rows that are missing
+    // are not handed over), in a buffer of one row: side bytes whatever the board's size.
+    using RowSink = std::function<void(int y, const std::uint8_t* digits)>;
+
+    LifeReadError readRows(int side, const RowSink& sink);
 
     LifeReadError openDescriptor(int fd, bool owned);
     bool fill();

@@ -110,7 +110,7 @@ LifeReadError readCommunityPattern(const std::string& input, PatternFormat forma
 }
 
 BoardLoad loadResult(BoardLoadOutcome outcome, const BoardLoadRequest& request, int side = 0,
-                  std::string message = {})
+                     std::string message = {})
 {
     return {outcome, LifeReadError::None, side, request.maxSide, std::move(message)};
 }
@@ -166,7 +166,12 @@ BoardLoad loadLifeFile(const std::string& input, const BoardLoadRequest& request
     if (error != LifeReadError::None)
         return readFailed(error, request);
     int side = request.side;
-    if (request.size != BoardSize::Kept) {
+    if (request.size == BoardSize::Kept) {
+        if (side < 1)
+            return loadResult(BoardLoadOutcome::NotPlaced, request, side, unusableSideMessage(side));
+        if (side > request.maxSide)
+            return loadResult(BoardLoadOutcome::BoardTooLarge, request, side);
+    } else {
         if (BoardLoad load = checkSideLine(sideLine, request); !load.loaded())
             return load;
         side = sideLine.boardMax + 1;

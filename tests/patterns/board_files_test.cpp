@@ -97,6 +97,10 @@ std::vector<LoadCase> loadCases()
          O::Loaded, 4, kNone, {{1, 1, 4}}, ""},
         {"life_kept_no_rows", "a.life", lifeFile("3", {}), request(life, 8, BoardSize::Kept, 3), O::Loaded, 3,
          kNone, {}, ""},
+        {"life_kept_above_the_limit", "a.life", lifeFile("3", {"1"}), request(life, 8, BoardSize::Kept, 9),
+         O::BoardTooLarge, 9, kNone, {}, ""},
+        {"life_kept_side_below_one", "a.life", lifeFile("3", {"1"}), request(life, 8, BoardSize::Kept, 0),
+         O::NotPlaced, 0, kNone, {}, "盤面の一辺 0 は使えません（1 から 8192 まで）。"},
         // .life placed as a pattern.
         {"life_placed_centred", "a.life", lifeFile("2", {"11"}), request(life, 8, BoardSize::Placed, 4),
          O::Loaded, 4, kNone, {{1, 1, 1}, {2, 1, 1}}, ""},
