@@ -223,7 +223,7 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
 TEST(WriteResultMessage, OneClearSentencePerError)
 {
     const std::vector<AtomicWriteResult> errors = {AtomicWriteResult::CannotOpen, AtomicWriteResult::WriteFailed,
-                                                AtomicWriteResult::CommitFailed};
+                                                   AtomicWriteResult::CommitFailed};
     EXPECT_TRUE(writeResultMessage(AtomicWriteResult::Written).isEmpty());
     for (std::size_t i = 0; i < errors.size(); ++i) {
         EXPECT_FALSE(writeResultMessage(errors[i]).isEmpty());
