@@ -40,9 +40,9 @@ struct RunLoopState {
 };
 
 // One generation as a run makes it: the counter goes up by one (it stays at the largest 64-bit
-// count) and is shown, nextBoard is computed and
-// copied into board, the live count is set and shown, the board is drawn. A stop condition (nothing
-// changed, nothing alive) sets `running` to false.
+// count) and is shown, the board becomes its next generation (makeStep), the live count is set and
+// shown, the board is drawn. A generation that ends a run by itself (StepOutcome::endsRun) sets
+// `running` to false.
 void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
 // The Click of cmdStart: runs until the run ends, then returns.

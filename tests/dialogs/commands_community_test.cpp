@@ -14,6 +14,7 @@
 #include "commands_case_names.h"
 #include "commands_fake_window.h"
 #include "commands_files.h"
+#include "pattern_file_access.h"
 #include "settings_range.h"
 
 namespace zellwerk {

@@ -17,6 +17,7 @@
 #include "commands_case_names.h"
 #include "commands_fake_window.h"
 #include "commands_files.h"
+#include "pattern_file_access.h"
 
 namespace zellwerk {
 namespace {
@@ -143,7 +144,7 @@ TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
 
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
-              test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::CannotOpen)));
+              test::fileMessage(path, writeResultMessage(AtomicWriteResult::CannotOpen)));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("plain.txt"))), "plain");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -197,7 +198,7 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
     const bool told = sink.messages.size() == 1 &&
-                      sink.messages[0].text == test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::WriteFailed, false));
+                      sink.messages[0].text == test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
     std::_Exit(told ? 0 : 1);
 }
 

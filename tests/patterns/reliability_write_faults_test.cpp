@@ -38,10 +38,10 @@ enum SaveResult { Saved = 0, FailedWithMessage = 1, FailedSilently = 2 };
 
 int saveAndReport(const QString& path, const QByteArray& bytes)
 {
-    const LifeWriteError error = savePatternFile(path, bytes);
-    if (error == LifeWriteError::None)
+    const AtomicWriteResult error = replaceFileAtomically(path, bytes);
+    if (error == AtomicWriteResult::Written)
         return Saved;
-    return lifeWriteErrorMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
+    return writeResultMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
 }
 
 struct FaultCase {
@@ -97,9 +97,9 @@ int saveCommandAndReport(const QString& path, int side)
     const QString& message = sink.texts().front();
     const bool clear = sink.texts().size() == 1 && sink.allExclamations() &&
                        message.contains(QDir::toNativeSeparators(path)) &&
-                       (message.contains(lifeWriteErrorMessage(LifeWriteError::CannotOpen)) ||
-                        message.contains(lifeWriteErrorMessage(LifeWriteError::WriteFailed)) ||
-                        message.contains(lifeWriteErrorMessage(LifeWriteError::CommitFailed)));
+                       (message.contains(writeResultMessage(AtomicWriteResult::CannotOpen)) ||
+                        message.contains(writeResultMessage(AtomicWriteResult::WriteFailed)) ||
+                        message.contains(writeResultMessage(AtomicWriteResult::CommitFailed)));
     return clear ? FailedWithMessage : FailedSilently;
 }
 
@@ -140,7 +140,7 @@ TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
     ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kName : target, link));
     const QByteArray bytes = patternBytes(digitBoard(60, 3));
 
-    EXPECT_EQ(savePatternFile(link, bytes), LifeWriteError::None);
+    EXPECT_EQ(replaceFileAtomically(link, bytes), AtomicWriteResult::Written);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -169,7 +169,7 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     const KillOutcome outcome = killDuringSaves(path, old, fresh, saveTime, kKills,
-                                                [&] { savePatternFile(path, fresh); });
+                                                [&] { replaceFileAtomically(path, fresh); });
     ASSERT_TRUE(outcome.allStarted);
     EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
     // Both outcomes occur, or the kills did not fall in the middle of the saves.
