@@ -2,7 +2,6 @@
 // board commands, Start, Open and the settings dialog are each one undo step.
 #include "frmmain.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -164,8 +163,9 @@ void frmMain::formLoad()
 {
     // m_state holds the built-in defaults (app_state.h) until the settings are read.
     m_services.loadSettings(m_state);
-    // The slider takes only what the run loop can pace; so does the setting it shows.
-    m_state.waitMs = std::clamp(m_state.waitMs, kMinWaitMs, kMaxWaitMs);
+    // What the file gave is in range already; the same rule keeps any other source's values
+    // within what the slider and the layout take.
+    bringIntoRange(m_state);
     m_menuStopOnRepeat->setChecked(m_state.stopOnRepeat);
 
     m_hscSpeed->setValue(m_state.waitMs);
