@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <random>
-#include <string>
 
 #include <QMainWindow>
 
