@@ -72,14 +72,14 @@ QString saveProblem(const BoardSave& save)
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // With resize-on-open the board takes the file's side, up to the largest the window can lay out
-// at its cell size; otherwise it keeps its side.
+// at its cell size; otherwise it keeps its side unless an RLE or plaintext pattern needs more.
 BoardLoadRequest openRequest(const QString& path, const AppState& state)
 {
     BoardLoadRequest request;
     request.format = formatOfPath(localPath(path));
     // areaSize is the window's own, which the range rule keeps at kMinAreaSize or above.
     request.maxSide = maxBoardMaxFor(state.areaSize) + 1;
-    request.size = state.autoChangeSize == 1 ? BoardSize::FromFile : BoardSize::Kept;
+    request.size = state.autoChangeSize == 1 ? BoardSize::Resized : BoardSize::Kept;
     request.side = state.grids.side();
     return request;
 }
@@ -149,7 +149,7 @@ void openPattern(BoardWindow& window, const PathPrompt& askPath)
         showFileProblem(path, loadProblem(load, state.areaSize));
         return;
     }
-    if (state.autoChangeSize == 1) {
+    if (state.autoChangeSize == 1 || load.side != state.grids.side()) {
         state.boardMax = static_cast<std::int16_t>(load.side - 1);
         window.init();
     }

@@ -36,8 +36,10 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath = askSavePath);
 // Reads the chosen file into `board`. With autoChangeSize 1 the board first takes the file's side,
 // and the window is laid out again (init); otherwise the side line is not used. lblGen is not touched.
 // An RLE or plaintext pattern goes into the middle of an empty board; with autoChangeSize 1 the
-// board takes the side of an RLE :T<n>,<n> suffix, else the pattern's larger extent (at least 3).
-// A pattern larger than the board and a rule other than Conway's are refused.
+// board takes the side of an RLE :T<n>,<n> suffix, else the larger of its side and twice the
+// pattern's larger dimension; without it, a pattern larger than the board gets a board of twice its
+// larger dimension. Either is at most the largest the window can lay out; a pattern larger than
+// that and a rule other than Conway's are refused.
 void openPattern(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
 
 // The menu handlers. Open recounts the live cells afterwards, also after a cancel or a refusal,

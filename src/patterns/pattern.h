@@ -70,6 +70,18 @@ struct PatternBytes {
 // is written).
 PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write);
 
+// A rectangle of cells on a board.
+struct CellBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const CellBox&) const = default;
+};
+
+// The smallest rectangle holding every live cell (1) of the board; width and height 0 when none.
+CellBox liveCellBox(const Grids& grids);
+
 // The whole board of the grids as a pattern of its side (for small boards: every other value is
 // kept apart).
 Pattern patternOfBoard(const Grids& grids);

@@ -1,5 +1,6 @@
 #include "pattern_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <istream>
@@ -188,6 +189,25 @@ BoardLoad loadLifeFile(const std::string& input, const BoardLoadRequest& request
                   [&](Grids& target) { return placeBoard(board, placedSide, request.at, target); });
 }
 
+// The side of the board an RLE or plaintext pattern is put on.
+int communityBoardSide(const PatternRead& read, const BoardLoadRequest& request)
+{
+    const Pattern& pattern = read.pattern;
+    switch (request.size) {
+    case BoardSize::Kept:
+        return std::max(pattern.width, pattern.height) <= request.side
+                   ? request.side
+                   : sideWithRoom(pattern, request.side, request.maxSide);
+    case BoardSize::Resized:
+        return read.torusSide > 0 ? read.torusSide : sideWithRoom(pattern, request.side, request.maxSide);
+    case BoardSize::FromFile:
+        return chooseBoardSide(pattern, 0, read.torusSide);
+    case BoardSize::Placed:
+        break;
+    }
+    return chooseBoardSide(pattern, request.side, read.torusSide);
+}
+
 BoardLoad loadCommunityFile(const std::string& input, const BoardLoadRequest& request, Grids& grids)
 {
     PatternRead read;
@@ -195,10 +215,7 @@ BoardLoad loadCommunityFile(const std::string& input, const BoardLoadRequest& re
         return readFailed(error, request);
     if (!read.ok())
         return loadResult(BoardLoadOutcome::NotAPattern, request, 0, read.error);
-    const int side = request.size == BoardSize::Kept
-                         ? request.side
-                         : chooseBoardSide(read.pattern, request.size == BoardSize::Placed ? request.side : 0,
-                                           read.torusSide);
+    const int side = communityBoardSide(read, request);
     const std::optional<CellPoint> at = request.size == BoardSize::Placed ? request.at : std::nullopt;
     return placed(side, request, grids,
                   [&](Grids& target) { return placePattern(read.pattern, side, at, target); });

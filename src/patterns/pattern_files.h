@@ -28,8 +28,12 @@ enum class BoardSize {
     // names, else the pattern's larger extent, at least 3, the pattern centred.
     FromFile,
     // A board of `side` cells: a .life file's rows land from the top-left corner and its side line
-    // is not used; any other pattern is centred (the window's Open without resize-on-open).
+    // is not used; any other pattern is centred, on a board of sideWithRoom cells when it is larger
+    // than `side` (the window's Open without resize-on-open).
     Kept,
+    // A .life file as FromFile; an RLE or plaintext pattern centred on a board of the torus side an
+    // RLE file names, else of sideWithRoom cells from `side` (the window's Open with resize-on-open).
+    Resized,
     // The pattern (a .life file's whole board, of the side its side line gives) on a board of
     // `side` cells, 0 for the side FromFile takes, at `at` or centred (zellwerk-run's --side, --at).
     Placed,
@@ -39,7 +43,7 @@ struct BoardLoadRequest {
     PatternFormat format = PatternFormat::Life;
     int maxSide = kMaxPatternSide;  // the largest side the caller can lay out
     BoardSize size = BoardSize::FromFile;
-    int side = 0;                   // Kept: 1 to maxSide; Placed: up to maxSide, 0 for FromFile's
+    int side = 0;                   // Kept, Resized: 1 to maxSide; Placed: up to maxSide, 0 for FromFile's
     std::optional<CellPoint> at;    // Placed; nullopt: centred
 };
 

@@ -90,6 +90,22 @@ Pattern patternOfBoard(const Grids& grids)
     return pattern;
 }
 
+CellBox liveCellBox(const Grids& grids)
+{
+    int left = grids.side(), top = grids.side(), right = -1, bottom = -1;
+    for (int y = 0; y < grids.side(); ++y)
+        for (int x = 0; x < grids.side(); ++x)
+            if (grids.board(x, y) == 1) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide)
 {
     if (requestedSide > 0)
@@ -97,6 +113,12 @@ int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide)
     if (torusSide > 0)
         return torusSide;
     return std::max({pattern.width, pattern.height, 3});
+}
+
+int sideWithRoom(const Pattern& pattern, int side, int maxSide)
+{
+    const int larger = std::max(pattern.width, pattern.height);
+    return std::max(larger, std::min(std::max(side, 2 * larger), maxSide));
 }
 
 namespace {
@@ -109,8 +131,7 @@ std::string placeCells(int width, int height, const CellAt& cellAt, int side, st
     if (side < 1 || side > kMaxPatternSide)
         return unusableSideMessage(side);
     if (width > side || height > side)
-        return "パターン（幅 " + number(width) + "、高さ " + number(height) +
-               "）が盤面（一辺 " + number(side) + "）より大きいため置けません。";
+        return patternTooLargeMessage(width, height, side);
     if (at && (at->x < 0 || at->y < 0 || at->x >= side || at->y >= side))
         return "位置 " + number(at->x) + "," + number(at->y) + " は盤面（一辺 " + number(side) +
                "、0 から " + number(side - 1) + " まで）の外です。";
@@ -127,6 +148,12 @@ std::string placeCells(int width, int height, const CellAt& cellAt, int side, st
 }
 
 }  // namespace
+
+std::string patternTooLargeMessage(int width, int height, int side)
+{
+    return "パターン（幅 " + number(width) + "、高さ " + number(height) + "）が盤面（一辺 " + number(side) +
+           "）より大きいため置けません。";
+}
 
 std::string unusableSideMessage(int side)
 {

@@ -18,6 +18,11 @@ struct CellPoint {
 // names one, else the pattern's larger dimension, at least 3.
 int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide);
 
+// A side with room around the pattern: twice its larger dimension (half of it as a margin on each
+// side), or `side` when that is larger, then at most maxSide, but never below the pattern's larger
+// dimension (which may exceed maxSide: the caller refuses it).
+int sideWithRoom(const Pattern& pattern, int side, int maxSide);
+
 // Makes the grids side x side, all dead, and copies the pattern in: centred (left and top margins
 // rounded down) or with its top-left cell at `at`. With `at`, cells past the right or bottom edge
 // continue from the left or top, as everywhere on the torus. Returns a message and leaves the grids
@@ -26,6 +31,8 @@ int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide);
 std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids);
 // The same with the whole board of `board` as the pattern.
 std::string placeBoard(const Grids& board, int side, std::optional<CellPoint> at, Grids& grids);
+// The message for a pattern wider or taller than a board of `side` cells.
+std::string patternTooLargeMessage(int width, int height, int side);
 // The message for a side outside 1..kMaxPatternSide.
 std::string unusableSideMessage(int side);
 

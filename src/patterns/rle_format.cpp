@@ -318,9 +318,15 @@ PatternBytes writeRle(const Grids& grids)
 
 void writeRle(const Grids& grids, const PutBytes& put)
 {
-    const int side = grids.side();
-    const std::string sideText = std::to_string(side);
-    std::string out = "x = " + sideText + ", y = " + sideText + ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
+    writeRle(grids, CellBox{0, 0, grids.side(), grids.side()}, std::string(), put);
+}
+
+void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put)
+{
+    const std::string sideText = std::to_string(grids.side());
+    std::string out = name.empty() ? std::string() : "#N " + name + "\n";
+    out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) + ", rule = B3/S23:T" +
+           sideText + "," + sideText + "\n";
     std::string line;
     auto item = [&](int count, char tag) {
         const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;
@@ -334,19 +340,20 @@ void writeRle(const Grids& grids, const PutBytes& put)
         }
         line += text;
     };
+    const auto cell = [&](int x, int y) { return grids.board(box.x + x, box.y + y); };
     int pendingRowEnds = 0;  // row ends not yet written: they go out only before a later live cell
-    for (int y = 0; y < side; ++y) {
-        int end = side;  // trailing dead cells are left out
-        while (end > 0 && grids.board(end - 1, y) != 1)
+    for (int y = 0; y < box.height; ++y) {
+        int end = box.width;  // trailing dead cells are left out
+        while (end > 0 && cell(end - 1, y) != 1)
             --end;
         if (end > 0) {
             if (pendingRowEnds > 0)
                 item(pendingRowEnds, '$');
             pendingRowEnds = 0;
             for (int x = 0; x < end;) {
-                const Cell value = grids.board(x, y);
+                const Cell value = cell(x, y);
                 int run = 1;
-                while (x + run < end && grids.board(x + run, y) == value)
+                while (x + run < end && cell(x + run, y) == value)
                     ++run;
                 item(run, value == 1 ? 'o' : 'b');
                 x += run;

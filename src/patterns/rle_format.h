@@ -33,5 +33,9 @@ PatternBytes writeRle(const Grids& grids);
 // The same file handed to `put` in pieces of whole lines, for a board holding only 0 and 1 (the
 // refusal above is the caller's: onlyDeadAndLive).
 void writeRle(const Grids& grids, const PutBytes& put);
+// The cells of `box` (inside the board) the same way, for a board holding only 0 and 1: a
+// "#N <name>" line first when `name` is not empty, the header's x and y the box's width and height,
+// its torus suffix the board's side.
+void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put);
 
 }  // namespace zellwerk

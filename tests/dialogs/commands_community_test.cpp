@@ -1,5 +1,6 @@
 // Open and Save with RLE and plaintext files: chosen by the name's extension, placed in the middle
-// of the board, the board resized as the file asks, and every refusal with the board left as it was.
+// of the board, the board resized as the file asks or grown to give the pattern room, and every
+// refusal with the board left as it was.
 
 #include "pattern_commands.h"
 
@@ -53,17 +54,23 @@ std::vector<CommunityOpenCase> communityOpenCases()
         {"rle_extension_in_capitals", "G.RLE", kGliderRle, 9, 0, 9, gliderAt(3, 3)},
         {"rle_margins_rounded_down", "g.rle", kGliderRle, 10, 0, 10, gliderAt(4, 4)},
         {"rle_pattern_as_large_as_board", "g.rle", kGliderRle, 2, 0, 2, gliderAt(0, 0)},
-        {"rle_resize_takes_pattern_extent", "g.rle", kGliderRle, 9, 1, 2, gliderAt(0, 0)},
+        // With resize-on-open: the larger of the board's side and twice the pattern's larger dimension.
+        {"rle_resize_keeps_a_larger_board", "g.rle", kGliderRle, 9, 1, 9, gliderAt(3, 3)},
+        {"rle_resize_twice_the_pattern", "g.rle", kGliderRle, 1, 1, 5, gliderAt(1, 1)},
         {"rle_resize_takes_torus_side", "g.rle",
          "x = 3, y = 3, rule = B3/S23:T20,20\nbob$2bo$3o!", 9, 1, 19, gliderAt(8, 8)},
         {"rle_torus_side_unused_without_resize", "g.rle",
          "x = 3, y = 3, rule = B3/S23:T20,20\nbob$2bo$3o!", 9, 0, 9, gliderAt(3, 3)},
-        {"rle_resize_at_least_three", "dot.rle", "x = 1, y = 1\no!", 9, 1, 2, {{1, 1, 1}}},
-        {"rle_resize_larger_dimension", "row.rle", "x = 6, y = 1\n6o!", 9, 1, 5,
-         {{0, 2, 1}, {1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {5, 2, 1}}},
+        {"rle_resize_twice_the_larger_dimension", "row.rle", "x = 6, y = 1\n6o!", 9, 1, 11,
+         {{3, 5, 1}, {4, 5, 1}, {5, 5, 1}, {6, 5, 1}, {7, 5, 1}, {8, 5, 1}}},
+        // Without it, a pattern larger than the board gets twice its larger dimension.
+        {"rle_larger_than_board_gets_room", "lwss.rle", "x = 5, y = 4\nbo2bo$o4b$o3bo$4o!", 2, 0, 9,
+         {{3, 3, 1}, {6, 3, 1}, {2, 4, 1}, {2, 5, 1}, {6, 5, 1}, {2, 6, 1}, {3, 6, 1}, {4, 6, 1}, {5, 6, 1}}},
+        {"cells_larger_than_board_gets_room", "row.cells", "OOOO", 2, 0, 7,
+         {{2, 3, 1}, {3, 3, 1}, {4, 3, 1}, {5, 3, 1}}},
         {"cells_centred_in_board", "g.cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
         {"cells_extension_in_capitals", "g.Cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
-        {"cells_resize_takes_pattern_extent", "g.cells", kGliderCells, 9, 1, 2, gliderAt(0, 0)},
+        {"cells_resize_twice_the_pattern", "g.cells", kGliderCells, 1, 1, 5, gliderAt(1, 1)},
     };
 }
 
@@ -97,10 +104,10 @@ std::vector<CommunityRefusalCase> communityRefusalCases()
 {
     const int largestAt8 = maxBoardMaxFor(8) + 1;
     return {
-        {"pattern_larger_than_board", "lwss.rle", "x = 5, y = 4\nbo2bo$o4b$o3bo$4o!", 0,
-         QStringLiteral("パターン（幅 5、高さ 4）が盤面（一辺 3）より大きいため置けません。")},
-        {"plaintext_larger_than_board", "row.cells", "OOOO", 0,
-         QStringLiteral("パターン（幅 4、高さ 1）が盤面（一辺 3）より大きいため置けません。")},
+        {"pattern_too_large_for_window", "row.rle", "x = 4095, y = 1\n4095o!", 0,
+         QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
+                        "マスの大きさが 8 のときは、一辺 %1 マスまでの盤面を開けます。")
+             .arg(largestAt8)},
         {"torus_smaller_than_pattern", "lwss.rle", "x = 5, y = 4, rule = B3/S23:T4,4\nbo2bo$o4b$o3bo$4o!", 1,
          QStringLiteral("パターン（幅 5、高さ 4）が盤面（一辺 4）より大きいため置けません。")},
         {"torus_too_large_for_window", "g.rle",

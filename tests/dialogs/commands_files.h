@@ -102,7 +102,7 @@ inline void expectOpened(const QString& path, std::int16_t boardMax, std::int16_
     EXPECT_EQ(state.boardMax, expectedBoardMax);
     EXPECT_EQ(state.grids.side(), expectedBoardMax + 1);
     EXPECT_EQ(nonZeroCells(state.grids), sortedCells(expected));
-    EXPECT_EQ(window.inits, autoChangeSize == 1 ? 1 : 0);
+    EXPECT_EQ(window.inits, autoChangeSize == 1 || expectedBoardMax != boardMax ? 1 : 0);
     EXPECT_EQ(window.displays, 1);
     EXPECT_EQ(state.liveCount, liveIn(expected)) << "only cells holding 1 are live";
     EXPECT_EQ(window.shownCounts, std::vector<std::int32_t>{state.liveCount});

@@ -75,7 +75,8 @@ TEST(PatternMenu, ListsTheSamplesByName)
                            "Pentadecathlon", "Pulsar", "R-pentomino"}));
 }
 
-// As Open would: in the middle of the board, or with resize-on-open on a board of its own extent.
+// As Open would: in the middle of the board, with resize-on-open too, as the 60-cell board is larger
+// than twice the glider.
 TEST(PatternMenu, OpensTheSampleAsOpenWould)
 {
     for (const bool resize : {false, true}) {
@@ -87,8 +88,8 @@ TEST(PatternMenu, OpensTheSampleAsOpenWould)
             if (item->text() == QStringLiteral("Glider"))
                 item->trigger();
         EXPECT_TRUE(sink.messages.empty());
-        const int corner = resize ? 0 : 28;
-        EXPECT_EQ(w.state().boardMax, resize ? 2 : 59);
+        const int corner = 28;
+        EXPECT_EQ(w.state().boardMax, 59);
         const Grids& grids = w.state().grids;
         EXPECT_EQ(grids.countLive(), 5);
         EXPECT_EQ(grids.board(corner + 1, corner), 1);
