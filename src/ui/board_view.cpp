@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include <QCursor>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "cell_editing.h"
 #include "controls.h"
 #include "numbers.h"
+#include "paste_overlay.h"
 #include "picture_surface.h"
 
 namespace zellwerk {
@@ -37,6 +40,12 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseMove, this, &BoardView::mouseMove);
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
+
+    m_overlay = new PasteOverlay(m_back);
+    m_dropHeld = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_dropHeld->setContext(Qt::WindowShortcut);
+    m_dropHeld->setEnabled(false);
+    connect(m_dropHeld, &QShortcut::activated, this, &BoardView::dropHeldPattern);
 
     m_gray = makeSwatch(this, "gray", kGrayRect);
     m_orange = makeSwatch(this, "orange", kOrangeRect);
@@ -76,6 +85,7 @@ void BoardView::drawCell(int x, int y)
 // covers only what the scroll area shows.
 void BoardView::place(const WindowGeometry& geometry)
 {
+    dropHeldPattern();
     m_back->setToolTip(QString());
     const int side = geometry.boardSide;
     if (!geometry.scrolled) {
@@ -123,10 +133,49 @@ void BoardView::createScrollArea()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
 }
 
+void BoardView::holdPattern(Pattern pattern)
+{
+    m_held = FloatingPattern{std::move(pattern), QPoint()};
+    const std::optional<QPoint> cell = cellAt(m_back->mapFromGlobal(QCursor::pos()));
+    const int side = m_model.grids.side();
+    m_held->centreOn(cell ? *cell : QPoint((side - 1) / 2, (side - 1) / 2), side);
+    m_dropHeld->setEnabled(true);
+    showHeldPattern();
+}
+
+void BoardView::dropHeldPattern()
+{
+    m_held.reset();
+    m_dropHeld->setEnabled(false);
+    m_overlay->hide();
+}
+
+void BoardView::showHeldPattern() { m_overlay->showPattern(&*m_held, m_model.areaSize, colours().live); }
+
+void BoardView::moveHeldPattern(QPointF position)
+{
+    if (const std::optional<QPoint> cell = cellAt(position)) {
+        m_held->centreOn(*cell, m_model.grids.side());
+        showHeldPattern();
+    }
+}
+
 void BoardView::mouseDown(int button, QPointF position)
 {
     if (m_model.running)
         return;
+    if (m_held) {
+        m_ignoreUntilUp = true;
+        moveHeldPattern(position);
+        if (button == 1) {
+            const FloatingPattern placed = std::move(*m_held);
+            dropHeldPattern();
+            emit placeRequested(placed);
+        } else if (button == 2) {
+            dropHeldPattern();
+        }
+        return;
+    }
     emit editBegun();
     edit(position, button);
 }
@@ -134,6 +183,12 @@ void BoardView::mouseDown(int button, QPointF position)
 void BoardView::mouseMove(int buttons, QPointF position)
 {
     if (m_model.running)
+        return;
+    if (m_held) {
+        moveHeldPattern(position);
+        return;
+    }
+    if (m_ignoreUntilUp)
         return;
     edit(position, buttons);
     emit editMoved();
@@ -144,6 +199,10 @@ void BoardView::mouseUp()
 {
     if (m_model.running)
         return;
+    if (m_ignoreUntilUp) {
+        m_ignoreUntilUp = false;
+        return;
+    }
     emit editEnded();
 }
 

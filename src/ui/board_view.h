@@ -4,7 +4,9 @@
 // the scroll area `backScroll` around it once the board does not fit the screen, and the hidden
 // swatches `gray` and `orange` that show the dead and live colours. It draws the board of the
 // model it is given (the cells, the cell size and the live colour), finds the cell under a point,
-// and edits the cells under the mouse outside a run, telling its owner through its signals.
+// and edits the cells under the mouse outside a run, telling its owner through its signals. While
+// it holds a pasted pattern, the pattern floats under the pointer instead: a left click asks its
+// owner to place it, a right click or Escape drops it.
 
 #include <optional>
 
@@ -15,12 +17,15 @@
 
 #include "app_state.h"
 #include "board_drawing.h"
+#include "floating_pattern.h"
 #include "window_layout.h"
 
 class QScrollArea;
+class QShortcut;
 
 namespace zellwerk {
 
+class PasteOverlay;
 class PictureSurface;
 
 class BoardView : public QWidget {
@@ -47,6 +52,14 @@ public:
     void drawAll();
     void drawCell(int x, int y);
 
+    // Holds `pattern` (no larger than the board) floating over the board, centred on the cell
+    // under the pointer, or on the board's middle when the pointer is elsewhere; cell edits wait.
+    void holdPattern(Pattern pattern);
+    // Drops the held pattern; nothing is placed.
+    void dropHeldPattern();
+    // The pattern held over the board; null when none.
+    const FloatingPattern* heldPattern() const { return m_held ? &*m_held : nullptr; }
+
 signals:
     // A button went down on the board: the cell changes that follow make one edit.
     void editBegun();
@@ -56,6 +69,8 @@ signals:
     // The mouse moved over the board (a button held or not), or a button was let go.
     void editMoved();
     void editEnded();
+    // A left click placed the held pattern where it floated; the view holds it no longer.
+    void placeRequested(const FloatingPattern& floating);
 
 private:
     void createScrollArea();
@@ -64,6 +79,9 @@ private:
     void mouseUp();
     // Applies the buttons to the cell under `position` and redraws it.
     void edit(QPointF position, int buttons);
+    // The held pattern moves under `position`, when that is on the board.
+    void moveHeldPattern(QPointF position);
+    void showHeldPattern();
 
     AppState& m_model;
     PictureSurface* m_back = nullptr;
@@ -71,6 +89,10 @@ private:
     QSize m_viewport;                 // the part of `back` the scroll area shows
     PictureSurface* m_gray = nullptr;
     PictureSurface* m_orange = nullptr;
+    std::optional<FloatingPattern> m_held;
+    PasteOverlay* m_overlay = nullptr;
+    QShortcut* m_dropHeld = nullptr;  // Escape, while a pattern is held
+    bool m_ignoreUntilUp = false;     // the button that placed or dropped a pattern is still down
 };
 
 }  // namespace zellwerk

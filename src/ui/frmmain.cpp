@@ -57,6 +57,8 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     setFont(japaneseFont(JapaneseFontKind::Proportional, kWindowPixelSize));
     // The window takes the size of its contents and cannot be resized by the user.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A pattern file dropped on the window opens (frmmain_transfer.cpp).
+    setAcceptDrops(true);
 
     createControls();
     createMenus();

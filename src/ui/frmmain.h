@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include <QMainWindow>
@@ -61,6 +62,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -106,6 +109,13 @@ private:
     void menuStepClick();
     void menuBackToStartClick();
     void menuGraphClick();
+
+    // Cut, copy and paste.
+    void connectTransferCommands();
+    std::optional<CellBox> copyPattern();
+    void menuCutClick();
+    void menuPasteClick();
+    void placePasted(const FloatingPattern& floating);
 
     // RunLoopHost (displayAll and showLiveCount above serve the run too)
     std::uint32_t now() override;
@@ -157,6 +167,9 @@ private:
     PopulationGraph* m_graph = nullptr;
     QAction* m_menuUndo = nullptr;
     QAction* m_menuRedo = nullptr;
+    QAction* m_menuCut = nullptr;
+    QAction* m_menuCopy = nullptr;
+    QAction* m_menuPaste = nullptr;
     QAction* m_menuStep = nullptr;
     QAction* m_menuBackToStart = nullptr;
     QAction* m_menuGraph = nullptr;

@@ -1,4 +1,4 @@
-// frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
+// frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste), 実行 (one generation, back to the
 // start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
 #include <QAction>
 #include <QKeySequence>
@@ -46,6 +46,12 @@ void frmMain::createEditMenu()
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_menuUndo, &QAction::triggered, this, &frmMain::menuUndoClick);
     connect(m_menuRedo, &QAction::triggered, this, &frmMain::menuRedoClick);
+    menu->addSeparator();
+    m_menuCut = addCommand(menu, "menuCut", QStringLiteral("切り取り(&T)"), {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    m_menuCopy = addCommand(menu, "menuCopy", QStringLiteral("コピー(&C)"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m_menuPaste = addCommand(menu, "menuPaste", QStringLiteral("貼り付け(&P)"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    connectTransferCommands();
 }
 
 void frmMain::createRunMenu()

@@ -442,9 +442,14 @@ TEST(AddedMenus, ItemsAndShortcuts)
 {
     test::TestWindow w;
     const std::vector<MenuCase> expected = {
-        {"menuEdit", "編集(&E)", {"menuUndo", "menuRedo"}, {"元に戻す(&U)", "やり直し(&R)"},
+        {"menuEdit", "編集(&E)", {"menuUndo", "menuRedo", "", "menuCut", "menuCopy", "menuPaste"},
+         {"元に戻す(&U)", "やり直し(&R)", "", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)"},
          {{QKeySequence(Qt::CTRL | Qt::Key_Z)},
-          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}}},
+          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+          {},
+          {QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}}},
         {"menuRun", "実行(&R)", {"menuStep", "menuBackToStart", "", "menuStopOnRepeat"},
          {"1世代進める(&N)", "開始時に戻す(&B)", "", "繰り返しで停止"},
          {{QKeySequence(Qt::CTRL | Qt::Key_N)}, {QKeySequence(Qt::CTRL | Qt::Key_R)}, {}, {}}},
