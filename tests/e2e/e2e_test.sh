@@ -12,6 +12,8 @@
 #                  again with Ctrl+Y.
 #   open-rle       an RLE file opened through the real Open dialog lands in the middle of the
 #                  board; Ctrl+N makes one generation of it and Ctrl+Z undoes it.
+#   paste-click    a drawn blinker copied with Ctrl+C and pasted with Ctrl+V floats in its outline
+#                  under the pointer, lands where it is clicked, and Ctrl+Z takes it away again.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -308,6 +310,34 @@ scenario_open_rle() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The outline of a floating pasted pattern: blue, one pixel left of and above its top-left square.
+readonly OUTLINE="0,0,255"
+outline_at_cell() {
+    shoot || return 1
+    [ "$(pixels $((4 + $1 * PITCH - 1)) $((menu_height + 4 + $2 * PITCH - 1)))" = "$OUTLINE" ]
+}
+
+scenario_paste_click() {
+    local pasted=("9,10" "10,10" "11,10")
+    start_app
+    note "drawing a blinker, Ctrl+C, Ctrl+V"
+    for cell in "${HORIZONTAL[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "the drawn blinker is not on the board"
+    type_keys ctrl+c || fail "Ctrl+C could not be typed"
+    type_keys ctrl+v || fail "Ctrl+V could not be typed"
+    xdotool mousemove --window "$window" "$(cell_x 10)" "$(cell_y 10)" || fail "the pointer could not be moved"
+    wait_until 5 outline_at_cell 9 10 || fail "the pasted blinker does not float at the pointer"
+
+    note "a click places it, Ctrl+Z takes it away"
+    click_cell 10 10
+    wait_until 5 eval '! outline_at_cell 9 10' || fail "the outline stayed after the click"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" "${pasted[@]}" || fail "the pasted blinker was not placed"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" || fail "Ctrl+Z did not take the pasted blinker away"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -318,6 +348,7 @@ case "$SCENARIO" in
     foreign-lines) scenario_foreign_lines ;;
     step-undo) scenario_step_undo ;;
     open-rle) scenario_open_rle ;;
+    paste-click) scenario_paste_click ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
