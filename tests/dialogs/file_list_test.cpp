@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chooser's file list in Japanese.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "clscommondialog_file_list.h"
+#include "test_application.h"
+
+namespace zellwerk {
+namespace {
+
+// Qt's list takes these from the system locale; the chooser shows them in Japanese.
+TEST(JapaneseFileList, FolderTypeSizesAndDatesInJapanese)
+{
+    test::application();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const auto writeFile = [&](const char* name, qsizetype bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    };
+    writeFile("small.life", 5);
+    writeFile("large.life", 2500);
+
+    QFileSystemModel files;
+    QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);
+    files.setRootPath(dir.path());
+    ASSERT_TRUE(loaded.wait(5000));
+    JapaneseFileList list;
+    list.setSourceModel(&files);
+    const auto shown = [&](const char* name, int column) {
+        const QModelIndex source = files.index(dir.filePath(QLatin1String(name)), column);
+        return list.mapFromSource(source).data().toString();
+    };
+
+    EXPECT_EQ(shown("sub", 2), QStringLiteral("フォルダー"));
+    EXPECT_EQ(shown("sub", 1), QString());
+    EXPECT_EQ(shown("small.life", 1), QStringLiteral("5 バイト"));
+    EXPECT_EQ(shown("large.life", 1), QStringLiteral("2.4 KB"));
+    const QDateTime modified = files.lastModified(files.index(dir.filePath(QStringLiteral("small.life"))));
+    EXPECT_EQ(shown("small.life", 3),
+              QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
+    EXPECT_TRUE(shown("small.life", 3).contains(u'/'));
+    EXPECT_EQ(shown("small.life", 0), QStringLiteral("small.life"));
+}
+
+}  // namespace
+}  // namespace zellwerk
