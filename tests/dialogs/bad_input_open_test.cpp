@@ -12,10 +12,26 @@
 #include "life_format.h"
 #include "pattern_commands.h"
 #include "reliability_support.h"
+#include "recording_sink.h"
+#include "stand_in_window.h"
 #include "settings_range.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::ChildOutcome;
+using test::MakeInput;
+using test::RecordingSink;
+using test::StandInWindow;
+using test::TempFolder;
+using test::directoryInput;
+using test::fifoInput;
+using test::fileInput;
+using test::kindAndSize;
+using test::largeFileInput;
+using test::pathInput;
+using test::runCheckInChild;
+using test::sparseFileInput;
 
 const QString kName = QStringLiteral("board.life");
 const QByteArray kHeader = "Zellwerk Ver.0.26\r\n";
@@ -98,7 +114,7 @@ int countCells(const Grids& grids, bool live)
 }
 
 // The window after the command: a board the layout can take, its live count shown.
-std::string checkWindow(CommandWindow& window)
+std::string checkWindow(StandInWindow& window)
 {
     const AppState& state = window.state();
     if (state.grids.side() != state.boardMax + 1)
@@ -112,7 +128,7 @@ std::string checkWindow(CommandWindow& window)
     return {};
 }
 
-std::string checkOpened(CommandWindow& window, const RecordingSink& sink, const Opened& expected)
+std::string checkOpened(StandInWindow& window, const RecordingSink& sink, const Opened& expected)
 {
     if (!sink.texts().isEmpty())
         return "refused: " + sink.texts().join(u'|').toStdString();
@@ -130,7 +146,7 @@ std::string checkOpened(CommandWindow& window, const RecordingSink& sink, const 
     return {};
 }
 
-std::string checkRefused(CommandWindow& window, const RecordingSink& sink, const QString& path,
+std::string checkRefused(StandInWindow& window, const RecordingSink& sink, const QString& path,
                          const QString& reason)
 {
     if (sink.texts().size() != 1 || !sink.allExclamations())
@@ -150,7 +166,7 @@ std::string checkRefused(CommandWindow& window, const RecordingSink& sink, const
 std::string openAndCheck(const QString& path, const BadPatternCase& c)
 {
     const RecordingSink sink;
-    CommandWindow window;
+    StandInWindow window;
     window.state().autoChangeSize = c.autoChangeSize;
     drawBoardBefore(window.state().grids);
     onMenuOpen(window, [&path](QWidget*) { return path; });
@@ -163,7 +179,7 @@ class BadPatternInput : public ::testing::TestWithParam<BadPatternCase> {};
 
 TEST_P(BadPatternInput, OpensOrRefusesWithinBounds)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::string before = kindAndSize(path);
     const std::int64_t side = GetParam().opened ? GetParam().opened->side : kSideBefore;
@@ -183,4 +199,4 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadPatternInput, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

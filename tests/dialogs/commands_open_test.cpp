@@ -14,7 +14,7 @@
 
 #include "app_info.h"
 #include "commands_case_names.h"
-#include "commands_fake_window.h"
+#include "stand_in_window.h"
 #include "commands_files.h"
 #include "settings_range.h"
 
@@ -22,7 +22,7 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::FakeWindow;
+using test::StandInWindow;
 using test::lifeFile;
 using test::rowsWith;
 
@@ -208,7 +208,8 @@ TEST_P(OpenRefused, ShowsWhyAndChangesNothing)
 {
     const BadOpenCase& c = GetParam();
     const QString path = c.makePath(m_dir.path());
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().autoChangeSize = c.autoChangeSize;
     window.state().areaSize = c.areaSize;
     test::setCells(window.state().grids, kBefore);
@@ -234,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenRefused, ::testing::ValuesIn(badOpenCases())
 
 TEST(OpenCancelled, LeavesBoardAndStillRecounts)
 {
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().autoChangeSize = 1;
     test::setCells(window.state().grids, kBefore);
     window.state().liveCount = 99;  // stale, as after mouse edits the count was not told about
@@ -255,7 +257,8 @@ TEST(OpenCancelled, LeavesBoardAndStillRecounts)
 
 TEST(OpenDuringRun, DoesNothing)
 {
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().running = true;
     bool asked = false;
     onMenuOpen(window, [&](QWidget*) {

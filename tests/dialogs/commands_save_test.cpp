@@ -15,14 +15,14 @@
 #include <random>
 
 #include "commands_case_names.h"
-#include "commands_fake_window.h"
+#include "stand_in_window.h"
 #include "commands_files.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::FakeWindow;
+using test::StandInWindow;
 
 using test::PrintTo;
 
@@ -66,7 +66,8 @@ TEST_P(SaveFile, WritesBoardAndChangesNothing)
 {
     const SaveCase& c = GetParam();
     const QString path = m_dir.filePath(QStringLiteral("pattern.life"));
-    FakeWindow window(c.boardMax);
+    QWidget windowOwner;
+    StandInWindow window(c.boardMax, &windowOwner);
     test::setCells(window.state().grids, c.cells);
     window.state().liveCount = 7;
     test::RecordingSink sink;
@@ -100,7 +101,8 @@ TEST(SaveReplacing, LongerOldFileLeavesNothingBehind)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
     test::writeFile(path, QByteArray(10000, '7'));
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
     EXPECT_EQ(test::readFile(path), "Zellwerk Ver.0.26\r\n3\r\n000\r\n000\r\n000");
@@ -110,7 +112,8 @@ TEST(SaveReplacing, LongerOldFileLeavesNothingBehind)
 TEST(SaveCancelled, WritesNothing)
 {
     QTemporaryDir dir;
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
     bool asked = false;
     onMenuSave(window, [&](QWidget*) {
@@ -136,7 +139,8 @@ TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
     test::writeFile(dir.filePath(QStringLiteral("plain.txt")), "plain");
     QDir(dir.path()).mkdir(QStringLiteral("folder.life"));
     const QString path = dir.filePath(GetParam().relative);
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
 
     onMenuSave(window, test::answer(path));
@@ -164,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveRefused,
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    FakeWindow window(59);
+    QWidget windowOwner;
+    StandInWindow window(59, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
     const bool told = sink.messages.size() == 1 && sink.messages[0].icon == MessageIcon::Exclamation
@@ -193,7 +198,8 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    FakeWindow window(59);
+    QWidget windowOwner;
+    StandInWindow window(59, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
     const bool told = sink.messages.size() == 1 &&
@@ -225,7 +231,8 @@ TEST_P(RoundTrip, GivesBackTheSameBoard)
     const RoundTripCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
-    FakeWindow saved(c.savedBoardMax);
+    QWidget savedOwner;
+    StandInWindow saved(c.savedBoardMax, &savedOwner);
     std::mt19937 random(c.savedBoardMax);
     std::uniform_int_distribution<int> digit(0, 9);
     for (int y = 0; y <= c.savedBoardMax; ++y)
@@ -234,7 +241,9 @@ TEST_P(RoundTrip, GivesBackTheSameBoard)
     test::RecordingSink sink;
     onMenuSave(saved, test::answer(path));
 
-    FakeWindow opened(c.openingBoardMax);
+    QWidget openedOwner;
+
+    StandInWindow opened(c.openingBoardMax, &openedOwner);
     opened.state().autoChangeSize = c.autoChangeSize;
     test::setCells(opened.state().grids, {{0, 0, 1}});
     onMenuOpen(opened, test::answer(path));

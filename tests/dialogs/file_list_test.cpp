@@ -4,12 +4,12 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "clscommondialog_file_list.h"
+#include "temp_files.h"
 #include "test_application.h"
 
 namespace zellwerk {
@@ -22,13 +22,8 @@ TEST(JapaneseFileList, FolderTypeSizesAndDatesInJapanese)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    const auto writeFile = [&](const char* name, qsizetype bytes) {
-        QFile file(dir.filePath(QLatin1String(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(bytes, 'x'));
-    };
-    writeFile("small.life", 5);
-    writeFile("large.life", 2500);
+    test::writeFile(dir.filePath(QStringLiteral("small.life")), QByteArray(5, 'x'));
+    test::writeFile(dir.filePath(QStringLiteral("large.life")), QByteArray(2500, 'x'));
 
     QFileSystemModel files;
     QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);

@@ -8,8 +8,12 @@
 #include "life_check.h"
 #include "reliability_support.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::corpusCaseName;
+using test::corpusFiles;
+using test::readFile;
 
 class LifeReaderCorpus : public ::testing::TestWithParam<std::string> {};
 
@@ -57,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Pieces, LifeReaderBoundaries, ::testing::ValuesIn(kBoun
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

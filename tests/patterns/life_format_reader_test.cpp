@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,10 +13,17 @@
 #include <unistd.h>
 
 #include "life_format.h"
-#include "life_format_test_files.h"
+#include "child_process.h"
+#include "file_bytes.h"
+#include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::TempDir;
+using test::runInChild;
+using test::unprivilegedChild;
+using test::writeBytes;
 
 const std::string kHeader = "Zellwerk Ver.0.26\r\n";
 
@@ -315,12 +324,10 @@ TEST(LifeReader, FileWithoutReadPermissionIsUnreadable)
     const std::string path = fileWith(dir, kHeader + "3\r\n010");
     ::chmod(path.c_str(), 0);
     // Root reads any file, so the reader runs as the unprivileged user nobody.
-    const int error = inChildProcess([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 255;
+    const int error = runInChild(unprivilegedChild(), [&] {
         LifeReader reader;
         return static_cast<int>(reader.open(QString::fromStdString(path)));
-    });
+    }).exitCode;
     EXPECT_EQ(error, static_cast<int>(LifeReadError::Unreadable));
 }
 
@@ -428,4 +435,4 @@ TEST(LifeReadErrorMessage, OneClearSentencePerError)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

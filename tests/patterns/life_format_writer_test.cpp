@@ -2,22 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
 #include <string_view>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 
 #include "cell_value.h"
 #include "life_format.h"
-#include "life_format_test_files.h"
+#include "child_process.h"
+#include "file_bytes.h"
+#include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
+using test::CellValue;
+using test::TempDir;
+using test::childWithFileSizeLimit;
+using test::readBytes;
+using test::runInChild;
+using test::writeBytes;
 
 Grids gridsWith(int side, const std::vector<CellValue>& cells)
 {
@@ -130,12 +136,9 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const QByteArray bytes = patternBytes(Grids(199));  // about 40 kB, far over the limit below
-    const int result = inChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = runInChild(childWithFileSizeLimit(1000), [&] {
         return static_cast<int>(savePatternFile(QString::fromStdString(path), bytes));
-    });
+    }).exitCode;
     EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
                 result == static_cast<int>(LifeWriteError::CommitFailed))
         << "result " << result;
@@ -203,13 +206,10 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const DigitBoard board = randomDigitBoard(400, 9);  // pieces of 64 kB, far over the limit below
-    const int result = inChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100000, 100000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = runInChild(childWithFileSizeLimit(100000), [&] {
         const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
         return static_cast<int>(savePatternFile(QString::fromStdString(path), content));
-    });
+    }).exitCode;
     EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
                 result == static_cast<int>(LifeWriteError::CommitFailed))
         << "result " << result;
@@ -248,4 +248,4 @@ TEST(LifeWriteErrorMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -15,9 +15,24 @@
 #include "life_format.h"
 #include "pattern_commands.h"
 #include "reliability_support.h"
+#include "recording_sink.h"
+#include "stand_in_window.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::ChildOutcome;
+using test::KillOutcome;
+using test::RecordingSink;
+using test::StandInWindow;
+using test::TempFolder;
+using test::WriteFault;
+using test::WriteFaultSetup;
+using test::killDuringSaves;
+using test::prepareWriteFault;
+using test::readFile;
+using test::runInChild;
+using test::writeFile;
 
 const QString kName = QStringLiteral("board.life");
 
@@ -56,7 +71,7 @@ class PatternSaveFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
     const QByteArray bytes = patternBytes(digitBoard(GetParam().side, 2));
 
@@ -88,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(kFaultCas
 int saveCommandAndReport(const QString& path, int side)
 {
     const RecordingSink sink;
-    CommandWindow window;
+    StandInWindow window;
     window.state().boardMax = static_cast<std::int16_t>(side - 1);
     window.state().grids = digitBoard(side, 2);
     onMenuSave(window, [&path](QWidget*) { return path; });
@@ -107,7 +122,7 @@ class PatternSaveCommandFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(PatternSaveCommandFault, KeepsTheOldFileAndTellsTheUser)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
 
     const ChildOutcome outcome =
@@ -132,7 +147,7 @@ class PatternSaveThroughLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
     const QString target = folder.path(QStringLiteral("real/") + kName);
     writeFile(target, kOldFile);
@@ -157,7 +172,7 @@ constexpr int kKills = 200;
 
 TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = folder.path(kName);
     const QByteArray old = patternBytes(digitBoard(kLargeSide, 4));
     const QByteArray fresh = patternBytes(digitBoard(kLargeSide, 5));
@@ -186,4 +201,4 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 }
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

@@ -13,6 +13,7 @@
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
+#include "child_process.h"
 #include "temp_files.h"
 
 namespace zellwerk {
@@ -29,7 +30,7 @@ void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesLoad : public ::testing::TestWithParam<LoadCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesLoad, ReadsEntriesFromFile)
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PropertiesLoadFile : public ::testing::Test {
 protected:
     QString path(const QString& name = "Config.ini") const { return m_folder.path(name); }
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PropertiesLoadFile, KeepsHeldValuesAndAppendsNewKeys)
@@ -117,10 +118,10 @@ TEST_F(PropertiesLoadFile, FileWithoutReadPermissionGivesZero)
 {
     m_folder.write("Config.ini", "A=1");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    const int result = testfiles::runInChild(testfiles::ChildLimit::Unprivileged, [&] {
+    const int result = test::runInChild(test::unprivilegedChild(), [&] {
         Properties p;
         return p.load(path(), "#") == 0 && p.count() == 0 ? 0 : 1;
-    });
+    }).exitCode;
     EXPECT_EQ(result, 0);
 }
 

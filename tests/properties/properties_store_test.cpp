@@ -40,7 +40,7 @@ void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesStore : public ::testing::TestWithParam<StoreCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesStore, MergesTableIntoFile)
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PropertiesStoreFile : public ::testing::Test {
 protected:
     QString path(const QString& name = "Config.ini") const { return m_folder.path(name); }
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PropertiesStoreFile, LoadedLinesStoredBack)

@@ -79,7 +79,7 @@ TEST(SplitLine, LinesBeyondSixteenBitPositions)
 
 TEST(FileExists, TellsWhetherAnythingIsAtThePath)
 {
-    const testfiles::TempFolder folder;
+    const test::TempFolder folder;
     folder.write("file.ini", "A=1");
     ASSERT_EQ(::symlink("file.ini", QFile::encodeName(folder.path("link.ini")).constData()), 0);
     ASSERT_EQ(::symlink("missing.ini", QFile::encodeName(folder.path("dangling.ini")).constData()), 0);

@@ -12,11 +12,19 @@
 
 #include <sys/stat.h>
 
+#include "file_bytes.h"
 #include "run_process.h"
 #include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::ProcessInput;
+using test::ProcessResult;
+using test::TempDir;
+using test::readBytes;
+using test::runProcess;
+using test::writeBytes;
 
 namespace fs = std::filesystem;
 
@@ -24,14 +32,6 @@ using Cells = std::set<std::pair<int, int>>;  // live cells (x, y)
 
 const std::string kProgram = ZELLWERK_RUN_PATH;
 const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 Cells cellsOf(const std::vector<std::string>& rows, int left = 0, int top = 0)
 {
@@ -161,7 +161,7 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
         const ProcessResult result = run(c.arguments, input);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::string& output = c.arguments.back();
-        EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)), c.output);
+        EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)).value(), c.output);
         EXPECT_EQ(result.err, c.summary);
     }
 }
@@ -364,4 +364,4 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

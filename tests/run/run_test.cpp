@@ -21,11 +21,19 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "run_process.h"
 #include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::ProcessInput;
+using test::ProcessResult;
+using test::TempDir;
+using test::readBytes;
+using test::runProcess;
+using test::writeBytes;
 
 namespace fs = std::filesystem;
 
@@ -35,17 +43,6 @@ const std::string kProgram = ZELLWERK_RUN_PATH;
 const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
 
 std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A pattern file as the program saves it, built here from its rows.
 std::string lifeFile(const std::vector<std::string>& rows)
@@ -199,7 +196,7 @@ TEST_F(RunTest, ReplacesAnExistingOutputFile)
 TEST_F(RunTest, StandardInputToStandardOutput)
 {
     ProcessInput input;
-    input.bytes = readBytes(fixture("glider.life"));
+    input.bytes = readBytes(fixture("glider.life")).value();
     const ProcessResult result = run({"--generations", "4", "-", "-"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, lifeFile(60, gliderAfter(1)));
@@ -209,7 +206,7 @@ TEST_F(RunTest, StandardInputIsReadOnlyUpToItsLastRow)
 {
     // The pipe stays open after the rows: waiting for its end would hang.
     ProcessInput input;
-    input.bytes = readBytes(fixture("block.life")) + "\r\nmore lines that are never read\r\n";
+    input.bytes = readBytes(fixture("block.life")).value() + "\r\nmore lines that are never read\r\n";
     input.keepOpen = true;
     const ProcessResult result = run({"--generations", "0", "-", "-"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -416,7 +413,7 @@ TEST_F(RunTest, HelpGoesToStandardOutput)
 
 TEST_F(RunTest, DoubleDashEndsTheOptions)
 {
-    writeBytes(path("-in.life"), readBytes(fixture("block.life")));
+    writeBytes(path("-in.life"), readBytes(fixture("block.life")).value());
     const ProcessResult result =
         run({"--generations", "0", "--", path("-in.life"), path("out.life")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -670,7 +667,7 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
     }
     const int names = hardLinked ? 3 : 2;
     ASSERT_EQ(run(arguments).exitCode, 0);
-    const std::string fresh = readBytes(path("out.life"));
+    const std::string fresh = readBytes(path("out.life")).value();
     for (int delay = 0; delay < 40; ++delay) {
         writeBytes(path("out.life"), old);
         ProcessInput input;
@@ -678,7 +675,7 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
         ProcessResult result = runProcess({kProgram, arguments[0], arguments[1], arguments[2], arguments[3]}, input);
         ASSERT_FALSE(result.timedOut);
         EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM) << result.exitCode << " " << result.signal;
-        const std::string bytes = readBytes(path("out.life"));
+        const std::string bytes = readBytes(path("out.life")).value();
         EXPECT_TRUE(bytes == old || bytes == fresh) << "after " << delay << " ms: " << bytes.size() << " bytes";
         if (hardLinked) {
             EXPECT_EQ(readBytes(path("other.life")), bytes) << "after " << delay << " ms";
@@ -706,4 +703,4 @@ TEST_F(RunTest, OutOfMemorySaysWhatDidNotFit)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -13,24 +13,24 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "run_process.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::ProcessInput;
+using test::ProcessResult;
+using test::readBytes;
+using test::runProcess;
 
 const std::string kProgram = ZELLWERK_RUN_PATH;
 const std::string kGlider = std::string(ZELLWERK_RUN_FIXTURES) + "/glider.life";
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Eight generations of the glider, from standard input to standard output, on `threads` threads.
 ProcessResult runGlider(int threads, ProcessInput input)
 {
-    input.bytes = readBytes(kGlider);
+    input.bytes = readBytes(kGlider).value();
     return runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
 }
 
@@ -95,4 +95,4 @@ TEST(RunThreads, TooLittleAddressSpaceLeavesTheThreadsThatStarted)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

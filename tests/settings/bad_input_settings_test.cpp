@@ -13,11 +13,25 @@
 
 #include "app_state.h"
 #include "reliability_support.h"
+#include "recording_sink.h"
 #include "settings.h"
 #include "settings_check.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::ChildOutcome;
+using test::MakeInput;
+using test::RecordingSink;
+using test::TempFolder;
+using test::directoryInput;
+using test::fifoInput;
+using test::fileInput;
+using test::kindAndSize;
+using test::largeFileInput;
+using test::pathInput;
+using test::runCheckInChild;
+using test::sparseFileInput;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -142,7 +156,7 @@ class BadSettingsInput : public ::testing::TestWithParam<BadSettingsCase> {};
 
 TEST_P(BadSettingsInput, LoadsAndSavesWithinBounds)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::int64_t bound = memoryBound(path);
     const std::string before = kindAndSize(path);
@@ -164,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadSettingsInput, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

@@ -14,10 +14,23 @@
 
 #include "app_state.h"
 #include "reliability_support.h"
+#include "recording_sink.h"
 #include "settings.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::ChildOutcome;
+using test::KillOutcome;
+using test::RecordingSink;
+using test::TempFolder;
+using test::WriteFault;
+using test::WriteFaultSetup;
+using test::killDuringSaves;
+using test::prepareWriteFault;
+using test::readFile;
+using test::runInChild;
+using test::writeFile;
 
 const QString kName = QStringLiteral("Config.ini");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -72,7 +85,7 @@ class SettingsSaveFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SettingsSaveFault, KeepsTheOldFileAndTellsTheUser)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const WriteFaultSetup setup =
         prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
 
@@ -100,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
     const QString target = folder.path(QStringLiteral("real/") + kName);
     writeFile(target, kOldFile);
@@ -117,7 +130,7 @@ TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 // Config.ini with a second name: both names see the new settings.
 TEST(SettingsSaveThroughHardLink, RewritesTheFileBothNamesShare)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = folder.path(kName);
     writeFile(path, kOldFile);
     const QString other = folder.path(QStringLiteral("Config-kept.ini"));
@@ -135,7 +148,7 @@ constexpr int kKills = 200;
 
 TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = folder.path(kName);
     const QByteArray old = withComments(kOldFile, kLargeCommentLines);
 
@@ -166,4 +179,4 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 }
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

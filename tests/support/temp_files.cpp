@@ -1,6 +1,6 @@
 #include "temp_files.h"
 
-#include "reliability_support.h"
+#include "file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-namespace zellwerk::testfiles {
+namespace zellwerk::test {
 
 TempFolder::TempFolder()
 {
@@ -27,10 +29,10 @@ QString TempFolder::path(const QString& name) const { return m_dir.filePath(name
 
 void TempFolder::write(const QString& name, const QByteArray& bytes) const
 {
-    reliability::writeFile(path(name), bytes);
+    writeFile(path(name), bytes);
 }
 
-std::optional<QByteArray> TempFolder::read(const QString& name) const { return reliability::readFile(path(name)); }
+std::optional<QByteArray> TempFolder::read(const QString& name) const { return readFile(path(name)); }
 
 QStringList TempFolder::entries(const QString& name) const
 {
@@ -46,15 +48,17 @@ int TempFolder::mode(const QString& name) const
     return int(status.st_mode & 07777);
 }
 
-int runInChild(ChildLimit limit, const std::function<int()>& body)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
-    reliability::ChildOptions options;
-    if (limit == ChildLimit::Unprivileged)
-        options.unprivileged = true;
-    else
-        options.fileSizeLimit = 16;
-    const reliability::ChildOutcome outcome = reliability::runInChild(options, body);
-    return outcome.started && outcome.finished ? outcome.exitCode : -1;
+    writeBytes(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-}  // namespace zellwerk::testfiles
+std::optional<QByteArray> readFile(const QString& path)
+{
+    const std::optional<std::string> bytes = readBytes(QFile::encodeName(path).toStdString());
+    if (!bytes)
+        return std::nullopt;
+    return QByteArray::fromStdString(*bytes);
+}
+
+}  // namespace zellwerk::test

@@ -17,7 +17,7 @@
 #include "frmcustom.h"
 #include "picture_surface.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
 class DialogOverMainWindow : public ::testing::Test {
@@ -104,4 +104,4 @@ TEST_F(DialogOverMainWindow, CancelLeavesTheWindowAsItWas)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk
