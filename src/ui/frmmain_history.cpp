@@ -159,9 +159,7 @@ void frmMain::menuGraphClick()
 {
     if (!m_graph)
         m_graph = new PopulationGraph(m_population, this);
-    m_graph->show();
-    m_graph->raise();
-    m_graph->activateWindow();
+    m_graph->openBeside(*this);
 }
 
 void frmMain::generationMade(std::int32_t liveCount) { m_population.add(liveCount); }

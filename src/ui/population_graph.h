@@ -6,17 +6,20 @@
 // has changed, so a run pays one append per generation whatever the window does.
 
 #include <cstdint>
+#include <memory>
 
 #include <QTimer>
 #include <QWidget>
 
 class QChart;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
 namespace zellwerk {
 
+class GraphMark;
 class PopulationHistory;
 
 class PopulationGraph : public QWidget {
@@ -25,14 +28,20 @@ public:
     static constexpr int kRefreshMs = 200;
 
     PopulationGraph(const PopulationHistory& history, QWidget* parent);
+    ~PopulationGraph() override;
 
+    // Shows the window: the first time beside `window`, later where it was; whole on the screen.
+    void openBeside(const QWidget& window);
     // Brings the chart up to date with the history now.
     void refresh();
 
-    // What the chart shows: the counts, and the marks of the highest and the lowest.
+    // What the chart shows: the counts, and the marks of the highest and the lowest with the
+    // count written beside each.
     QLineSeries& counts() { return *m_counts; }
-    QScatterSeries& highestMark() { return *m_highest; }
-    QScatterSeries& lowestMark() { return *m_lowest; }
+    QScatterSeries& highestMark();
+    QScatterSeries& lowestMark();
+    const QGraphicsSimpleTextItem& highestLabel() const;
+    const QGraphicsSimpleTextItem& lowestLabel() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,11 +51,12 @@ private:
     const PopulationHistory& m_history;
     std::uint64_t m_shownRevision = 0;
     bool m_drawnOnce = false;
+    bool m_placedOnce = false;
     QTimer m_timer;
     QChart* m_chart = nullptr;
     QLineSeries* m_counts = nullptr;
-    QScatterSeries* m_highest = nullptr;
-    QScatterSeries* m_lowest = nullptr;
+    std::unique_ptr<GraphMark> m_highest;
+    std::unique_ptr<GraphMark> m_lowest;
     QValueAxis* m_generations = nullptr;
     QValueAxis* m_population = nullptr;
 };
