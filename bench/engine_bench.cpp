@@ -20,6 +20,8 @@
 namespace zellwerk {
 namespace {
 
+using test::ReferenceGrids;
+
 template <class G>
 void fillRandom(G& grids, int side)
 {

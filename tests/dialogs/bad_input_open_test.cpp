@@ -19,24 +19,18 @@
 namespace zellwerk {
 namespace {
 
-using test::ChildOutcome;
 using test::MakeInput;
 using test::RecordingSink;
 using test::StandInWindow;
-using test::TempFolder;
-using test::directoryInput;
-using test::fifoInput;
-using test::fileInput;
 using test::kindAndSize;
 using test::largeFileInput;
 using test::pathInput;
-using test::runCheckInChild;
 using test::sparseFileInput;
 
 const QString kName = QStringLiteral("board.life");
 const QByteArray kHeader = "Zellwerk Ver.0.26\r\n";
 
-MakeInput file(const QByteArray& bytes) { return fileInput(kName, bytes); }
+MakeInput file(const QByteArray& bytes) { return test::fileInput(kName, bytes); }
 
 // A 50 MB line, made only when its case runs.
 constexpr qsizetype kLongLine = 50'000'000;
@@ -97,9 +91,9 @@ const BadPatternCase kCases[] = {
     {"largest_side_the_window_takes", file(kHeader + "4094\r\n1"), 1, Opened{4094, 1, 0}},
     {"sparse_file_of_1_gib", sparseFileInput(kName, std::int64_t{1} << 30), 1, {}, because(LifeReadError::TooLarge)},
     {"sparse_file_of_500_mib", sparseFileInput(kName, std::int64_t{500} << 20), 1, {}, because(LifeReadError::NoSideLine)},
-    {"fifo", fifoInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
+    {"fifo", test::fifoInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
     {"dev_zero", pathInput(QStringLiteral("/dev/zero")), 1, {}, because(LifeReadError::NotRegularFile)},
-    {"directory", directoryInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
+    {"directory", test::directoryInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
     {"missing_file", pathInput(QStringLiteral("/nonexistent/board.life")), 1, {}, because(LifeReadError::NotFound)},
 };
 
@@ -179,12 +173,12 @@ class BadPatternInput : public ::testing::TestWithParam<BadPatternCase> {};
 
 TEST_P(BadPatternInput, OpensOrRefusesWithinBounds)
 {
-    const TempFolder folder;
+    const test::TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::string before = kindAndSize(path);
     const std::int64_t side = GetParam().opened ? GetParam().opened->side : kSideBefore;
 
-    const ChildOutcome outcome = runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
+    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
     ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)

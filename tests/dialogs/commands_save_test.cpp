@@ -8,15 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <random>
 
+#include "child_process.h"
 #include "commands_case_names.h"
-#include "stand_in_window.h"
 #include "commands_files.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
@@ -162,19 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveRefused,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Saves the default board, 3741 bytes, with the file size limit at 1000 bytes, as on a disk that
-// fills part-way through the write. Ends the process: 0 when the user was told.
-[[noreturn]] void saveUnderFileLimit(const QString& path)
+// fills part-way through the write, and returns what the user was told. Lowers the limit of the
+// process it runs in: only for a death test's child.
+std::vector<test::RecordedMessage> saveUnderFileLimit(const QString& path)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    test::holdBack(test::childWithFileSizeLimit(1000));
     QWidget windowOwner;
     StandInWindow window(59, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
-    const bool told = sink.messages.size() == 1 && sink.messages[0].icon == MessageIcon::Exclamation
-                      && sink.messages[0].text.startsWith(path + u'\n');
-    std::_Exit(told ? 0 : 1);
+    return sink.messages;
+}
+
+// Ends the process: 0 when the user was told.
+[[noreturn]] void saveOverFileUnderFileLimit(const QString& path)
+{
+    const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
+    const bool clear = told.size() == 1 && told[0].icon == MessageIcon::Exclamation && told[0].text.startsWith(path + u'\n');
+    std::_Exit(clear ? 0 : 1);
 }
 
 // A failed write shows the message and leaves the old file whole. The limit is lowered in a child
@@ -186,7 +189,7 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
     const QByteArray old = "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010";
     test::writeFile(path, old);
-    EXPECT_EXIT(saveUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveOverFileUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(test::readFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("pattern.life")});
@@ -195,16 +198,10 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
 // The same where no file was there before: the message says nothing of an original file.
 [[noreturn]] void saveNewFileUnderFileLimit(const QString& path)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    QWidget windowOwner;
-    StandInWindow window(59, &windowOwner);
-    test::RecordingSink sink;
-    onMenuSave(window, test::answer(path));
-    const bool told = sink.messages.size() == 1 &&
-                      sink.messages[0].text == test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::WriteFailed, false));
-    std::_Exit(told ? 0 : 1);
+    const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
+    const bool clear =
+        told.size() == 1 && told[0].text == test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::WriteFailed, false));
+    std::_Exit(clear ? 0 : 1);
 }
 
 TEST(SaveDiskFull, ANewFileSaysNothingOfAnOriginal)

@@ -77,7 +77,6 @@ protected:
     }
 
     QWidget m_owner;
-
     StandInWindow m_window{&m_owner};
     frmCustom m_dialog{m_window};
     QScrollBar* m_scrR = control<QScrollBar>(m_dialog, "scrR");

@@ -19,6 +19,8 @@
 namespace zellwerk {
 namespace {
 
+using test::ReferenceGrids;
+
 struct BoardCase {
     const char* name;
     int side;

@@ -129,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, SavePatternFileRefusal,
                                            UnwritableCase{"missing_folder", "none/board.life"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A save cut short by the file size limit: the writer says so (result), the old file at
+// dir/board.life keeps its bytes and nothing is left beside it.
+void expectShortWriteRefused(int result, const TempDir& dir, const std::string& old)
+{
+    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
+                result == static_cast<int>(LifeWriteError::CommitFailed))
+        << "result " << result;
+    EXPECT_EQ(readBytes(dir.file("board.life")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
+}
+
 TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
 {
     TempDir dir;
@@ -139,14 +153,7 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
     const int result = runInChild(childWithFileSizeLimit(1000), [&] {
         return static_cast<int>(savePatternFile(QString::fromStdString(path), bytes));
     }).exitCode;
-    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
-                result == static_cast<int>(LifeWriteError::CommitFailed))
-        << "result " << result;
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "a temporary file was left behind";
+    expectShortWriteRefused(result, dir, old);
 }
 
 // ---- writing in pieces ----
@@ -210,14 +217,7 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
         const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
         return static_cast<int>(savePatternFile(QString::fromStdString(path), content));
     }).exitCode;
-    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
-                result == static_cast<int>(LifeWriteError::CommitFailed))
-        << "result " << result;
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "a temporary file was left behind";
+    expectShortWriteRefused(result, dir, old);
 }
 
 TEST(LifeWriteErrorMessage, OneClearSentencePerError)

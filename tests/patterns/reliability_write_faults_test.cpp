@@ -22,13 +22,9 @@ namespace zellwerk {
 namespace {
 
 using test::ChildOutcome;
-using test::KillOutcome;
-using test::RecordingSink;
-using test::StandInWindow;
 using test::TempFolder;
 using test::WriteFault;
 using test::WriteFaultSetup;
-using test::killDuringSaves;
 using test::prepareWriteFault;
 using test::readFile;
 using test::runInChild;
@@ -102,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(kFaultCas
 // why it was not saved.
 int saveCommandAndReport(const QString& path, int side)
 {
-    const RecordingSink sink;
-    StandInWindow window;
+    const test::RecordingSink sink;
+    test::StandInWindow window;
     window.state().boardMax = static_cast<std::int16_t>(side - 1);
     window.state().grids = digitBoard(side, 2);
     onMenuSave(window, [&path](QWidget*) { return path; });
@@ -183,21 +179,8 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, fresh); }).exitCode, Saved);
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
-    const KillOutcome outcome = killDuringSaves(path, old, fresh, saveTime, kKills,
-                                                [&] { savePatternFile(path, fresh); });
-    ASSERT_TRUE(outcome.allStarted);
-    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
-    // Both outcomes occur, or the kills did not fall in the middle of the saves.
-    EXPECT_GT(outcome.keptOld, 0);
-    EXPECT_GT(outcome.madeNew, 0);
-    RecordProperty("kept_old", outcome.keptOld);
-    RecordProperty("made_new", outcome.madeNew);
-    RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
-    // the instant between its naming and its rename leaves it under its temporary name.
-    for (const QString& entry : folder.entries())
-        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
-            << entry.toStdString();
+    test::expectWholeOldOrNew(folder, kName,
+                        test::killDuringSaves(path, old, fresh, saveTime, kKills, [&] { savePatternFile(path, fresh); }));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 namespace zellwerk {
 namespace {
 
+using test::Entries;
 using test::encodedText;
+using test::entriesOf;
 
 QByteArray le(const QString& text) { return encodedText(text, QStringConverter::Utf16LE); }
 QByteArray be(const QString& text) { return encodedText(text, QStringConverter::Utf16BE); }

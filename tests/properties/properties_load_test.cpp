@@ -19,6 +19,9 @@
 namespace zellwerk {
 namespace {
 
+using test::Entries;
+using test::entriesOf;
+
 struct LoadCase {
     const char* name;
     QByteArray bytes;

@@ -21,7 +21,7 @@
 namespace zellwerk {
 namespace {
 
-using Entries = std::vector<std::pair<QString, QString>>;
+using test::Entries;
 
 // Shift_JIS for "設定ファイル" (settings file): not valid UTF-8.
 const QByteArray kShiftJisComment = "# \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B";

@@ -14,6 +14,9 @@
 namespace zellwerk {
 namespace {
 
+using test::Entries;
+using test::entriesOf;
+
 Properties holding(const Entries& entries)
 {
     Properties p;

@@ -22,44 +22,24 @@
 #include <unistd.h>
 
 #include "file_bytes.h"
+#include "run_files.h"
 #include "run_process.h"
 #include "temp_dir.h"
 
 namespace zellwerk {
 namespace {
 
+using test::Cells;
 using test::ProcessInput;
 using test::ProcessResult;
-using test::TempDir;
+using test::fixture;
+using test::kProgram;
+using test::lifeFile;
 using test::readBytes;
 using test::runProcess;
 using test::writeBytes;
 
 namespace fs = std::filesystem;
-
-using Cells = std::set<std::pair<int, int>>;  // live cells (x, y)
-
-const std::string kProgram = ZELLWERK_RUN_PATH;
-const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
-
-std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
-
-// A pattern file as the program saves it, built here from its rows.
-std::string lifeFile(const std::vector<std::string>& rows)
-{
-    std::string text = "Zellwerk Ver.0.26\r\n" + std::to_string(rows.size());
-    for (const std::string& row : rows)
-        text += "\r\n" + row;
-    return text;
-}
-
-std::string lifeFile(int side, const Cells& live)
-{
-    std::vector<std::string> rows(side, std::string(side, '0'));
-    for (const auto& [x, y] : live)
-        rows[y][x] = '1';
-    return lifeFile(rows);
-}
 
 // The glider of glider.life after 4 * steps generations: moved by (steps, steps) on the 60-cell torus.
 Cells gliderAfter(int steps)
@@ -86,7 +66,7 @@ protected:
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    TempDir m_temp;
+    test::TempDir m_temp;
     const fs::path& m_dir = m_temp.path();
 };
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "file_bytes.h"
+#include "run_files.h"
 #include "run_process.h"
 
 namespace zellwerk {
@@ -21,17 +22,15 @@ namespace {
 
 using test::ProcessInput;
 using test::ProcessResult;
-using test::readBytes;
-using test::runProcess;
+using test::kProgram;
 
-const std::string kProgram = ZELLWERK_RUN_PATH;
-const std::string kGlider = std::string(ZELLWERK_RUN_FIXTURES) + "/glider.life";
+const std::string kGlider = test::fixture("glider.life");
 
 // Eight generations of the glider, from standard input to standard output, on `threads` threads.
 ProcessResult runGlider(int threads, ProcessInput input)
 {
-    input.bytes = readBytes(kGlider).value();
-    return runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
+    input.bytes = test::readBytes(kGlider).value();
+    return test::runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
 }
 
 // Checks a run that was asked for `asked` threads and started fewer: exit 0, the board one thread

@@ -20,18 +20,10 @@
 namespace zellwerk {
 namespace {
 
-using test::ChildOutcome;
 using test::MakeInput;
 using test::RecordingSink;
-using test::TempFolder;
-using test::directoryInput;
-using test::fifoInput;
-using test::fileInput;
 using test::kindAndSize;
 using test::largeFileInput;
-using test::pathInput;
-using test::runCheckInChild;
-using test::sparseFileInput;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -71,7 +63,7 @@ constexpr Settings withBoardMax(Settings s, std::int16_t boardMax)
 
 const QString kName = QStringLiteral("Config.ini");
 
-MakeInput file(const QByteArray& bytes) { return fileInput(kName, bytes); }
+MakeInput file(const QByteArray& bytes) { return test::fileInput(kName, bytes); }
 
 struct BadSettingsCase {
     const char* name;
@@ -104,10 +96,10 @@ const BadSettingsCase kCases[] = {
     {"every_value_out_of_range", file("AreaSize=0\r\nAreaR=-1\r\nAreaG=256\r\nAreaB=99999999999\r\nWait=0"),
      {59, 2, 0, 255, 255, 10, 1}},
     {"cell_too_large_for_two_cells", file("AreaSize=99999999999\r\nSize=60\r\nWait=99999"), {0, 32759, 0, 192, 0, 5000, 1}},
-    {"sparse_file_of_1_gib", sparseFileInput(kName, std::int64_t{1} << 30), kDefaults, true},
-    {"fifo", fifoInput(kName), kDefaults, true},
-    {"dev_zero", pathInput(QStringLiteral("/dev/zero")), kDefaults, true},
-    {"directory", directoryInput(kName), kDefaults, true},
+    {"sparse_file_of_1_gib", test::sparseFileInput(kName, std::int64_t{1} << 30), kDefaults, true},
+    {"fifo", test::fifoInput(kName), kDefaults, true},
+    {"dev_zero", test::pathInput(QStringLiteral("/dev/zero")), kDefaults, true},
+    {"directory", test::directoryInput(kName), kDefaults, true},
 };
 
 std::int64_t memoryBound(const QString& path)
@@ -156,12 +148,12 @@ class BadSettingsInput : public ::testing::TestWithParam<BadSettingsCase> {};
 
 TEST_P(BadSettingsInput, LoadsAndSavesWithinBounds)
 {
-    const TempFolder folder;
+    const test::TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::int64_t bound = memoryBound(path);
     const std::string before = kindAndSize(path);
 
-    const ChildOutcome outcome = runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
+    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
     ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)

@@ -20,14 +20,8 @@
 namespace zellwerk {
 namespace {
 
-using test::ChildOutcome;
-using test::KillOutcome;
-using test::RecordingSink;
 using test::TempFolder;
 using test::WriteFault;
-using test::WriteFaultSetup;
-using test::killDuringSaves;
-using test::prepareWriteFault;
 using test::readFile;
 using test::runInChild;
 using test::writeFile;
@@ -57,7 +51,7 @@ enum SaveResult { Silent = 0, ToldTheUpdateError = 1, ToldSomethingElse = 2 };
 
 int saveAndReport(const QString& path, const AppState& state)
 {
-    const RecordingSink sink;
+    const test::RecordingSink sink;
     saveSettings(state, path);
     if (sink.texts().isEmpty())
         return Silent;
@@ -86,10 +80,10 @@ class SettingsSaveFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(SettingsSaveFault, KeepsTheOldFileAndTellsTheUser)
 {
     const TempFolder folder;
-    const WriteFaultSetup setup =
-        prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
+    const test::WriteFaultSetup setup =
+        test::prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
 
-    const ChildOutcome outcome =
+    const test::ChildOutcome outcome =
         runInChild(setup.child, [&] { return saveAndReport(setup.savePath, changedSettings()); });
 
     ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
@@ -161,21 +155,8 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     const auto fresh = readFile(path);
     ASSERT_TRUE(fresh && *fresh != old);
 
-    const KillOutcome outcome = killDuringSaves(path, old, *fresh, saveTime, kKills,
-                                                [&] { saveAndReport(path, changedSettings()); });
-    ASSERT_TRUE(outcome.allStarted);
-    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
-    // Both outcomes occur, or the kills did not fall in the middle of the saves.
-    EXPECT_GT(outcome.keptOld, 0);
-    EXPECT_GT(outcome.madeNew, 0);
-    RecordProperty("kept_old", outcome.keptOld);
-    RecordProperty("made_new", outcome.madeNew);
-    RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
-    // the instant between its naming and its rename leaves it under its temporary name.
-    for (const QString& entry : folder.entries())
-        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
-            << entry.toStdString();
+    test::expectWholeOldOrNew(folder, kName, test::killDuringSaves(path, old, *fresh, saveTime, kKills,
+                                                       [&] { saveAndReport(path, changedSettings()); }));
 }
 
 }  // namespace

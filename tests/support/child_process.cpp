@@ -34,23 +34,6 @@ std::int64_t statusBytes(const char* name)
 // Resets the peak resident size to the present one, so that the peak shows the body alone.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-bool holdBack(const ChildOptions& options)
-{
-    if (options.fileSizeLimit) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const auto limit = static_cast<rlim_t>(*options.fileSizeLimit);
-        const rlimit size{limit, limit};
-        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
-            return false;
-    }
-    if (options.unprivileged && ::geteuid() == 0) {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-            ::setuid(nobody->pw_uid) != 0)
-            return false;
-    }
-    return true;
-}
 
 void writeAll(int fd, const void* data, std::size_t size)
 {
@@ -148,6 +131,24 @@ ChildOutcome runChild(const ChildOptions& options, const ChildBody& body)
 }
 
 }  // namespace
+
+bool holdBack(const ChildOptions& options)
+{
+    if (options.fileSizeLimit) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const auto limit = static_cast<rlim_t>(*options.fileSizeLimit);
+        const rlimit size{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            return false;
+    }
+    if (options.unprivileged && ::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0)
+            return false;
+    }
+    return true;
+}
 
 ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body)
 {

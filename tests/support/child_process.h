@@ -41,6 +41,10 @@ struct ChildOutcome {
     std::string report;       // what a checking body found wrong; empty when all was well
 };
 
+// Holds back the calling process as options say, for a child made otherwise (a death test's);
+// false when it cannot. The deadline is not enforced.
+bool holdBack(const ChildOptions& options);
+
 // Runs body in a forked child and returns what became of it; the body's result (0 to 255) is the
 // exit code. The child ends with _exit, so no exit handler of the test process runs twice.
 ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body);

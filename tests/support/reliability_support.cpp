@@ -1,5 +1,7 @@
 #include "reliability_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,23 @@ KillOutcome killDuringSaves(const QString& path, const QByteArray& old, const QB
         }
     }
     return outcome;
+}
+
+void expectWholeOldOrNew(const TempFolder& folder, const QString& name, const KillOutcome& outcome)
+{
+    ASSERT_TRUE(outcome.allStarted);
+    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
+    // Both outcomes occur, or the kills did not fall in the middle of the saves.
+    EXPECT_GT(outcome.keptOld, 0);
+    EXPECT_GT(outcome.madeNew, 0);
+    ::testing::Test::RecordProperty("kept_old", outcome.keptOld);
+    ::testing::Test::RecordProperty("made_new", outcome.madeNew);
+    ::testing::Test::RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
+    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
+    // the instant between its naming and its rename leaves it under its temporary name.
+    for (const QString& entry : folder.entries())
+        EXPECT_TRUE(entry == name || entry.startsWith(QStringLiteral(".") + name + QStringLiteral(".zellwerk-")))
+            << entry.toStdString();
 }
 
 namespace {

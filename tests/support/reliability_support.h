@@ -30,6 +30,9 @@ struct KillOutcome {
 KillOutcome killDuringSaves(const QString& path, const QByteArray& old, const QByteArray& fresh,
                             std::chrono::microseconds saveTime, int kills,
                             const std::function<void()>& save);
+// Fails the test unless every kill left the whole old or the whole new file, both occurred, and
+// folder holds nothing but name and at most its temporary file; records the counts.
+void expectWholeOldOrNew(const TempFolder& folder, const QString& name, const KillOutcome& outcome);
 
 // Hostile inputs for the bad-input tables: each makes its input in a scratch folder and returns
 // the path to hand to the program; they throw when they cannot.
