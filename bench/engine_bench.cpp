@@ -20,8 +20,6 @@
 namespace zellwerk {
 namespace {
 
-using test::ReferenceGrids;
-
 template <class G>
 void fillRandom(G& grids, int side)
 {

@@ -17,11 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "save_signals.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::readFile;
 using test::writeFile;
 
@@ -134,8 +136,6 @@ struct EndingSignalCase {
     const char* name;
     int signal;
 };
-
-void PrintTo(const EndingSignalCase& c, std::ostream* os) { *os << c.name; }
 
 class EndingSignalTest : public AtomicFileTest, public ::testing::WithParamInterface<EndingSignalCase> {};
 

@@ -3,6 +3,7 @@
 // which is complete in memory before the first byte is written; a file size limit leaves it whole.
 
 #include "atomic_file.h"
+#include "case_names.h"
 #include "temp_files.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::readFile;
 using test::writeFile;
 
@@ -63,8 +65,6 @@ struct RewriteCase {
     QByteArray fresh;
     bool inPieces;  // the streamed overload, in pieces of 7 bytes
 };
-
-void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
 
 class HardLinkRewrite : public HardLinkTest, public ::testing::WithParamInterface<RewriteCase> {};
 

@@ -23,11 +23,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "save_signals.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::readFile;
 using test::writeFile;
 
@@ -59,8 +61,6 @@ struct InterruptedCase {
     int signal;              // that ends the save in the middle of its content
     int entriesWhileWriting; // what the folder shows meanwhile: the old file, and a named one
 };
-
-void PrintTo(const InterruptedCase& c, std::ostream* os) { *os << c.name; }
 
 class InterruptedSave : public ::testing::TestWithParam<InterruptedCase> {};
 

@@ -9,17 +9,19 @@
 
 #include <sstream>
 
+#include "case_names.h"
 #include "life_format.h"
 #include "pattern_commands.h"
-#include "reliability_support.h"
 #include "recording_sink.h"
-#include "stand_in_window.h"
+#include "reliability_support.h"
 #include "settings_range.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
 
 using test::MakeInput;
+using test::PrintTo;
 using test::RecordingSink;
 using test::StandInWindow;
 using test::kindAndSize;
@@ -62,8 +64,6 @@ struct BadPatternCase {
     std::optional<Opened> opened;  // nothing: refused
     QString reason = {};           // part of the refusal's message
 };
-
-void PrintTo(const BadPatternCase& c, std::ostream* os) { *os << c.name; }
 
 QString because(LifeReadError error) { return lifeReadErrorMessage(error); }
 const QString kSideTooSmall = QStringLiteral("1 より小さい");

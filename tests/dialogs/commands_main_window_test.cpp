@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands_case_names.h"
+#include "case_names.h"
 #include "commands_files.h"
 #include "frmmain.h"
 #include "picture_surface.h"

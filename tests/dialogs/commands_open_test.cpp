@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "app_info.h"
-#include "commands_case_names.h"
-#include "stand_in_window.h"
+#include "case_names.h"
 #include "commands_files.h"
 #include "settings_range.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {

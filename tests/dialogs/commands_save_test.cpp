@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "case_names.h"
 #include "child_process.h"
-#include "commands_case_names.h"
 #include "commands_files.h"
 #include "stand_in_window.h"
 

@@ -17,11 +17,13 @@
 #include <initializer_list>
 
 #include "app_info.h"
+#include "case_names.h"
 #include "dialog_fixture.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::RecordingSink;
 using test::StandInWindow;
 using test::control;
@@ -145,7 +147,6 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
 // value, Left, Up and Page Up lower it, within 0 to 255.
 struct SliderKeyRow {
     const char* name;
-    friend void PrintTo(const SliderKeyRow& row, std::ostream* os) { *os << row.name; }
     Qt::Key key;
     int start;
     int expected;
@@ -202,7 +203,6 @@ TEST_F(DialogApply, EscapeDoesNothing)
 // them unless the box was changed.
 struct ChangeSizeRow {
     const char* name;
-    friend void PrintTo(const ChangeSizeRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t fromFile;
     int clicks;  // clicks on the check box before OK
     std::int16_t expected;
@@ -239,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Values, DialogChangeSize, ::testing::ValuesIn(kChangeSi
 
 struct TypedRow {
     const char* name;
-    friend void PrintTo(const TypedRow& row, std::ostream* os) { *os << row.name; }
     const char* typed;
     std::int16_t boardMax;
 };
@@ -272,7 +271,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogTypedSize, ::testing::ValuesIn(kTyped),
 
 struct RefusedRow {
     const char* name;
-    friend void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     const char* typed;
     const char* message;
@@ -345,7 +343,6 @@ TEST_F(DialogApply, RefusedSizeCanBeCorrectedAndApplied)
 
 struct EnterRow {
     const char* name;
-    friend void PrintTo(const EnterRow& row, std::ostream* os) { *os << row.name; }
     std::function<QWidget*(frmCustom&)> focus;
     QDialog::DialogCode result;
 };

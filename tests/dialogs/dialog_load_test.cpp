@@ -19,11 +19,13 @@
 #include <optional>
 
 #include "app_info.h"
+#include "case_names.h"
 #include "dialog_fixture.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::StandInWindow;
 using test::control;
 
@@ -235,7 +237,6 @@ TEST_F(DialogLayout, ListsAndSlidersOfferTheDesignedRanges)
 
 struct LoadRow {
     const char* name;
-    friend void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
     std::function<void(StandInWindow&)> setUp;
     QString sizeText;
     int sizeIndex;

@@ -9,17 +9,18 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "dialog_fixture.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::StandInWindow;
 using test::control;
 
 struct SampleRow {
     const char* name;
-    friend void PrintTo(const SampleRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     QRect frame;   // the white square
     QRect square;  // the coloured square inside it

@@ -13,8 +13,6 @@
 namespace zellwerk {
 namespace {
 
-using test::ReferenceGrids;
-
 // How a random board is filled: the share of live cells among the plain ones, and the share of
 // cells that hold some other value (2 to 9, negatives, the extremes).
 struct Mix {

@@ -14,7 +14,6 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::ReferenceGrids;
 
 template <class G>
 void place(G& grids, const std::vector<CellValue>& cells)

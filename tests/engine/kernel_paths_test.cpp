@@ -19,8 +19,6 @@
 namespace zellwerk {
 namespace {
 
-using test::ReferenceGrids;
-
 struct BoardCase {
     const char* name;
     int side;

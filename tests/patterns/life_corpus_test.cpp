@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "life_check.h"
 #include "reliability_support.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::corpusCaseName;
 using test::corpusFiles;
 using test::readFile;
@@ -35,8 +37,6 @@ struct BoundaryCase {
     const char* name;
     std::string bytes;
 };
-
-void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
 std::string rows(int side, const std::string& row)
 {

@@ -12,14 +12,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "life_format.h"
+#include "case_names.h"
 #include "child_process.h"
 #include "file_bytes.h"
+#include "life_format.h"
 #include "temp_dir.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::TempDir;
 using test::runInChild;
 using test::unprivilegedChild;
@@ -82,8 +84,6 @@ struct SideCase {
     bool hasNumber;
 };
 
-void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
-
 class SideLineTest : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(SideLineTest, LeadingNumberMinusOne)
@@ -129,8 +129,6 @@ struct RowsCase {
     int side;                 // the side Open reads the rows for
     std::vector<std::string> rows;
 };
-
-void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class RowsTest : public ::testing::TestWithParam<RowsCase> {};
 
@@ -196,8 +194,6 @@ struct LongLineCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
-
 class LongLineTest : public ::testing::TestWithParam<LongLineCase> {};
 
 TEST_P(LongLineTest, ReadLikeShortOnes)
@@ -248,8 +244,6 @@ struct RefusalCase {
     std::function<std::string(const TempDir&)> makePath;
     LifeReadError error;
 };
-
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string fileWith(const TempDir& dir, const std::string& bytes)
 {
@@ -391,8 +385,6 @@ struct StandardInputCase {
     std::function<int(const TempDir&)> openInput;
     LifeReadError error;
 };
-
-void PrintTo(const StandardInputCase& c, std::ostream* os) { *os << c.name; }
 
 class StandardInputRefusal : public ::testing::TestWithParam<StandardInputCase> {};
 

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-
+#include "case_names.h"
 #include "cell_value.h"
-#include "life_format.h"
 #include "child_process.h"
 #include "file_bytes.h"
+#include "life_format.h"
 #include "temp_dir.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
+using test::PrintTo;
 using test::TempDir;
 using test::childWithFileSizeLimit;
 using test::readBytes;
@@ -66,8 +67,6 @@ struct ValuesCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
-
 class PatternBytesValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(PatternBytesValues, EachCellInDecimal)
@@ -107,8 +106,6 @@ struct UnwritableCase {
     const char* name;
     const char* path;  // in the test folder, which holds the file "plain" and the folder "folder"
 };
-
-void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class SavePatternFileRefusal : public ::testing::TestWithParam<UnwritableCase> {};
 

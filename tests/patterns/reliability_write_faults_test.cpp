@@ -11,17 +11,19 @@
 
 #include <chrono>
 
+#include "case_names.h"
 #include "grids.h"
 #include "life_format.h"
 #include "pattern_commands.h"
-#include "reliability_support.h"
 #include "recording_sink.h"
+#include "reliability_support.h"
 #include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
 
 using test::ChildOutcome;
+using test::PrintTo;
 using test::TempFolder;
 using test::WriteFault;
 using test::WriteFaultSetup;
@@ -60,8 +62,6 @@ struct FaultCase {
     WriteFault fault;
     int side;  // of the board saved: 3 fits Qt's write buffer, 200 does not
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class PatternSaveFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -136,8 +136,6 @@ struct LinkCase {
     const char* name;
     bool relative;
 };
-
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class PatternSaveThroughLink : public ::testing::TestWithParam<LinkCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "encoded_text.h"
 #include "properties.h"
 #include "properties_test_access.h"
@@ -16,6 +17,7 @@ namespace zellwerk {
 namespace {
 
 using test::Entries;
+using test::PrintTo;
 using test::encodedText;
 using test::entriesOf;
 
@@ -42,8 +44,6 @@ struct RoundTripCase {
     Entries set;   // set after the load, then update
     QByteArray after;
 };
-
-void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
 protected:
@@ -128,8 +128,6 @@ struct BinaryCase {
     QByteArray after;  // with Size=60 stored
 };
 
-void PrintTo(const BinaryCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesBinaryFile : public ::testing::TestWithParam<BinaryCase> {
 protected:
     test::TempFolder m_folder;
@@ -169,8 +167,6 @@ struct NoTextCase {
     const char* name;
     QByteArray bytes;
 };
-
-void PrintTo(const NoTextCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesNoText : public ::testing::TestWithParam<NoTextCase> {
 protected:

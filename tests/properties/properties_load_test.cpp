@@ -10,16 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
+#include "child_process.h"
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
-#include "child_process.h"
 #include "temp_files.h"
 
 namespace zellwerk {
 namespace {
 
 using test::Entries;
+using test::PrintTo;
 using test::entriesOf;
 
 struct LoadCase {
@@ -28,8 +30,6 @@ struct LoadCase {
     QString header;
     Entries entries;
 };
-
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesLoad : public ::testing::TestWithParam<LoadCase> {
 protected:

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
@@ -22,6 +23,7 @@ namespace zellwerk {
 namespace {
 
 using test::Entries;
+using test::PrintTo;
 
 // Shift_JIS for "設定ファイル" (settings file): not valid UTF-8.
 const QByteArray kShiftJisComment = "# \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B";
@@ -35,8 +37,6 @@ struct StoreCase {
     QString header = "#";
     QString iniFormat = QString();
 };
-
-void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesStore : public ::testing::TestWithParam<StoreCase> {
 protected:

@@ -21,6 +21,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "file_bytes.h"
 #include "run_files.h"
 #include "run_process.h"
@@ -30,6 +31,7 @@ namespace zellwerk {
 namespace {
 
 using test::Cells;
+using test::PrintTo;
 using test::ProcessInput;
 using test::ProcessResult;
 using test::fixture;
@@ -77,8 +79,6 @@ struct GliderCase {
     int generations;
 };
 
-void PrintTo(const GliderCase& c, std::ostream* os) { *os << c.name; }
-
 class GliderTest : public RunTest, public ::testing::WithParamInterface<GliderCase> {};
 
 TEST_P(GliderTest, MovesDiagonallyAcrossTheWrappingEdges)
@@ -112,8 +112,6 @@ struct UntilStopCase {
     std::string output;
     std::string summary;
 };
-
-void PrintTo(const UntilStopCase& c, std::ostream* os) { *os << c.name; }
 
 class UntilStopTest : public RunTest, public ::testing::WithParamInterface<UntilStopCase> {};
 
@@ -228,8 +226,6 @@ struct BadInputCase {
     std::string message;  // what stderr says after "zellwerk-run: <input>: "
 };
 
-void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
-
 class BadInputTest : public RunTest, public ::testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(BadInputTest, GivesItsMessageAndFails)
@@ -294,8 +290,6 @@ struct BadOutputCase {
     std::string message;
 };
 
-void PrintTo(const BadOutputCase& c, std::ostream* os) { *os << c.name; }
-
 class BadOutputTest : public RunTest, public ::testing::WithParamInterface<BadOutputCase> {};
 
 TEST_P(BadOutputTest, GivesItsMessageAndFails)
@@ -330,8 +324,6 @@ struct BadArgumentsCase {
     std::vector<std::string> arguments;
     std::string message;
 };
-
-void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
 
@@ -419,8 +411,6 @@ struct OutputKindCase {
     std::string message;  // empty: written, exit 0
 };
 
-void PrintTo(const OutputKindCase& c, std::ostream* os) { *os << c.name; }
-
 class OutputKindTest : public RunTest, public ::testing::WithParamInterface<OutputKindCase> {};
 
 TEST_P(OutputKindTest, IsWrittenAsAStreamOrRefusedButNeverReplaced)
@@ -503,8 +493,6 @@ struct DescriptorPathCase {
     bool deleted;        // "log" is deleted before the run
     std::string before;  // what "log" holds then
 };
-
-void PrintTo(const DescriptorPathCase& c, std::ostream* os) { *os << c.name; }
 
 class DescriptorPathTest : public RunTest, public ::testing::WithParamInterface<DescriptorPathCase> {};
 

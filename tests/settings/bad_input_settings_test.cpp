@@ -12,8 +12,9 @@
 #include <sstream>
 
 #include "app_state.h"
-#include "reliability_support.h"
+#include "case_names.h"
 #include "recording_sink.h"
+#include "reliability_support.h"
 #include "settings.h"
 #include "settings_check.h"
 
@@ -21,6 +22,7 @@ namespace zellwerk {
 namespace {
 
 using test::MakeInput;
+using test::PrintTo;
 using test::RecordingSink;
 using test::kindAndSize;
 using test::largeFileInput;
@@ -71,8 +73,6 @@ struct BadSettingsCase {
     Settings expected;
     bool unreadable = false;  // load and save both refuse it, each with its message
 };
-
-void PrintTo(const BadSettingsCase& c, std::ostream* os) { *os << c.name; }
 
 const BadSettingsCase kCases[] = {
     {"empty", file(""), kFileDefaults},

@@ -13,13 +13,15 @@
 #include <unistd.h>
 
 #include "app_state.h"
-#include "reliability_support.h"
+#include "case_names.h"
 #include "recording_sink.h"
+#include "reliability_support.h"
 #include "settings.h"
 
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
 using test::TempFolder;
 using test::WriteFault;
 using test::readFile;
@@ -64,8 +66,6 @@ struct FaultCase {
     WriteFault fault;
     int commentLines;  // added to the old file: 0 keeps it within Qt's write buffer
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray withComments(const QByteArray& file, int lines)
 {

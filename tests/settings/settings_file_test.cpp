@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "app_info.h"
+#include "case_names.h"
+#include "child_process.h"
 #include "encoded_text.h"
 #include "messages.h"
-#include "recording_sink.h"
 #include "qt_printers.h"
+#include "recording_sink.h"
 #include "settings.h"
-#include "child_process.h"
 #include "temp_files.h"
 
 namespace zellwerk {
 namespace {
+
+using test::PrintTo;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kWriteError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -61,8 +64,6 @@ struct LoadCase {
     std::optional<QByteArray> file;  // nothing: no Config.ini
     Seven expected;
 };
-
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -203,8 +204,6 @@ struct FormCase {
     Seven read;
     std::optional<QByteArray> after;
 };
-
-void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsFileForm : public SettingsFile, public ::testing::WithParamInterface<FormCase> {};
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zellwerk::test {
+namespace zellwerk {
 
 ReferenceGrids::ReferenceGrids(std::int16_t boardMax) { create(boardMax); }
 
@@ -68,4 +68,4 @@ std::int32_t ReferenceGrids::countLive() const
 
 void ReferenceGrids::clearBoard() { std::fill(m_board.begin(), m_board.end(), Cell{0}); }
 
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -7,7 +7,7 @@
 
 #include "grids.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 
 class ReferenceGrids {
 public:
@@ -40,4 +40,4 @@ private:
     std::vector<Cell> m_nextBoard = std::vector<Cell>(1);
 };
 
-}  // namespace zellwerk::test
+}  // namespace zellwerk
