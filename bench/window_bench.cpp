@@ -1,7 +1,7 @@
 // The main window under a real X server, as the program shows it, with one run measured from
 // inside the process: a random half-live board, then a run at the given pace for a number of
-// seconds. Prints the generations per second and the processor time of the whole process (user
-// and system, every thread) as a share of one core.
+// seconds, the whole board on the screen (no scroll area). Prints the generations per second and
+// the processor time of the whole process (user and system, every thread) as a share of one core.
 //
 //   window_bench CELLS PIXELS WAIT_MS SECONDS
 
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "frmmain.h"
@@ -61,6 +62,12 @@ int main(int argc, char** argv)
 
     // Once the window is on screen and drawn: a random board, then the measured run.
     QTimer::singleShot(1000, &window, [&] {
+        if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("backScroll"));
+            scroll && scroll->isVisible()) {
+            std::fprintf(stderr, "the board does not fit the screen\n");
+            application.exit(1);
+            return;
+        }
         window.findChild<QPushButton*>(QStringLiteral("cmdRandom"))->click();
         auto* lblGen = window.findChild<QLabel*>(QStringLiteral("lblGen"));
         double wallEnd = 0, processorEnd = 0;

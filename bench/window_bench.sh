@@ -1,12 +1,15 @@
 #!/bin/bash
 # window_bench.sh ZELLWERK WINDOW_BENCH
-# The window's memory and processor use, each in a private X server (Xvfb -displayfd) with a
-# 2048 x 2048 screen, on which 200 cells of 8 pixels fit without scrolling:
+# The window's memory and processor use in private X servers (Xvfb -displayfd). On a 2048 x 2048
+# screen, where 200 cells of 8 pixels fit without scrolling:
 #   memory   the program itself, started from a copy in a fresh folder whose Config.ini holds
 #            Size=99999999999 (the largest board, 4094 cells of 8 px): peak resident size
 #            (VmHWM) once its window is shown and drawn.
 #   pace     window_bench: a random 200 x 200 board of 8 px run at 10 ms for 20 s.
 #   idle     window_bench: the default board (60 cells of 8 px) run at 500 ms for 30 s.
+# On a 2200 x 2200 screen, where 1024 cells of 2 pixels fit:
+#   large    window_bench: a random 1024 x 1024 board of 2 px run at 10 ms for 10 s, and the X
+#            server's processor time meanwhile (from its start to its end) as a share of one core.
 set -u
 readonly ZELLWERK=${1:?usage: window_bench.sh ZELLWERK WINDOW_BENCH}
 readonly WINDOW_BENCH=${2:?}
@@ -21,13 +24,25 @@ cleanup() {
 trap cleanup EXIT
 
 command -v Xvfb >/dev/null || { echo "window_bench.sh: Xvfb is not installed" >&2; exit 1; }
+# start_xvfb WIDTHxHEIGHT: a new X server with a screen of that size, in DISPLAY.
 # -noreset: the server stays as it is when the program, its last client, ends.
-Xvfb -displayfd 3 -noreset -screen 0 2048x2048x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+stop_xvfb() {
+    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+}
+# The X server's user and system time so far, in clock ticks.
+xvfb_ticks() { awk '{ print $14 + $15 }' "/proc/$xvfb_pid/stat"; }
+
+start_xvfb 2048x2048
+export QT_QPA_PLATFORM=xcb
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
@@ -49,3 +64,12 @@ kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
 
 "$WINDOW_BENCH" 200 8 10 20
 "$WINDOW_BENCH" 60 8 500 30
+stop_xvfb
+
+start_xvfb 2200x2200
+ticks=$(xvfb_ticks) started=$(date +%s.%N)
+"$WINDOW_BENCH" 1024 2 10 10
+awk -v ticks="$(( $(xvfb_ticks) - ticks ))" -v hz="$(getconf CLK_TCK)" -v started="$started" \
+    -v ended="$(date +%s.%N)" \
+    'BEGIN { printf "X server meanwhile: %.1f %% of one core\n", 100 * ticks / hz / (ended - started) }'
+stop_xvfb

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "generation_step.h"
 #include "numbers.h"
 
 namespace zellwerk {
@@ -45,16 +46,13 @@ std::string nextGenerationText(const std::string& text)
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
     host.showGeneration(nextGenerationText(host.shownGeneration()));
-    state.grids.computeNext();
-    if (!state.grids.hasChanged())
+    const StepOutcome step = makeStep(state.grids);
+    if (step.endsRun())
         state.running = false;
-    const std::int32_t count = state.grids.copyNext();
-    host.showLiveCount(count);
-    state.liveCount = count;
-    if (!state.grids.hasLife())
-        state.running = false;
+    host.showLiveCount(step.liveCount);
+    state.liveCount = step.liveCount;
     host.displayAll();
-    host.generationMade(count);
+    host.generationMade(step.liveCount);
     if (state.running && host.endsRunAt(state.grids))
         state.running = false;
 }

@@ -41,9 +41,9 @@ struct RunLoopState {
     std::int32_t& liveCount;
 };
 
-// One generation as a run makes it: the counter in lblGen goes up by one, nextBoard is computed and
-// copied into board, the live count is set and shown, the board is drawn. A stop condition (nothing
-// changed, nothing alive) sets `running` to false.
+// One generation as a run makes it: the counter in lblGen goes up by one, the board becomes its next
+// generation (makeStep), the live count is set and shown, the board is drawn. A generation that
+// ends a run by itself (StepOutcome::endsRun) sets `running` to false.
 void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
 // The Click of cmdStart: runs until the run ends, then returns.

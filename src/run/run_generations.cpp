@@ -1,5 +1,6 @@
 #include "run_generations.h"
 
+#include "generation_step.h"
 #include "numbers.h"
 
 namespace zellwerk {
@@ -21,6 +22,14 @@ std::string stopReasonText(StopReason reason)
     return {};
 }
 
+// Why a generation that ends the run ended it.
+StopReason stopReason(const StepOutcome& step)
+{
+    if (step.changed)
+        return StopReason::NoLife;
+    return step.alive() ? StopReason::NoChange : StopReason::NoChangeNoLife;
+}
+
 }  // namespace
 
 int generationThreads(int requested, int side)
@@ -36,14 +45,11 @@ RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandW
     RunResult result;
     result.liveCount = grids.countLive();
     while (result.generations < limit) {
-        grids.computeNext(workers);
-        const bool changed = grids.hasChanged();
-        result.liveCount = grids.copyNext();
-        const bool alive = grids.hasLife();
+        const StepOutcome step = makeStep(grids, workers);
+        result.liveCount = step.liveCount;
         ++result.generations;
-        if (untilStop && !(changed && alive)) {
-            result.reason = changed ? StopReason::NoLife
-                                    : alive ? StopReason::NoChange : StopReason::NoChangeNoLife;
+        if (untilStop && step.endsRun()) {
+            result.reason = stopReason(step);
             break;
         }
     }

@@ -1,12 +1,12 @@
 #include "board_drawing.h"
 
 #include "board_geometry.h"
+#include "repaint_region.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace zellwerk {
 
@@ -71,8 +71,7 @@ QRegion drawSquares(const Grids& grids, int areaSize, const Target<Pixel>& targe
     const int firstY = std::max(0, (shown.top() - kBoardMargin) / areaSize);
     const int lastX = std::min<int>(grids.boardMax(), (shown.right() - kBoardMargin) / areaSize);
     const int lastY = std::min<int>(grids.boardMax(), (shown.bottom() - kBoardMargin) / areaSize);
-    // In row order, one rectangle per run of drawn squares: the order QRegion::setRects takes.
-    std::vector<QRect> runs;
+    RepaintRegion drawn(areaSize);
     // Only the squares of the outer rows and columns can reach past the image's edges.
     const bool clipped = shown.left() > kBoardMargin || shown.top() > kBoardMargin ||
                          shown.right() < boardPixelSide(grids.boardMax(), areaSize) - 1 ||
@@ -94,7 +93,7 @@ QRegion drawSquares(const Grids& grids, int areaSize, const Target<Pixel>& targe
             fill(target, square, wanted);
             if (x != runEnd + 1) {
                 if (!run.isNull())
-                    runs.push_back(run);
+                    drawn.addRun(y, run);
                 run = square;
             } else {
                 run.setRight(square.right());
@@ -102,11 +101,9 @@ QRegion drawSquares(const Grids& grids, int areaSize, const Target<Pixel>& targe
             runEnd = x;
         }
         if (!run.isNull())
-            runs.push_back(run);
+            drawn.addRun(y, run);
     }
-    QRegion drawn;
-    drawn.setRects(runs.data(), static_cast<int>(runs.size()));
-    return drawn;
+    return drawn.finish();
 }
 
 template <class Pixel>

@@ -35,8 +35,8 @@ QRect cellSquare(int x, int y, int areaSize);
 
 // Makes every square inside the image show its cell. A square already in the right colour is left
 // as it is, so after a generation only the cells that changed are drawn; the result is the same
-// as drawing every square. Returns the drawn squares in surface pixels: one rectangle per run of
-// neighbouring squares of a row (the gaps between them keep their colour), empty when none was.
+// as drawing every square. Returns a region in surface pixels that covers the drawn squares in
+// few rectangles (repaint_region.h), empty when none was.
 QRegion drawBoard(const Grids& grids, int areaSize, const BoardColours& colours, QImage& image,
                   QPoint origin);
 

@@ -13,8 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+#include <random>
+
 #include "board_drawing.h"
 #include "picture_surface.h"
+#include "repaint_region.h"
 #include "ui_test_support.h"
 
 namespace zellwerk {
@@ -156,35 +160,156 @@ INSTANTIATE_TEST_SUITE_P(Formats, PaintTargetTest,
                                            QImage::Format_ARGB32_Premultiplied,
                                            QImage::Format_RGB888));
 
+// A board drawn, changed and drawn again: the region the second drawing returns.
 struct RegionCase {
     const char* name;
-    std::vector<QPoint> cells;
-    std::vector<QRect> rects;  // in row order
+    int boardMax;
+    int areaSize;
+    void (*start)(Grids&);  // the board first drawn; null: all cells 0
+    void (*change)(Grids&);
+    std::vector<QRect> rects = {};  // the region exactly, in row order; empty: the bounds only
+    QRect shown = {};  // the part of the surface the image covers; null: all of it
 };
+
+void setRuns(Grids& grids, int y)
+{
+    for (int x : {0, 1, 2, 50, 51, 52, 97, 98, 99})
+        grids.setBoard(x, y, 1);
+}
+
+void randomHalfLive(Grids& grids)
+{
+    std::mt19937_64 random(2024);
+    for (int y = 0; y <= grids.boardMax(); ++y)
+        for (int x = 0; x <= grids.boardMax(); ++x)
+            grids.setBoard(x, y, Cell(random() >> 63));
+}
+
+void nextGeneration(Grids& grids)
+{
+    grids.computeNext();
+    grids.copyNext();
+}
+
+std::vector<bool> liveCells(const Grids& grids)
+{
+    std::vector<bool> live;
+    for (int y = 0; y <= grids.boardMax(); ++y)
+        for (int x = 0; x <= grids.boardMax(); ++x)
+            live.push_back(grids.board(x, y) != 0);
+    return live;
+}
 
 class DrawnRegionTest : public ::testing::TestWithParam<RegionCase> {};
 
-TEST_P(DrawnRegionTest, OneRectanglePerRunOfChangedSquaresInARow)
+// Every changed square is repainted and nothing outside the bounding box of the changed squares of
+// its band; a band has at most one rectangle more than its box has kRectangleCost pixels.
+TEST_P(DrawnRegionTest, CoversTheChangedSquaresInFewRectanglesWithinTheirBands)
 {
-    Grids grids(19);
-    QImage image(boardPixelSide(19, 6), boardPixelSide(19, 6), QImage::Format_RGB32);
+    const RegionCase& c = GetParam();
+    Grids grids(static_cast<std::int16_t>(c.boardMax));
+    const int side = boardPixelSide(c.boardMax, c.areaSize);
+    const QRect shown = c.shown.isNull() ? QRect(0, 0, side, side) : c.shown;
+    QImage image(shown.size(), QImage::Format_RGB32);
     image.fill(test::kWhite);
     const BoardColours colours{test::kDead, test::kDefaultLive};
-    drawBoard(grids, 6, colours, image, {});
-    for (QPoint p : GetParam().cells)
-        grids.setBoard(p.x(), p.y(), 1);
-    const QRegion drawn = drawBoard(grids, 6, colours, image, {});
-    EXPECT_EQ(std::vector<QRect>(drawn.begin(), drawn.end()), GetParam().rects);
-    EXPECT_EQ(test::firstWrongPixel(image, grids, 6, test::kDefaultLive), "");
+    if (c.start)
+        c.start(grids);
+    drawBoard(grids, c.areaSize, colours, image, shown.topLeft());
+    const std::vector<bool> before = liveCells(grids);
+    c.change(grids);
+    const QRegion drawn = drawBoard(grids, c.areaSize, colours, image, shown.topLeft());
+    EXPECT_EQ(test::firstWrongPixel(image, grids, c.areaSize, test::kDefaultLive, shown.topLeft()),
+              "");
+
+    // The changed squares in row order, and the bounding box of those of each band.
+    std::vector<QRect> squares;
+    std::map<int, QRect> bandBoxes;
+    const std::vector<bool> after = liveCells(grids);
+    for (int y = 0; y <= c.boardMax; ++y)
+        for (int x = 0; x <= c.boardMax; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(c.boardMax + 1) + std::size_t(x);
+            const QRect square = cellSquare(x, y, c.areaSize) & shown;
+            if (before[at] != after[at] && !square.isEmpty()) {
+                squares.push_back(square);
+                bandBoxes[y / repaintBandRows(c.areaSize)] |= square;
+            }
+        }
+    ASSERT_FALSE(squares.empty());
+    QRegion changed;
+    changed.setRects(squares.data(), int(squares.size()));
+    QRegion allowed;
+    qint64 mostRectangles = 0;
+    for (const auto& [band, box] : bandBoxes) {
+        allowed += box;
+        mostRectangles += 1 + qint64(box.width()) * box.height() / kRectangleCost;
+    }
+    EXPECT_TRUE((changed - drawn).isEmpty());
+    EXPECT_TRUE((drawn - allowed).isEmpty());
+    EXPECT_LE(drawn.rectCount(), mostRectangles);
+    if (!c.rects.empty()) {
+        EXPECT_EQ(std::vector<QRect>(drawn.begin(), drawn.end()), c.rects);
+    }
 }
 
+// A band is 5 rows of cells at 6 px, 4 at 8 px and 16 at 2 px.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawnRegionTest,
     ::testing::Values(
-        RegionCase{"OneSquare", {{2, 1}}, {QRect(16, 10, 5, 5)}},
-        RegionCase{"RunOfThree", {{2, 1}, {3, 1}, {4, 1}}, {QRect(16, 10, 17, 5)}},
-        RegionCase{"TwoRunsInARow", {{2, 1}, {4, 1}}, {QRect(16, 10, 5, 5), QRect(28, 10, 5, 5)}},
-        RegionCase{"Corners", {{0, 0}, {19, 19}}, {QRect(4, 4, 5, 5), QRect(118, 118, 5, 5)}}),
+        RegionCase{"OneSquare", 19, 6, nullptr, [](Grids& g) { g.setBoard(2, 1, 1); },
+                   {QRect(16, 10, 5, 5)}},
+        RegionCase{"RunOfThree", 19, 6, nullptr,
+                   [](Grids& g) {
+                       for (int x = 2; x <= 4; ++x)
+                           g.setBoard(x, 1, 1);
+                   },
+                   {QRect(16, 10, 17, 5)}},
+        // Two squares and the one between them cost less than a second rectangle.
+        RegionCase{"TwoRunsInARow", 19, 6, nullptr,
+                   [](Grids& g) {
+                       g.setBoard(2, 1, 1);
+                       g.setBoard(4, 1, 1);
+                   },
+                   {QRect(16, 10, 17, 5)}},
+        RegionCase{"Corners", 19, 6, nullptr,
+                   [](Grids& g) {
+                       g.setBoard(0, 0, 1);
+                       g.setBoard(19, 19, 1);
+                   },
+                   {QRect(4, 4, 5, 5), QRect(118, 118, 5, 5)}},
+        RegionCase{"RunsFarApartInARow", 99, 8, nullptr, [](Grids& g) { setRuns(g, 10); },
+                   {QRect(4, 84, 23, 7), QRect(404, 84, 23, 7), QRect(780, 84, 23, 7)}},
+        RegionCase{"EqualRunsInTheRowsOfABand", 99, 8, nullptr,
+                   [](Grids& g) {
+                       for (int y = 8; y < 12; ++y)
+                           setRuns(g, y);
+                   },
+                   {QRect(4, 68, 23, 31), QRect(404, 68, 23, 31), QRect(780, 68, 23, 31)}},
+        RegionCase{"EqualRunsInRowsNotNeighbours", 99, 8, nullptr,
+                   [](Grids& g) {
+                       setRuns(g, 8);
+                       setRuns(g, 10);
+                   },
+                   {QRect(4, 68, 23, 7), QRect(404, 68, 23, 7), QRect(780, 68, 23, 7),
+                    QRect(4, 84, 23, 7), QRect(404, 84, 23, 7), QRect(780, 84, 23, 7)}},
+        RegionCase{"Checkerboard", 99, 2, nullptr,
+                   [](Grids& g) {
+                       for (int y = 0; y <= 99; ++y)
+                           for (int x = y % 2; x <= 99; x += 2)
+                               g.setBoard(x, y, 1);
+                   }},
+        RegionCase{"EveryCell", 99, 2, nullptr,
+                   [](Grids& g) {
+                       for (int y = 0; y <= 99; ++y)
+                           for (int x = 0; x <= 99; ++x)
+                               g.setBoard(x, y, 1);
+                   },
+                   {QRect(4, 4, 199, 31), QRect(4, 36, 199, 31), QRect(4, 68, 199, 31),
+                    QRect(4, 100, 199, 31), QRect(4, 132, 199, 31), QRect(4, 164, 199, 31),
+                    QRect(4, 196, 199, 7)}},
+        RegionCase{"SoupGeneration", 199, 2, randomHalfLive, nextGeneration},
+        RegionCase{"SoupGenerationInPartOfTheSurface", 79, 6, randomHalfLive, nextGeneration, {},
+                   QRect(33, 45, 301, 203)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawnRegion, AnImageOfPartOfTheSurfaceDrawsOnlyThePartsOfSquaresInIt)
