@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,17 +16,17 @@ namespace zellwerk::test {
 
 TempFolder::TempFolder()
 {
-    if (!m_dir.isValid())
+    if (m_dir.path().empty())
         throw std::runtime_error("cannot create a temporary folder");
     // Others may pass through (an unprivileged child reaches its files) and list it, not write.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
+    using std::filesystem::perms;
+    std::filesystem::permissions(m_dir.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                   perms::others_read | perms::others_exec);
 }
 
-QString TempFolder::path() const { return m_dir.path(); }
+QString TempFolder::path() const { return QFile::decodeName(m_dir.path().c_str()); }
 
-QString TempFolder::path(const QString& name) const { return m_dir.filePath(name); }
+QString TempFolder::path(const QString& name) const { return path() + u'/' + name; }
 
 void TempFolder::write(const QString& name, const QByteArray& bytes) const
 {

@@ -1,13 +1,14 @@
 #pragma once
-// Test support: real files in a temporary folder that an unprivileged child can reach, read and
-// written as raw bytes.
+// Test support: the temporary folder of temp_dir.h with Qt paths, open for an unprivileged child to
+// reach, its files read and written as raw bytes.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <optional>
+
+#include "temp_dir.h"
 
 namespace zellwerk::test {
 
@@ -27,7 +28,7 @@ public:
     int mode(const QString& name) const;
 
 private:
-    QTemporaryDir m_dir;
+    TempDir m_dir;
 };
 
 // Replaces the file's content; throws when it cannot (file_bytes.h, with a Qt path and bytes).
