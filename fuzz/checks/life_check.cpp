@@ -103,7 +103,7 @@ int checkedSide(const SideLine& sideLine)
 // Opens path and reads its side line and, when there is one, its rows at the side sideFor gives
 // for it into grid.
 template <typename SideFor>
-std::string readPattern(const QString& path, SideLine& sideLine, SideFor sideFor, LoadedGrid& grid,
+std::string readPattern(const QString& path, SideLine& sideLine, SideFor sideFor, Grids& grid,
                         LifeReadError& sideError)
 {
     LifeReader reader;
@@ -113,21 +113,17 @@ std::string readPattern(const QString& path, SideLine& sideLine, SideFor sideFor
     if (sideError != LifeReadError::None)
         return {};
     const int side = sideFor(sideLine);
-    if (const LifeReadError error = reader.readRows(side, grid); error != LifeReadError::None)
+    if (const LifeReadError error = reader.readBoard(side, grid); error != LifeReadError::None)
         return std::string("reading the rows failed: ") + errorName(error);
     if (grid.side() != side)
         return "the grid has side " + std::to_string(grid.side()) + ", asked for " + std::to_string(side);
     return {};
 }
 
-std::string checkRoundTrip(const LoadedGrid& loaded)
+std::string checkRoundTrip(const Grids& loaded)
 {
     const int side = loaded.side();
-    Grids grids(static_cast<std::int16_t>(side - 1));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            grids.setBoard(x, y, loaded.cell(x, y));
-    const QByteArray bytes = patternBytes(grids);
+    const QByteArray bytes = patternBytes(loaded);
 
     const qsizetype expectedSize = patternHeader().toLocal8Bit().size() + 2 +
                                    qsizetype(std::to_string(side).size()) + 2 + qsizetype(side) * side +
@@ -140,7 +136,7 @@ std::string checkRoundTrip(const LoadedGrid& loaded)
     if (!writeBytes(path, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
         return "could not write the scratch file";
     SideLine sideLine;
-    LoadedGrid again;
+    Grids again;
     LifeReadError sideError = LifeReadError::None;
     if (std::string broken = readPattern(path, sideLine, [side](const SideLine&) { return side; }, again, sideError);
         !broken.empty())
@@ -152,8 +148,8 @@ std::string checkRoundTrip(const LoadedGrid& loaded)
                ", expected " + std::to_string(side - 1);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            if (again.cell(x, y) != loaded.cell(x, y))
-                return cellText("saved and read again", x, y, loaded.cell(x, y), again.cell(x, y));
+            if (again.board(x, y) != loaded.board(x, y))
+                return cellText("saved and read again", x, y, loaded.board(x, y), again.board(x, y));
     return {};
 }
 
@@ -167,7 +163,7 @@ std::string checkLifeReader(std::string_view data)
     const std::vector<std::string_view> lines = splitLines(data);
 
     SideLine sideLine;
-    LoadedGrid grid;
+    Grids grid;
     LifeReadError sideError = LifeReadError::None;
     if (std::string broken = readPattern(path, sideLine, checkedSide, grid, sideError); !broken.empty())
         return broken;
@@ -192,8 +188,8 @@ std::string checkLifeReader(std::string_view data)
         const std::vector<Cell> row = lineIndex < lines.size() ? rowFromLine(lines[lineIndex], side)
                                                                : std::vector<Cell>(std::size_t(side), 0);
         for (int x = 0; x < side; ++x)
-            if (grid.cell(x, y) != row[std::size_t(x)])
-                return cellText("read", x, y, row[std::size_t(x)], grid.cell(x, y));
+            if (grid.board(x, y) != row[std::size_t(x)])
+                return cellText("read", x, y, row[std::size_t(x)], grid.board(x, y));
     }
     return checkRoundTrip(grid);
 }

@@ -1,7 +1,5 @@
 #include "pattern_commands.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +10,6 @@
 #include "messages.h"
 #include "pattern_files.h"
 #include "pattern_folders.h"
-#include "pattern_placement.h"
-#include "plaintext_format.h"
-#include "rle_format.h"
 
 namespace zellwerk {
 
@@ -29,84 +24,70 @@ void showFileProblem(const QString& path, const QString& problem)
     showMessage(QDir::toNativeSeparators(path) + u'\n' + problem, MessageIcon::Exclamation);
 }
 
-// Why the window cannot lay out a board of boardMax + 1 cells per side; empty when it can.
-QString boardTooLargeProblem(int boardMax, std::int16_t areaSize)
+// The window's sentence for a load that was refused; areaSize is the window's cell pitch, for a
+// board too large to lay out.
+QString loadProblem(const BoardLoad& load, std::int16_t areaSize)
 {
-    const std::int16_t largest = maxBoardMaxFor(areaSize);
-    if (boardMax > largest)
+    switch (load.outcome) {
+    case BoardLoadOutcome::Loaded:
+        break;
+    case BoardLoadOutcome::UnusableName:
+        return unusableNameMessage();
+    case BoardLoadOutcome::ReadFailed:
+        return lifeReadErrorMessage(load.readError);
+    case BoardLoadOutcome::NotAPattern:
+    case BoardLoadOutcome::NotPlaced:
+        return QString::fromStdString(load.message);
+    case BoardLoadOutcome::NoSideNumber:
+        return QStringLiteral("2行目に盤面の一辺のマスの数がないため、盤面の大きさを合わせられません。"
+                              "ファイルは開きませんでした。");
+    case BoardLoadOutcome::SideLineBelowOne:
+        return QStringLiteral("盤面の一辺のマスの数が 1 より小さいため、ファイルは開きませんでした。");
+    case BoardLoadOutcome::SideLineTooLarge:
+    case BoardLoadOutcome::BoardTooLarge:
         return QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
                               "マスの大きさが %1 のときは、一辺 %2 マスまでの盤面を開けます。")
             .arg(areaSize)
-            .arg(largest + 1);
+            .arg(load.maxSide);
+    }
     return QString();
 }
 
-// Why the window cannot take the file's side; empty when it can.
-QString sideProblem(const SideLine& sideLine, std::int16_t areaSize)
+QString saveProblem(const BoardSave& save)
 {
-    if (!sideLine.hasNumber)
-        return QStringLiteral("2行目に盤面の一辺のマスの数がないため、盤面の大きさを合わせられません。"
-                              "ファイルは開きませんでした。");
-    // areaSize is the window's own, which the range rule keeps at kMinAreaSize or above.
-    switch (boardFit(sideLine.boardMax + 1, areaSize)) {
-    case BoardFit::Fits:
-    case BoardFit::CellTooSmall:
+    switch (save.outcome) {
+    case BoardSaveOutcome::Saved:
         break;
-    case BoardFit::NoCells:
-        return QStringLiteral("盤面の一辺のマスの数が 1 より小さいため、ファイルは開きませんでした。");
-    case BoardFit::TooLarge:
-        return boardTooLargeProblem(sideLine.boardMax, areaSize);
+    case BoardSaveOutcome::UnusableName:
+        return unusableNameMessage();
+    case BoardSaveOutcome::NotDeadAndLive:
+        return QString::fromStdString(save.message);
+    case BoardSaveOutcome::StreamFailed:
+    case BoardSaveOutcome::WriteFailed:
+        return writeResultMessage(save.writeResult, save.originalExisted);
     }
     return QString();
 }
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-PatternFormat formatOfName(const QString& path) { return formatOfPath(localPath(path)); }
-
-// Reads the RLE or plaintext pattern at path into the middle of the board; with resize-on-open
-// the board first takes the side the file names, else the pattern's own larger extent.
-void openCommunityPattern(BoardWindow& window, const QString& path, PatternFormat format)
+// With resize-on-open the board takes the file's side, up to the largest the window can lay out
+// at its cell size; otherwise it keeps its side.
+BoardLoadRequest openRequest(const QString& path, const AppState& state)
 {
-    AppState& state = window.state();
-    PatternRead read;
-    if (const std::string error = readCommunityPattern(localPath(path), format, read); !error.empty()) {
-        showFileProblem(path, QString::fromStdString(error));
-        return;
-    }
-    const bool resize = state.autoChangeSize == 1;
-    const int side = resize ? chooseBoardSide(read.pattern, 0, read.torusSide) : state.grids.side();
-    if (const QString problem = boardTooLargeProblem(side - 1, state.areaSize); !problem.isEmpty()) {
-        showFileProblem(path, problem);
-        return;
-    }
-    Grids placed;
-    if (const std::string error = placePattern(read.pattern, side, std::nullopt, placed); !error.empty()) {
-        showFileProblem(path, QString::fromStdString(error));
-        return;
-    }
-
-    if (resize) {
-        state.boardMax = static_cast<std::int16_t>(side - 1);
-        window.init();
-    }
-    state.grids = std::move(placed);
-    window.displayAll();
+    BoardLoadRequest request;
+    request.format = formatOfPath(localPath(path));
+    // areaSize is the window's own, which the range rule keeps at kMinAreaSize or above.
+    request.maxSide = maxBoardMaxFor(state.areaSize) + 1;
+    request.size = state.autoChangeSize == 1 ? BoardSize::FromFile : BoardSize::Kept;
+    request.side = state.grids.side();
+    return request;
 }
 
-// The file's bytes in the format its name asks for; `problem` says why the board cannot be written
-// so (the bytes are then empty).
-QByteArray bytesFor(const Grids& grids, const QString& path, QString& problem)
+// A plaintext file is named after the file's name without its extensions.
+BoardSaveRequest saveRequest(const QString& path)
 {
-    const PatternFormat format = formatOfName(path);
-    if (format == PatternFormat::Life)
-        return patternBytes(grids);
-    const PatternBytes written =
-        format == PatternFormat::Rle
-            ? writeRle(grids)
-            : writePlaintext(grids, QFile::encodeName(QFileInfo(path).completeBaseName()).toStdString());
-    problem = QString::fromStdString(written.error);
-    return QByteArray(written.bytes.data(), qsizetype(written.bytes.size()));
+    return {formatOfPath(localPath(path)), localPath(QFileInfo(path).completeBaseName()), false};
 }
 
 }  // namespace
@@ -150,16 +131,8 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath)
     const QString path = askPath(window.dialogOwner());
     if (path.isEmpty())
         return;
-    QString problem;
-    const QByteArray bytes = bytesFor(window.state().grids, path, problem);
-    if (!problem.isEmpty()) {
-        showFileProblem(path, problem);
-        return;
-    }
-    const bool existed = QFileInfo::exists(path);
-    const LifeWriteError error = savePatternFile(path, bytes);
-    if (error != LifeWriteError::None)
-        showFileProblem(path, lifeWriteErrorMessage(error, existed));
+    if (const BoardSave save = saveBoard(window.state().grids, localPath(path), saveRequest(path)); !save.saved())
+        showFileProblem(path, saveProblem(save));
 }
 
 void openPattern(BoardWindow& window, const PathPrompt& askPath)
@@ -167,55 +140,21 @@ void openPattern(BoardWindow& window, const PathPrompt& askPath)
     const QString path = askPath(window.dialogOwner());
     if (path.isEmpty())
         return;
-    if (const PatternFormat format = formatOfName(path); format != PatternFormat::Life) {
-        openCommunityPattern(window, path, format);
-        return;
-    }
     AppState& state = window.state();
-
     // The whole file is read before anything changes, so a refusal at any step leaves the board,
     // its size and the window as they were.
-    LifeReader reader;
-    SideLine sideLine;
-    LifeReadError error = reader.open(path);
-    if (error == LifeReadError::None)
-        error = reader.readSideLine(sideLine);
-    if (error != LifeReadError::None) {
-        showFileProblem(path, lifeReadErrorMessage(error));
+    Grids loaded;
+    const BoardLoad load = loadBoard(localPath(path), openRequest(path, state), loaded);
+    if (!load.loaded()) {
+        showFileProblem(path, loadProblem(load, state.areaSize));
         return;
     }
-    const bool resize = state.autoChangeSize == 1;
-    if (resize) {
-        if (const QString problem = sideProblem(sideLine, state.areaSize); !problem.isEmpty()) {
-            showFileProblem(path, problem);
-            return;
-        }
-    }
-    const std::int16_t boardMax = resize ? sideLine.boardMax : state.boardMax;
-    LoadedGrid grid;
-    if ((error = reader.readRows(boardMax + 1, grid)) != LifeReadError::None) {
-        showFileProblem(path, lifeReadErrorMessage(error));
-        return;
-    }
-
-    if (resize) {
-        state.boardMax = boardMax;
+    if (state.autoChangeSize == 1) {
+        state.boardMax = static_cast<std::int16_t>(load.side - 1);
         window.init();
     }
-    copyIntoBoard(state.grids, grid);
+    state.grids = std::move(loaded);
     window.displayAll();
-}
-
-void copyIntoBoard(Grids& grids, const LoadedGrid& grid)
-{
-    grids.clearBoard();
-    const int last = std::min(static_cast<int>(grids.boardMax()), grid.side() - 1);
-    for (int y = 0; y <= last; ++y) {
-        for (int x = 0; x <= last; ++x) {
-            if (const Cell value = grid.cell(x, y); value != 0)
-                grids.setBoard(x, y, value);
-        }
-    }
 }
 
 void onMenuSave(BoardWindow& window, const PathPrompt& askPath) { savePattern(window, askPath); }

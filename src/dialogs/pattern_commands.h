@@ -2,18 +2,17 @@
 // The Open and Save commands of the File menu: the board to and from a pattern file, by the name's
 // extension (any letter case) an RLE file (.rle), a plaintext file (.cells) or else a .life file.
 //
-// Both ask for the file name through a prompt, by default clsCommonDialog over the window. Every
-// failure (a file that cannot be read or written, a file that is not a pattern, a side the window
-// cannot take) is shown to the user in Japanese, and the board, its size and the window stay as
-// they were; a failed Save leaves the old file whole.
+// Both read and write through loadBoard and saveBoard (pattern_files.h), and ask for the file name
+// through a prompt, by default clsCommonDialog over the window. Every failure (a file that cannot
+// be read or written, a file that is not a pattern, a side the window cannot take) is shown to the
+// user in Japanese, and the board, its size and the window stay as they were; a failed Save leaves
+// the old file whole.
 
 #include <functional>
 
 #include <QString>
 
 #include "board_window.h"
-#include "grids.h"
-#include "life_format.h"
 
 class QWidget;
 
@@ -40,8 +39,6 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath = askSavePath);
 // board takes the side of an RLE :T<n>,<n> suffix, else the pattern's larger extent (at least 3).
 // A pattern larger than the board and a rule other than Conway's are refused.
 void openPattern(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
-// Every cell of board to 0, then the cells that grid and board share, from (0, 0).
-void copyIntoBoard(Grids& grids, const LoadedGrid& grid);
 
 // The menu handlers. Open recounts the live cells afterwards, also after a cancel or a refusal,
 // and does nothing during a run.

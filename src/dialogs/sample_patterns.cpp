@@ -7,30 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "pattern_files.h"
+
 namespace zellwerk {
-
-namespace {
-
-// Only the comment lines before the header are read, and at most this many bytes of each.
-constexpr qint64 kMaxCommentLine = 1024;
-
-// The name after "#N " among the comment lines that open an RLE file; empty when there is none.
-QString nameLineOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine(kMaxCommentLine).trimmed();
-        if (!line.startsWith('#'))
-            break;
-        if (line.startsWith("#N "))
-            return QString::fromUtf8(line.mid(3)).trimmed();
-    }
-    return QString();
-}
-
-}  // namespace
 
 QStringList samplePatternFolders()
 {
@@ -46,7 +25,8 @@ std::vector<SamplePattern> samplePatterns(const QStringList& folders)
         const QFileInfoList files =
             QDir(folder).entryInfoList({QStringLiteral("*.rle")}, QDir::Files | QDir::Readable);
         for (const QFileInfo& file : files) {
-            const QString name = nameLineOf(file.filePath());
+            const QString name =
+                QString::fromUtf8(rleNameOf(QFile::encodeName(file.filePath()).toStdString()));
             samples.push_back({name.isEmpty() ? file.completeBaseName() : name, file.filePath()});
         }
         if (!samples.empty())

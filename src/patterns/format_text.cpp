@@ -56,8 +56,7 @@ void ByteReader::skipByteOrderMark()
 
 std::string ByteReader::cutOffMessage()
 {
-    return "ファイルが大きすぎます（" + std::to_string(kMaxPatternStreamBytes / (1024 * 1024)) +
-           " MiB まで）。";
+    return lifeReadErrorMessage(LifeReadError::TooLarge).toStdString();
 }
 
 void ByteReader::endLine(int lineEnd)

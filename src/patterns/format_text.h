@@ -8,19 +8,17 @@
 #include <string_view>
 
 #include "grids.h"
+#include "pattern_file_access.h"
 
 namespace zellwerk {
 
-// The most a pattern reader takes from one stream, as for .life files: beyond it the stream is
-// treated as ended and the reading refused, so an endless pipe cannot keep a reader busy forever.
-constexpr std::int64_t kMaxPatternStreamBytes = std::int64_t{512} * 1024 * 1024;
-
-// Reads a stream byte by byte, counting lines. A line ends at LF, CR LF or a lone CR.
+// Reads a stream byte by byte, counting lines. A line ends at LF, CR LF or a lone CR. Past `limit`
+// bytes the stream is treated as ended and the reading refused (cutOff).
 class ByteReader {
 public:
     static constexpr int kEnd = -1;
 
-    explicit ByteReader(std::istream& in, std::int64_t limit = kMaxPatternStreamBytes)
+    explicit ByteReader(std::istream& in, std::int64_t limit = kMaxPatternFileBytes)
         : m_buffer(in.rdbuf()), m_left(limit)
     {
     }
@@ -34,7 +32,7 @@ public:
     void skipLine();            // reads up to and including the next line end
     long long line() const { return m_line; }  // the line being read, from 1
     bool cutOff() const { return m_cutOff; }     // the limit ended the stream
-    static std::string cutOffMessage();
+    static std::string cutOffMessage();  // as for a file over the limit
 
 private:
     int take();  // the next byte of the stream itself

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app_info.h"
@@ -111,53 +109,7 @@ private:
     bool m_hasDigits = false;
 };
 
-LifeReadError errorFromErrno(int error)
-{
-    return error == ENOENT || error == ENOTDIR ? LifeReadError::NotFound : LifeReadError::Unreadable;
-}
-
-LifeReadError checkStatus(const struct stat& status)
-{
-    if (!S_ISREG(status.st_mode))
-        return LifeReadError::NotRegularFile;
-    if (status.st_size > kMaxPatternFileBytes)
-        return LifeReadError::TooLarge;
-    return LifeReadError::None;
-}
-
 }  // namespace
-
-LifeReadError openPatternFile(const char* name, int& fd)
-{
-    struct stat status {};
-    if (::stat(name, &status) != 0)
-        return errorFromErrno(errno);
-    if (const LifeReadError error = checkStatus(status); error != LifeReadError::None)
-        return error;
-    // Non-blocking, so that a FIFO put at the path since the check cannot stall the open; what was
-    // opened is checked again. On a regular file the flag has no effect.
-    fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return errorFromErrno(errno);
-    LifeReadError error = ::fstat(fd, &status) == 0 ? checkStatus(status) : LifeReadError::Unreadable;
-    if (error != LifeReadError::None) {
-        ::close(fd);
-        fd = -1;
-    }
-    return error;
-}
-
-LifeReadError checkStandardInput()
-{
-    struct stat status {};
-    if (::fstat(STDIN_FILENO, &status) != 0)
-        return LifeReadError::Unreadable;
-    if (S_ISDIR(status.st_mode))
-        return LifeReadError::NotRegularFile;
-    if (S_ISREG(status.st_mode) && status.st_size > kMaxPatternFileBytes)
-        return LifeReadError::TooLarge;
-    return LifeReadError::None;
-}
 
 // ---- Writing ----
 
@@ -187,92 +139,7 @@ void writePattern(const Grids& grids, const PutBytes& put)
     put(piece);
 }
 
-QString lifeWriteErrorMessage(LifeWriteError error, bool originalExisted)
-{
-    const QString originalKept = originalExisted ? QStringLiteral("元のファイルはそのままです。") : QString();
-    switch (error) {
-    case LifeWriteError::None:
-        return {};
-    case LifeWriteError::CannotOpen:
-        return QStringLiteral("ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。");
-    case LifeWriteError::WriteFailed:
-        return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。") + originalKept;
-    case LifeWriteError::CommitFailed:
-        return QStringLiteral("ファイルを保存できませんでした。") + originalKept;
-    case LifeWriteError::NotRegularFile:
-        return QStringLiteral("通常のファイルではありません。ブロックデバイスなどの特殊なファイルには保存できません。");
-    case LifeWriteError::LinkLoop:
-        return QStringLiteral("シンボリックリンクが循環しているため、保存できません。");
-    case LifeWriteError::RewriteFailed:
-        return QStringLiteral("ファイルを書き込めませんでした。ハードリンクのあるファイルをその場で書き換えていたため、"
-                              "ファイルの内容が途中まで書き換わっているおそれがあります。");
-    }
-    return {};
-}
-
-namespace {
-
-LifeWriteError lifeWriteErrorOf(AtomicWriteResult result)
-{
-    switch (result) {
-    case AtomicWriteResult::Written:
-        return LifeWriteError::None;
-    case AtomicWriteResult::CannotOpen:
-        return LifeWriteError::CannotOpen;
-    case AtomicWriteResult::WriteFailed:
-        return LifeWriteError::WriteFailed;
-    case AtomicWriteResult::NotAFile:
-        return LifeWriteError::NotRegularFile;
-    case AtomicWriteResult::LinkLoop:
-        return LifeWriteError::LinkLoop;
-    case AtomicWriteResult::RewriteFailed:
-        return LifeWriteError::RewriteFailed;
-    case AtomicWriteResult::CommitFailed:
-        break;
-    }
-    return LifeWriteError::CommitFailed;
-}
-
-}  // namespace
-
-LifeWriteError savePatternFile(const QString& path, const QByteArray& bytes, FifoReader fifoReader)
-{
-    return lifeWriteErrorOf(replaceFileAtomically(path, bytes, fifoReader));
-}
-
-LifeWriteError savePatternFile(const QString& path, const WriteContent& content, FifoReader fifoReader)
-{
-    return lifeWriteErrorOf(replaceFileAtomically(path, content, fifoReader));
-}
-
 // ---- Reading ----
-
-QString lifeReadErrorMessage(LifeReadError error)
-{
-    switch (error) {
-    case LifeReadError::None:
-        return {};
-    case LifeReadError::NotFound:
-        return QStringLiteral("ファイルが見つかりません。");
-    case LifeReadError::NotRegularFile:
-        return QStringLiteral("通常のファイルではありません。フォルダや特殊なファイルは開けません。");
-    case LifeReadError::TooLarge:
-        return QStringLiteral("ファイルが大きすぎます（512 MiB まで）。");
-    case LifeReadError::Unreadable:
-        return QStringLiteral("ファイルを読み込めません。");
-    case LifeReadError::Empty:
-        return QStringLiteral("ファイルが空です。");
-    case LifeReadError::NoSideLine:
-        return QStringLiteral("ファイルに2行目（盤面の一辺のセル数）がありません。");
-    }
-    return {};
-}
-
-LoadedGrid::LoadedGrid(int side)
-    : m_side(std::max(side, 0)),
-      m_cells(static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side), 0)
-{
-}
 
 LifeReader::LifeReader() : m_chunk(kChunkBytes) {}
 
@@ -372,13 +239,18 @@ LifeReadError LifeReader::readSideLine(SideLine& sideLine)
     return LifeReadError::None;
 }
 
-LifeReadError LifeReader::readRows(int side, LoadedGrid& grid)
+LifeReadError LifeReader::readBoard(int side, Grids& board)
 {
-    grid = LoadedGrid(side);
-    return readRows(grid.side(), [&grid](int y, const std::uint8_t* digits) {
-        for (int x = 0; x < grid.side(); ++x)
-            if (digits[x] != 0)
-                grid.setCell(x, y, digits[x]);
+    board.create(static_cast<std::int16_t>(side - 1));
+    std::vector<std::uint64_t> ones(static_cast<std::size_t>(board.words()));
+    return readRows(board.side(), [&](int y, const std::uint8_t* digits) {
+        std::fill(ones.begin(), ones.end(), 0);
+        for (int x = 0; x < board.side(); ++x)
+            ones[static_cast<std::size_t>(x / 64)] |= std::uint64_t(digits[x] == 1) << (x % 64);
+        board.setLiveRow(y, ones.data());
+        for (int x = 0; x < board.side(); ++x)
+            if (digits[x] > 1)
+                board.setBoard(x, y, digits[x]);
     });
 }
 

@@ -49,6 +49,7 @@ private:
 struct PatternRead {
     Pattern pattern;
     int torusSide = 0;  // the side of the square torus the file names, 0 when it names none
+    std::string name;   // the name the file gives the pattern (an RLE "#N" line), empty when none
     std::string error;  // empty on success
     bool ok() const { return error.empty(); }
 };

@@ -1,13 +1,11 @@
 #include "pattern_files.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <streambuf>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include <unistd.h>
 
@@ -16,10 +14,8 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "atomic_file.h"
 #include "format_text.h"
 #include "life_format.h"
-#include "numbers.h"
 #include "pattern_placement.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
@@ -31,13 +27,6 @@ namespace {
 
 constexpr char kStandardStream[] = "-";
 
-std::string withName(const std::string& name, const std::string& message) { return name + ": " + message; }
-
-std::string inputName(const std::string& input)
-{
-    return input == kStandardStream ? "標準入力" : input;
-}
-
 // The file name as Qt takes it; false when the name does not survive the system code page (bytes
 // that are not UTF-8), which would silently make it a different file.
 bool toQtPath(const std::string& name, QString& path)
@@ -46,8 +35,6 @@ bool toQtPath(const std::string& name, QString& path)
     path = QFile::decodeName(bytes);
     return QFile::encodeName(path) == bytes;
 }
-
-const char kUnusableName[] = "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。";
 
 std::string lower(std::string text)
 {
@@ -109,43 +96,60 @@ private:
     int m_fd = -1;
 };
 
-}  // namespace
-
-std::string readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read)
+// Reads the RLE or plaintext pattern at `input` into `read`; a LifeReadError when the opening or a
+// read failed, else None (the reader's own verdict is in read.error).
+LifeReadError readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read)
 {
     InputDescriptor descriptor;
     if (const LifeReadError error = descriptor.open(input); error != LifeReadError::None)
-        return lifeReadErrorMessage(error).toStdString();
+        return error;
     DescriptorBuffer buffer(descriptor.fd());
     std::istream in(&buffer);
     read = format == PatternFormat::Rle ? readRle(in) : readPlaintext(in);
-    if (buffer.failed())
-        return lifeReadErrorMessage(LifeReadError::Unreadable).toStdString();
-    return read.error;
+    return buffer.failed() ? LifeReadError::Unreadable : LifeReadError::None;
 }
 
-namespace {
-
-// The side line's verdict for this program: empty when 1 to kMaxPatternSide cells per side.
-std::string sideError(const SideLine& sideLine)
+BoardLoad loadResult(BoardLoadOutcome outcome, const BoardLoadRequest& request, int side = 0,
+                     std::string message = {})
 {
-    const std::string range = "（1 から " + decimalText(kMaxPatternSide) + " まで）";
-    if (!sideLine.hasNumber)
-        return "2行目に盤面の一辺のセル数がありません" + range + "。";
+    return {outcome, LifeReadError::None, side, request.maxSide, std::move(message)};
+}
+
+BoardLoad readFailed(LifeReadError error, const BoardLoadRequest& request)
+{
+    BoardLoad load = loadResult(BoardLoadOutcome::ReadFailed, request);
+    load.readError = error;
+    return load;
+}
+
+// The side line's verdict: Loaded when 1 to maxSide cells per side.
+BoardLoad checkSideLine(const SideLine& sideLine, const BoardLoadRequest& request)
+{
     const int side = sideLine.boardMax + 1;
+    if (!sideLine.hasNumber)
+        return loadResult(BoardLoadOutcome::NoSideNumber, request);
     if (side < 1)
-        return "盤面の一辺のセル数が 1 未満です" + range + "。";
-    if (side > kMaxPatternSide)
-        return "盤面の一辺のセル数が大きすぎます" + range + "。";
-    return {};
+        return loadResult(BoardLoadOutcome::SideLineBelowOne, request, side);
+    if (side > request.maxSide)
+        return loadResult(BoardLoadOutcome::SideLineTooLarge, request, side);
+    return loadResult(BoardLoadOutcome::Loaded, request, side);
 }
 
-// Reads the .life file at `input` as the Open command reads it with resize-on-open: the board
-// takes the side from line 2. Row by row into grids of their own, handed over whole once every row
-// has been read, so `grids` stays as it was on a failure. A message naming the input on failure.
-std::string readLifeFile(const std::string& input, Grids& grids)
+// Puts what `place` places onto a fresh board of `side` cells and hands it over.
+template <typename Place>
+BoardLoad placed(int side, const BoardLoadRequest& request, Grids& grids, const Place& place)
 {
-    const std::string name = inputName(input);
+    if (side > request.maxSide)
+        return loadResult(BoardLoadOutcome::BoardTooLarge, request, side);
+    Grids board;
+    if (std::string error = place(board); !error.empty())
+        return loadResult(BoardLoadOutcome::NotPlaced, request, side, std::move(error));
+    grids = std::move(board);
+    return loadResult(BoardLoadOutcome::Loaded, request, side);
+}
+
+BoardLoad loadLifeFile(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+{
     LifeReader reader;
     LifeReadError error = LifeReadError::None;
     if (input == kStandardStream) {
@@ -153,31 +157,51 @@ std::string readLifeFile(const std::string& input, Grids& grids)
     } else {
         QString path;
         if (!toQtPath(input, path))
-            return withName(name, kUnusableName);
+            return loadResult(BoardLoadOutcome::UnusableName, request);
         error = reader.open(path);
     }
     SideLine sideLine;
     if (error == LifeReadError::None)
         error = reader.readSideLine(sideLine);
     if (error != LifeReadError::None)
-        return withName(name, lifeReadErrorMessage(error).toStdString());
-    if (const std::string refusal = sideError(sideLine); !refusal.empty())
-        return withName(name, refusal);
-    Grids loaded(sideLine.boardMax);
-    std::vector<std::uint64_t> ones(static_cast<std::size_t>(loaded.words()));
-    error = reader.readRows(sideLine.boardMax + 1, [&](int y, const std::uint8_t* digits) {
-        std::fill(ones.begin(), ones.end(), 0);
-        for (int x = 0; x < loaded.side(); ++x)
-            ones[static_cast<std::size_t>(x / 64)] |= std::uint64_t(digits[x] == 1) << (x % 64);
-        loaded.setLiveRow(y, ones.data());
-        for (int x = 0; x < loaded.side(); ++x)
-            if (digits[x] > 1)
-                loaded.setBoard(x, y, digits[x]);
-    });
-    if (error != LifeReadError::None)
-        return withName(name, lifeReadErrorMessage(error).toStdString());
-    grids = std::move(loaded);
-    return {};
+        return readFailed(error, request);
+    int side = request.side;
+    if (request.size == BoardSize::Kept) {
+        if (side < 1)
+            return loadResult(BoardLoadOutcome::NotPlaced, request, side, unusableSideMessage(side));
+        if (side > request.maxSide)
+            return loadResult(BoardLoadOutcome::BoardTooLarge, request, side);
+    } else {
+        if (BoardLoad load = checkSideLine(sideLine, request); !load.loaded())
+            return load;
+        side = sideLine.boardMax + 1;
+    }
+    Grids board;
+    if ((error = reader.readBoard(side, board)) != LifeReadError::None)
+        return readFailed(error, request);
+    if (request.size != BoardSize::Placed) {
+        grids = std::move(board);
+        return loadResult(BoardLoadOutcome::Loaded, request, side);
+    }
+    const int placedSide = request.side > 0 ? request.side : side;
+    return placed(placedSide, request, grids,
+                  [&](Grids& target) { return placeBoard(board, placedSide, request.at, target); });
+}
+
+BoardLoad loadCommunityFile(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+{
+    PatternRead read;
+    if (const LifeReadError error = readCommunityPattern(input, request.format, read); error != LifeReadError::None)
+        return readFailed(error, request);
+    if (!read.ok())
+        return loadResult(BoardLoadOutcome::NotAPattern, request, 0, read.error);
+    const int side = request.size == BoardSize::Kept
+                         ? request.side
+                         : chooseBoardSide(read.pattern, request.size == BoardSize::Placed ? request.side : 0,
+                                           read.torusSide);
+    const std::optional<CellPoint> at = request.size == BoardSize::Placed ? request.at : std::nullopt;
+    return placed(side, request, grids,
+                  [&](Grids& target) { return placePattern(read.pattern, side, at, target); });
 }
 
 // The descriptor output is to be written through: standard output for "-", the descriptor a
@@ -191,21 +215,27 @@ int outputDescriptor(const std::string& output)
 }
 
 // Writes a file's content as it is made: to a descriptor, or replacing the file atomically.
-std::string saveContent(const WriteContent& content, const std::string& output)
+BoardSave saveContent(const WriteContent& content, const std::string& output, bool commandLine)
 {
-    const bool standard = output == kStandardStream;
-    if (const int stream = outputDescriptor(output); stream >= 0) {
+    BoardSave save;
+    if (const int stream = commandLine ? outputDescriptor(output) : -1; stream >= 0) {
         bool written = true;
         content([&](std::string_view piece) { written = written && writeAllTo(stream, piece.data(), piece.size()); });
-        return written ? std::string() : withName(standard ? "標準出力" : output, "書き込めませんでした。");
+        if (!written) {
+            save.outcome = BoardSaveOutcome::StreamFailed;
+            save.writeResult = AtomicWriteResult::WriteFailed;
+        }
+        return save;
     }
     QString path;
-    if (!toQtPath(output, path))
-        return withName(output, kUnusableName);
-    const bool existed = QFileInfo::exists(path);
-    const LifeWriteError error = savePatternFile(path, content, FifoReader::Wait);
-    return error == LifeWriteError::None ? std::string()
-                                         : withName(output, lifeWriteErrorMessage(error, existed).toStdString());
+    if (!toQtPath(output, path)) {
+        save.outcome = BoardSaveOutcome::UnusableName;
+        return save;
+    }
+    save.originalExisted = QFileInfo::exists(path);
+    save.writeResult = replaceFileAtomically(path, content, commandLine ? FifoReader::Wait : FifoReader::MustBeThere);
+    save.outcome = save.writeResult == AtomicWriteResult::Written ? BoardSaveOutcome::Saved : BoardSaveOutcome::WriteFailed;
+    return save;
 }
 
 }  // namespace
@@ -231,45 +261,33 @@ PatternFormat formatOfPath(const std::string& path)
     return PatternFormat::Life;
 }
 
-std::string loadBoard(const std::string& input, PatternFormat format, const BoardRequest& request,
-                      Grids& grids)
+BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids)
 {
-    const std::string name = inputName(input);
-    Grids placed;
-    if (format == PatternFormat::Life) {
-        Grids loaded;
-        if (std::string error = readLifeFile(input, loaded); !error.empty())
-            return error;
-        if (request.side == 0 && !request.at) {
-            grids = std::move(loaded);
-            return {};
-        }
-        const int side = request.side > 0 ? request.side : loaded.side();
-        if (std::string error = placeBoard(loaded, side, request.at, placed); !error.empty())
-            return withName(name, error);
-    } else {
-        PatternRead read;
-        if (std::string error = readCommunityPattern(input, format, read); !error.empty())
-            return withName(name, error);
-        const int side = chooseBoardSide(read.pattern, request.side, read.torusSide);
-        if (std::string error = placePattern(read.pattern, side, request.at, placed); !error.empty())
-            return withName(name, error);
-    }
-    grids = std::move(placed);
-    return {};
+    return request.format == PatternFormat::Life ? loadLifeFile(input, request, grids)
+                                                 : loadCommunityFile(input, request, grids);
 }
 
-std::string saveBoard(const Grids& grids, const std::string& output, PatternFormat format)
+std::string rleNameOf(const std::string& input)
 {
-    if (format == PatternFormat::Life)
-        return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output);
-    const bool standard = output == kStandardStream;
-    if (std::string refusal = onlyDeadAndLive(grids, format == PatternFormat::Rle ? "RLE" : "cells"); !refusal.empty())
-        return withName(standard ? "標準出力" : output, refusal);
-    if (format == PatternFormat::Rle)
-        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output);
-    const std::string name = standard ? std::string() : std::filesystem::path(output).stem().string();
-    return saveContent([&](const PutBytes& put) { writePlaintext(grids, name, put); }, output);
+    InputDescriptor descriptor;
+    if (descriptor.open(input) != LifeReadError::None)
+        return {};
+    DescriptorBuffer buffer(descriptor.fd());
+    std::istream in(&buffer);
+    return readRleName(in);
+}
+
+BoardSave saveBoard(const Grids& grids, const std::string& output, const BoardSaveRequest& request)
+{
+    if (request.format == PatternFormat::Life)
+        return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output, request.commandLine);
+    if (std::string refusal = onlyDeadAndLive(grids, request.format == PatternFormat::Rle ? "RLE" : "cells");
+        !refusal.empty())
+        return {BoardSaveOutcome::NotDeadAndLive, AtomicWriteResult::Written, false, std::move(refusal)};
+    if (request.format == PatternFormat::Rle)
+        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output, request.commandLine);
+    return saveContent([&](const PutBytes& put) { writePlaintext(grids, request.patternName, put); }, output,
+                       request.commandLine);
 }
 
 }  // namespace zellwerk

@@ -1,13 +1,16 @@
 #pragma once
-// Pattern files in every format (.life, RLE, plaintext): which format a name stands for, reading
-// a file onto a fresh board, and writing the board. zellwerk-run reads and writes through these.
+// Pattern files in every format (.life, RLE, plaintext): which format a name stands for, reading a
+// file onto a fresh board, and writing the board. The window's Open, Save and パターン menu and
+// zellwerk-run all read and write through these; each words the results in its own messages.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "atomic_file.h"
 #include "grids.h"
 #include "pattern.h"
+#include "pattern_file_access.h"
 #include "pattern_placement.h"
 
 namespace zellwerk {
@@ -19,26 +22,86 @@ std::optional<PatternFormat> formatNamed(std::string_view name);
 // By the file name's extension, in any letter case: .rle, .cells, anything else (and "-") .life.
 PatternFormat formatOfPath(const std::string& path);
 
-// Reads the RLE or plaintext pattern at `input` ("-": standard input) into `read`: a regular file of
-// at most kMaxPatternFileBytes, never a FIFO or a device. Returns an empty text, or a Japanese
-// message without the input's name.
-std::string readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read);
-
-struct BoardRequest {
-    int side = 0;                   // 0: chosen from the file
-    std::optional<CellPoint> at;    // nullopt: centred
+// How the board's side is chosen.
+enum class BoardSize {
+    // The side a .life file's side line gives; for RLE and plaintext the torus side an RLE file
+    // names, else the pattern's larger extent, at least 3, the pattern centred.
+    FromFile,
+    // A board of `side` cells: a .life file's rows land from the top-left corner and its side line
+    // is not used; any other pattern is centred (the window's Open without resize-on-open).
+    Kept,
+    // The pattern (a .life file's whole board, of the side its side line gives) on a board of
+    // `side` cells, 0 for the side FromFile takes, at `at` or centred (zellwerk-run's --side, --at).
+    Placed,
 };
 
-// Reads the pattern at `input` ("-": standard input) in `format` and puts it onto grids as asked:
-// a .life file without a side or corner asked for gives the board exactly as the file holds it;
-// otherwise its whole board is the pattern. Returns an empty text, or a Japanese message naming
-// the input; the grids are unchanged then.
-std::string loadBoard(const std::string& input, PatternFormat format, const BoardRequest& request,
-                      Grids& grids);
+struct BoardLoadRequest {
+    PatternFormat format = PatternFormat::Life;
+    int maxSide = kMaxPatternSide;  // the largest side the caller can lay out
+    BoardSize size = BoardSize::FromFile;
+    int side = 0;                   // Kept: 1 to maxSide; Placed: up to maxSide, 0 for FromFile's
+    std::optional<CellPoint> at;    // Placed; nullopt: centred
+};
 
-// Writes the board to `output` ("-": standard output) in `format`; a file is replaced atomically.
-// A board holding values other than 0 and 1 is refused for RLE and plaintext. Returns an empty
-// text, or a Japanese message naming the output.
-std::string saveBoard(const Grids& grids, const std::string& output, PatternFormat format);
+enum class BoardLoadOutcome {
+    Loaded,            // side: the board's
+    UnusableName,      // the name of a .life file does not survive the system code page
+    ReadFailed,        // readError says why
+    NotAPattern,       // the RLE or plaintext reader refused the file; message says why and where
+    NoSideNumber,      // a .life side line without digits
+    SideLineBelowOne,  // side: the side line's, below 1
+    SideLineTooLarge,  // side: the side line's, above maxSide
+    BoardTooLarge,     // side: the side chosen for the pattern, above maxSide
+    NotPlaced,         // the pattern does not go onto a board of `side` cells; message says why
+};
+
+struct BoardLoad {
+    BoardLoadOutcome outcome = BoardLoadOutcome::Loaded;
+    LifeReadError readError = LifeReadError::None;
+    int side = 0;
+    int maxSide = 0;      // the request's
+    std::string message;  // NotAPattern and NotPlaced: a Japanese sentence without the input's name
+    bool loaded() const { return outcome == BoardLoadOutcome::Loaded; }
+};
+
+// Reads the pattern at `input` (a name in the system code page; "-": standard input) and puts it
+// onto `grids` as asked. The whole file is read before `grids` changes: on any refusal they stay as
+// they were. A .life file is read straight into the board's planes, a row of digits at a time.
+BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids);
+
+// The name an RLE file at `input` gives its pattern (readRleName), read through the guarded
+// opening; empty when it gives none or cannot be read.
+std::string rleNameOf(const std::string& input);
+
+struct BoardSaveRequest {
+    PatternFormat format = PatternFormat::Life;
+    std::string patternName;  // a plaintext file's "!Name" line; empty: none
+    // zellwerk-run's outputs: "-" is standard output, a name of one of the process's open
+    // descriptors (/dev/fd/N, /dev/stdout) or of the file standard output was opened on is written
+    // to where that descriptor stands, and a FIFO is waited for. Otherwise every name is a file
+    // replaced atomically, and a FIFO without a reader is refused.
+    bool commandLine = false;
+};
+
+enum class BoardSaveOutcome {
+    Saved,
+    UnusableName,    // the name does not survive the system code page
+    NotDeadAndLive,  // RLE and plaintext hold only 0 and 1; message names the first other cell
+    StreamFailed,    // a write to a descriptor failed (writeResult WriteFailed)
+    WriteFailed,     // writeResult says how; originalExisted: something stood at the path before
+};
+
+struct BoardSave {
+    BoardSaveOutcome outcome = BoardSaveOutcome::Saved;
+    AtomicWriteResult writeResult = AtomicWriteResult::Written;
+    bool originalExisted = false;
+    std::string message;  // NotDeadAndLive
+    bool saved() const { return outcome == BoardSaveOutcome::Saved; }
+};
+
+// Writes the board to `output` (a name in the system code page) as asked, as it is made, in pieces
+// of about 64 KiB; a file is replaced atomically (atomic_file.h), so a failed write leaves the old
+// file whole.
+BoardSave saveBoard(const Grids& grids, const std::string& output, const BoardSaveRequest& request);
 
 }  // namespace zellwerk

@@ -107,8 +107,7 @@ std::string placeCells(int width, int height, const CellAt& cellAt, int side, st
                        Grids& grids)
 {
     if (side < 1 || side > kMaxPatternSide)
-        return "盤面の一辺 " + number(side) + " は使えません（1 から " + number(kMaxPatternSide) +
-               " まで）。";
+        return unusableSideMessage(side);
     if (width > side || height > side)
         return "パターン（幅 " + number(width) + "、高さ " + number(height) +
                "）が盤面（一辺 " + number(side) + "）より大きいため置けません。";
@@ -128,6 +127,11 @@ std::string placeCells(int width, int height, const CellAt& cellAt, int side, st
 }
 
 }  // namespace
+
+std::string unusableSideMessage(int side)
+{
+    return "盤面の一辺 " + number(side) + " は使えません（1 から " + number(kMaxPatternSide) + " まで）。";
+}
 
 std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids)
 {

@@ -26,5 +26,7 @@ int chooseBoardSide(const Pattern& pattern, int requestedSide, int torusSide);
 std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids);
 // The same with the whole board of `board` as the pattern.
 std::string placeBoard(const Grids& board, int side, std::optional<CellPoint> at, Grids& grids);
+// The message for a side outside 1..kMaxPatternSide.
+std::string unusableSideMessage(int side);
 
 }  // namespace zellwerk

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxHeaderChars = 1024;  // non-blank characters; real hea
 constexpr std::int64_t kMaxCount = 1'000'000'000;
 constexpr std::int64_t kFarAway = std::int64_t{1} << 40;  // saturation for the cursor
 constexpr std::size_t kMaxLineChars = 70;
+constexpr std::size_t kMaxCommentChars = 1024;  // bytes of a comment line kept for its name
 
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
@@ -223,45 +224,77 @@ private:
     bool m_lineStart = true;              // only blanks so far on this line
 };
 
+// The rest of a comment line after its '#': the name when it is an "#N " line and `name` has none
+// yet (trimmed of blanks; at most kMaxCommentChars bytes of the line are kept).
+void readComment(ByteReader& bytes, std::optional<std::string>& name)
+{
+    std::string line;
+    int c = bytes.get();
+    for (; c != ByteReader::kEnd && !bytes.isLineEnd(c); c = bytes.get())
+        if (line.size() < kMaxCommentChars)
+            line += char(c);
+    if (c != ByteReader::kEnd)
+        bytes.endLine(c);
+    if (name || !line.starts_with("N "))
+        return;
+    const auto blank = [](char b) { return isBlank(b) || b == '\v' || b == '\f'; };
+    const auto first = std::find_if_not(line.begin() + 2, line.end(), blank);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), blank).base();
+    name = first < last ? std::string(first, last) : std::string();
+}
+
+// Takes the byte order mark, the comment and blank lines before the header, and the blanks that
+// open the header line; returns the header line's first byte (kEnd when there is none).
+int skipToHeader(ByteReader& bytes, std::optional<std::string>& name)
+{
+    bytes.skipByteOrderMark();
+    for (;;) {
+        int c = bytes.get();
+        while (isBlank(c))
+            c = bytes.get();
+        if (c == '#')
+            readComment(bytes, name);
+        else if (bytes.isLineEnd(c))
+            bytes.endLine(c);
+        else
+            return c;
+    }
+}
+
 }  // namespace
+
+std::string readRleName(std::istream& in)
+{
+    ByteReader bytes(in);
+    std::optional<std::string> name;
+    skipToHeader(bytes, name);
+    return name.value_or(std::string());
+}
 
 PatternRead readRle(std::istream& in)
 {
     PatternRead result;
     ByteReader bytes(in);
-    bytes.skipByteOrderMark();
     // Comment and blank lines, then the header line with its blanks left out.
+    std::optional<std::string> name;
+    int c = skipToHeader(bytes, name);
+    result.name = name.value_or(std::string());
+    if (c == ByteReader::kEnd) {
+        result.error = bytes.cutOff() ? ByteReader::cutOffMessage() : "RLE のヘッダー「x = 幅, y = 高さ」がありません。";
+        return result;
+    }
     std::string headerLine;
-    for (;;) {
-        int c = bytes.get();
-        while (isBlank(c))
-            c = bytes.get();
-        if (c == ByteReader::kEnd) {
-            result.error = bytes.cutOff() ? ByteReader::cutOffMessage()
-                                          : "RLE のヘッダー「x = 幅, y = 高さ」がありません。";
+    for (; c != ByteReader::kEnd && !bytes.isLineEnd(c); c = bytes.get()) {
+        if (isBlank(c))
+            continue;
+        if (headerLine.size() == kMaxHeaderChars) {
+            result.error = "RLE のヘッダー行が長すぎます。";
             return result;
         }
-        if (c == '#') {
-            bytes.skipLine();
-            continue;
-        }
-        if (bytes.isLineEnd(c)) {
-            bytes.endLine(c);
-            continue;
-        }
-        for (; c != ByteReader::kEnd && !bytes.isLineEnd(c); c = bytes.get()) {
-            if (isBlank(c))
-                continue;
-            if (headerLine.size() == kMaxHeaderChars) {
-                result.error = "RLE のヘッダー行が長すぎます。";
-                return result;
-            }
-            headerLine += char(c);
-        }
-        if (c != ByteReader::kEnd)
-            bytes.endLine(c);
-        break;
+        headerLine += char(c);
     }
+    if (c != ByteReader::kEnd)
+        bytes.endLine(c);
     Header header;
     if (std::string error = readHeader(headerLine, header); !error.empty()) {
         result.error = error;

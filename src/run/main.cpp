@@ -5,11 +5,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board_messages.h"
 #include "grids.h"
 #include "kept_board.h"
 #include "pattern_files.h"
@@ -51,6 +53,23 @@ std::string withinMemory(const std::string& notDone, Step step)
     }
 }
 
+// A .life file without --side or --at gives the board exactly as the file holds it; otherwise the
+// file's pattern (a .life file's whole board) is placed as asked, centred by default.
+zellwerk::BoardLoadRequest loadRequest(const zellwerk::RunOptions& options, zellwerk::PatternFormat format)
+{
+    using zellwerk::BoardSize;
+    const bool placed = options.side > 0 || options.at;
+    return {format, zellwerk::kMaxPatternSide, placed ? BoardSize::Placed : BoardSize::FromFile, options.side,
+            options.at};
+}
+
+// A plaintext file is named after the output file's stem.
+zellwerk::BoardSaveRequest saveRequest(const std::string& output, zellwerk::PatternFormat format)
+{
+    const std::string name = output == "-" ? std::string() : std::filesystem::path(output).stem().string();
+    return {format, name, true};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,8 +100,10 @@ int main(int argc, char** argv)
     const std::string inputName = options.input == "-" ? "標準入力" : options.input;
     const std::string outputName = options.output == "-" ? "標準出力" : options.output;
     Grids grids;
-    if (failed(withinMemory(inputName + " の盤面を読み込めませんでした。",
-                            [&] { return loadBoard(options.input, from, options.board, grids); })))
+    if (failed(withinMemory(inputName + " の盤面を読み込めませんでした。", [&] {
+            const BoardLoad load = loadBoard(options.input, loadRequest(options, from), grids);
+            return load.loaded() ? std::string() : loadFailureMessage(options.input, load);
+        })))
         return kExitFileError;
 
     const int threads = generationThreads(options.threads, grids.side());
@@ -111,8 +132,10 @@ int main(int argc, char** argv)
         })))
         return kExitFileError;
 
-    if (failed(withinMemory(outputName + " に書き出せませんでした。",
-                            [&] { return saveBoard(grids, options.output, to); })))
+    if (failed(withinMemory(outputName + " に書き出せませんでした。", [&] {
+            const BoardSave save = saveBoard(grids, options.output, saveRequest(options.output, to));
+            return save.saved() ? std::string() : saveFailureMessage(options.output, save);
+        })))
         return kExitFileError;
     // The summary is the run's result: a summary that could not be written is a failure.
     const bool summaryWritten = printLine(summary);

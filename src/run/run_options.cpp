@@ -98,14 +98,14 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
         error = "スレッド数「" + value + "」が正しくありません。1 から " + std::to_string(kMaxThreads) +
                 " までの整数を指定してください。";
     } else if (name == kSide) {
-        if (readSide(value, options.board.side))
+        if (readSide(value, options.side))
             return true;
         error = "盤面の一辺のセル数「" + value + "」が正しくありません。1 から " +
                 std::to_string(kMaxPatternSide) + " までの整数を指定してください。";
     } else {
         CellPoint corner;
         if (readCorner(value, corner)) {
-            options.board.at = corner;
+            options.at = corner;
             return true;
         }
         error = "位置「" + value + "」が正しくありません。X,Y の形で 0 以上の整数を指定してください。";

@@ -26,7 +26,8 @@ struct RunOptions {
     bool json = false;             // with untilCycle: the analysis as one JSON object on standard output
     std::optional<PatternFormat> from;  // nullopt: by the input's extension
     std::optional<PatternFormat> to;    // nullopt: by the output's extension
-    BoardRequest board;                 // --side and --at
+    int side = 0;                       // --side; 0: chosen from the file
+    std::optional<CellPoint> at;        // --at; nullopt: centred
     int threads = 0;                    // --threads; 0: chosen by the board's side
     std::string input;             // "-": standard input
     std::string output;            // "-": standard output

@@ -13,6 +13,7 @@
 #include "app_info.h"
 #include "case_names.h"
 #include "commands_files.h"
+#include "pattern_file_access.h"
 #include "settings_range.h"
 #include "stand_in_window.h"
 

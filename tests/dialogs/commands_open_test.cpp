@@ -15,6 +15,7 @@
 #include "app_info.h"
 #include "case_names.h"
 #include "commands_files.h"
+#include "pattern_file_access.h"
 #include "settings_range.h"
 #include "stand_in_window.h"
 
@@ -268,38 +269,6 @@ TEST(OpenDuringRun, DoesNothing)
     EXPECT_FALSE(asked);
     EXPECT_TRUE(window.shownCounts.empty());
 }
-
-// copyIntoBoard clears the board, then copies the part both grids share.
-struct CopyCase {
-    const char* name;
-    std::int16_t boardMax;
-    int gridSide;
-    std::vector<CellValue> gridCells;
-    std::vector<CellValue> expected;
-};
-
-class CopyIntoBoard : public ::testing::TestWithParam<CopyCase> {};
-
-TEST_P(CopyIntoBoard, CopiesSharedPartOnly)
-{
-    const CopyCase& c = GetParam();
-    Grids grids(c.boardMax);
-    grids.setBoard(c.boardMax, c.boardMax, 1);
-    LoadedGrid grid(c.gridSide);
-    for (const CellValue& cell : c.gridCells)
-        grid.setCell(cell.x, cell.y, static_cast<std::uint8_t>(cell.value));
-    copyIntoBoard(grids, grid);
-    EXPECT_EQ(test::nonZeroCells(grids), test::sortedCells(c.expected));
-    EXPECT_EQ(grids.boardMax(), c.boardMax);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, CopyIntoBoard,
-    ::testing::Values(CopyCase{"same_size", 2, 3, {{0, 0, 1}, {2, 2, 7}}, {{0, 0, 1}, {2, 2, 7}}},
-                      CopyCase{"grid_larger", 1, 3, {{1, 1, 1}, {2, 0, 1}}, {{1, 1, 1}}},
-                      CopyCase{"grid_smaller", 3, 2, {{1, 1, 4}}, {{1, 1, 4}}},
-                      CopyCase{"empty_grid", 2, 0, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zellwerk

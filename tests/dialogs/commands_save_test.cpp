@@ -14,6 +14,7 @@
 #include "case_names.h"
 #include "child_process.h"
 #include "commands_files.h"
+#include "pattern_file_access.h"
 #include "stand_in_window.h"
 
 namespace zellwerk {
@@ -145,7 +146,7 @@ TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
 
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
-              test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::CannotOpen)));
+              test::fileMessage(path, writeResultMessage(AtomicWriteResult::CannotOpen)));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("plain.txt"))), "plain");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -200,7 +201,7 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
 {
     const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
     const bool clear =
-        told.size() == 1 && told[0].text == test::fileMessage(path, lifeWriteErrorMessage(LifeWriteError::WriteFailed, false));
+        told.size() == 1 && told[0].text == test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
     std::_Exit(clear ? 0 : 1);
 }
 

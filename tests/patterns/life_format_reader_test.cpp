@@ -35,13 +35,13 @@ struct ReadResult {
     std::vector<std::string> rows;  // the loaded grid, one digit per cell
 };
 
-std::vector<std::string> rowsOf(const LoadedGrid& grid)
+std::vector<std::string> rowsOf(const Grids& grid)
 {
     std::vector<std::string> rows;
     for (int y = 0; y < grid.side(); ++y) {
         std::string row;
         for (int x = 0; x < grid.side(); ++x)
-            row += static_cast<char>('0' + grid.cell(x, y));
+            row += static_cast<char>('0' + grid.board(x, y));
         rows.push_back(row);
     }
     return rows;
@@ -51,9 +51,10 @@ std::vector<std::string> rowsOf(const LoadedGrid& grid)
 ReadResult readSteps(LifeReader& reader, int side)
 {
     ReadResult result;
-    LoadedGrid grid;
-    if ((result.error = reader.readSideLine(result.sideLine)) == LifeReadError::None)
-        result.error = reader.readRows(side, grid);
+    if ((result.error = reader.readSideLine(result.sideLine)) != LifeReadError::None)
+        return result;
+    Grids grid;
+    result.error = reader.readBoard(side, grid);
     result.rows = rowsOf(grid);
     return result;
 }
@@ -332,8 +333,8 @@ TEST(LifeReader, StepsAfterAnErrorKeepReportingIt)
     EXPECT_EQ(reader.open(QString::fromStdString(dir.file("none.life"))), LifeReadError::NotFound);
     SideLine sideLine;
     EXPECT_EQ(reader.readSideLine(sideLine), LifeReadError::NotFound);
-    LoadedGrid grid;
-    EXPECT_EQ(reader.readRows(3, grid), LifeReadError::NotFound);
+    Grids grid;
+    EXPECT_EQ(reader.readBoard(3, grid), LifeReadError::NotFound);
 }
 
 // ---- Standard input ----

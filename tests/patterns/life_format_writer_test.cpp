@@ -98,7 +98,7 @@ TEST(SavePatternFile, WritesTheBytesAndReplacesAnOlderFile)
     const std::string path = dir.file("board.life");
     writeBytes(path, std::string(5000, 'x'));
     const QByteArray bytes = patternBytes(gridsWith(3, {{1, 1, 1}}));
-    EXPECT_EQ(savePatternFile(QString::fromStdString(path), bytes), LifeWriteError::None);
+    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), bytes), AtomicWriteResult::Written);
     EXPECT_EQ(readBytes(path), bytes.toStdString());
 }
 
@@ -115,7 +115,7 @@ TEST_P(SavePatternFileRefusal, CannotOpen)
     writeBytes(dir.file("plain"), "x");
     std::filesystem::create_directory(dir.file("folder"));
     const QString path = QString::fromStdString(dir.file(GetParam().path));
-    EXPECT_EQ(savePatternFile(path, "bytes"), LifeWriteError::CannotOpen);
+    EXPECT_EQ(replaceFileAtomically(path, "bytes"), AtomicWriteResult::CannotOpen);
     EXPECT_EQ(readBytes(dir.file("plain")), "x");
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, SavePatternFileRefusal,
 // dir/board.life keeps its bytes and nothing is left beside it.
 void expectShortWriteRefused(int result, const TempDir& dir, const std::string& old)
 {
-    EXPECT_TRUE(result == static_cast<int>(LifeWriteError::WriteFailed) ||
-                result == static_cast<int>(LifeWriteError::CommitFailed))
+    EXPECT_TRUE(result == static_cast<int>(AtomicWriteResult::WriteFailed) ||
+                result == static_cast<int>(AtomicWriteResult::CommitFailed))
         << "result " << result;
     EXPECT_EQ(readBytes(dir.file("board.life")), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
@@ -148,7 +148,7 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
     writeBytes(path, old);
     const QByteArray bytes = patternBytes(Grids(199));  // about 40 kB, far over the limit below
     const int result = runInChild(childWithFileSizeLimit(1000), [&] {
-        return static_cast<int>(savePatternFile(QString::fromStdString(path), bytes));
+        return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), bytes));
     }).exitCode;
     expectShortWriteRefused(result, dir, old);
 }
@@ -199,7 +199,7 @@ TEST(SavePatternFile, WritesContentInPiecesAndReplacesAnOlderFile)
     writeBytes(path, std::string(5000, 'x'));
     const DigitBoard board = randomDigitBoard(300, 8);
     const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
-    EXPECT_EQ(savePatternFile(QString::fromStdString(path), content), LifeWriteError::None);
+    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), content), AtomicWriteResult::Written);
     EXPECT_EQ(readBytes(path), board.file);
 }
 
@@ -212,34 +212,34 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
     const DigitBoard board = randomDigitBoard(400, 9);  // pieces of 64 kB, far over the limit below
     const int result = runInChild(childWithFileSizeLimit(100000), [&] {
         const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
-        return static_cast<int>(savePatternFile(QString::fromStdString(path), content));
+        return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), content));
     }).exitCode;
     expectShortWriteRefused(result, dir, old);
 }
 
-TEST(LifeWriteErrorMessage, OneClearSentencePerError)
+TEST(WriteResultMessage, OneClearSentencePerError)
 {
-    const std::vector<LifeWriteError> errors = {LifeWriteError::CannotOpen, LifeWriteError::WriteFailed,
-                                                LifeWriteError::CommitFailed};
-    EXPECT_TRUE(lifeWriteErrorMessage(LifeWriteError::None).isEmpty());
+    const std::vector<AtomicWriteResult> errors = {AtomicWriteResult::CannotOpen, AtomicWriteResult::WriteFailed,
+                                                   AtomicWriteResult::CommitFailed};
+    EXPECT_TRUE(writeResultMessage(AtomicWriteResult::Written).isEmpty());
     for (std::size_t i = 0; i < errors.size(); ++i) {
-        EXPECT_FALSE(lifeWriteErrorMessage(errors[i]).isEmpty());
+        EXPECT_FALSE(writeResultMessage(errors[i]).isEmpty());
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(lifeWriteErrorMessage(errors[i]), lifeWriteErrorMessage(errors[j]));
+            EXPECT_NE(writeResultMessage(errors[i]), writeResultMessage(errors[j]));
     }
 }
 
 // A failed write or rename says the old file is as it was only when there was one; a failed
 // in-place rewrite never does, and says so.
-TEST(LifeWriteErrorMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
+TEST(WriteResultMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
 {
     const QString kept = QStringLiteral("元のファイルはそのままです。");
-    for (const LifeWriteError error : {LifeWriteError::WriteFailed, LifeWriteError::CommitFailed}) {
-        EXPECT_TRUE(lifeWriteErrorMessage(error, true).endsWith(kept)) << int(error);
-        EXPECT_FALSE(lifeWriteErrorMessage(error, false).contains(kept)) << int(error);
-        EXPECT_FALSE(lifeWriteErrorMessage(error, false).isEmpty()) << int(error);
+    for (const AtomicWriteResult error : {AtomicWriteResult::WriteFailed, AtomicWriteResult::CommitFailed}) {
+        EXPECT_TRUE(writeResultMessage(error, true).endsWith(kept)) << int(error);
+        EXPECT_FALSE(writeResultMessage(error, false).contains(kept)) << int(error);
+        EXPECT_FALSE(writeResultMessage(error, false).isEmpty()) << int(error);
     }
-    const QString torn = lifeWriteErrorMessage(LifeWriteError::RewriteFailed, true);
+    const QString torn = writeResultMessage(AtomicWriteResult::RewriteFailed, true);
     EXPECT_FALSE(torn.contains(kept));
     EXPECT_TRUE(torn.contains(QStringLiteral("途中まで"))) << torn.toStdString();
 }

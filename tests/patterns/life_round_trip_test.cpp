@@ -25,12 +25,8 @@ Grids readLife(const std::string& path)
     SideLine sideLine;
     EXPECT_EQ(reader.open(QString::fromStdString(path)), LifeReadError::None);
     EXPECT_EQ(reader.readSideLine(sideLine), LifeReadError::None);
-    LoadedGrid loaded;
-    EXPECT_EQ(reader.readRows(sideLine.boardMax + 1, loaded), LifeReadError::None);
-    Grids grids(sideLine.boardMax);
-    for (int y = 0; y < loaded.side(); ++y)
-        for (int x = 0; x < loaded.side(); ++x)
-            grids.setBoard(x, y, loaded.cell(x, y));
+    Grids grids;
+    EXPECT_EQ(reader.readBoard(sideLine.boardMax + 1, grids), LifeReadError::None);
     return grids;
 }
 

@@ -51,10 +51,10 @@ enum SaveResult { Saved = 0, FailedWithMessage = 1, FailedSilently = 2 };
 
 int saveAndReport(const QString& path, const QByteArray& bytes)
 {
-    const LifeWriteError error = savePatternFile(path, bytes);
-    if (error == LifeWriteError::None)
+    const AtomicWriteResult error = replaceFileAtomically(path, bytes);
+    if (error == AtomicWriteResult::Written)
         return Saved;
-    return lifeWriteErrorMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
+    return writeResultMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
 }
 
 struct FaultCase {
@@ -108,9 +108,9 @@ int saveCommandAndReport(const QString& path, int side)
     const QString& message = sink.texts().front();
     const bool clear = sink.texts().size() == 1 && sink.allExclamations() &&
                        message.contains(QDir::toNativeSeparators(path)) &&
-                       (message.contains(lifeWriteErrorMessage(LifeWriteError::CannotOpen)) ||
-                        message.contains(lifeWriteErrorMessage(LifeWriteError::WriteFailed)) ||
-                        message.contains(lifeWriteErrorMessage(LifeWriteError::CommitFailed)));
+                       (message.contains(writeResultMessage(AtomicWriteResult::CannotOpen)) ||
+                        message.contains(writeResultMessage(AtomicWriteResult::WriteFailed)) ||
+                        message.contains(writeResultMessage(AtomicWriteResult::CommitFailed)));
     return clear ? FailedWithMessage : FailedSilently;
 }
 
@@ -149,7 +149,7 @@ TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
     ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kName : target, link));
     const QByteArray bytes = patternBytes(digitBoard(60, 3));
 
-    EXPECT_EQ(savePatternFile(link, bytes), LifeWriteError::None);
+    EXPECT_EQ(replaceFileAtomically(link, bytes), AtomicWriteResult::Written);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -177,8 +177,8 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, fresh); }).exitCode, Saved);
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
-    test::expectWholeOldOrNew(folder, kName,
-                        test::killDuringSaves(path, old, fresh, saveTime, kKills, [&] { savePatternFile(path, fresh); }));
+    test::expectWholeOldOrNew(folder, kName, test::killDuringSaves(path, old, fresh, saveTime, kKills,
+                                                                   [&] { replaceFileAtomically(path, fresh); }));
 }
 
 }  // namespace

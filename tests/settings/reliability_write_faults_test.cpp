@@ -156,7 +156,7 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     ASSERT_TRUE(fresh && *fresh != old);
 
     test::expectWholeOldOrNew(folder, kName, test::killDuringSaves(path, old, *fresh, saveTime, kKills,
-                                                       [&] { saveAndReport(path, changedSettings()); }));
+                                                                   [&] { saveAndReport(path, changedSettings()); }));
 }
 
 }  // namespace
