@@ -45,6 +45,10 @@ void frmMain::runningChanged(bool running)
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
+    m_menuCut->setEnabled(!running);
+    m_menuPaste->setEnabled(!running);
+    if (running)
+        m_boardView->dropHeldPattern();
     updateHistoryActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "app_info.h"
@@ -130,6 +132,28 @@ TEST_F(TransferTest, PasteStaysInsideTheBoard)
     movePointer(m_back, at8(59, 0));
     QTest::mouseClick(m_back, Qt::LeftButton, {}, at8(59, 0));
     EXPECT_EQ(cells(), sorted(gliderAt(57, 0)));
+}
+
+// A run drops the held pattern; cut and paste wait for its end, copy does not.
+TEST_F(TransferTest, ARunDropsThePastedPatternAndDisablesCutAndPaste)
+{
+    setBoard({{1, 1, 1}, {2, 1, 1}, {3, 1, 1}});
+    paste(kGliderRle);
+    ASSERT_TRUE(m_overlay->isVisible());
+    bool cutEnabled = true, pasteEnabled = true, copyEnabled = false, held = true;
+    QTimer::singleShot(80, &m_w.window(), [&] {
+        cutEnabled = m_w.child<QAction>("menuCut")->isEnabled();
+        pasteEnabled = m_w.child<QAction>("menuPaste")->isEnabled();
+        copyEnabled = m_w.child<QAction>("menuCopy")->isEnabled();
+        held = m_overlay->isVisible();
+        m_w.child<QPushButton>("cmdStop")->click();
+    });
+    m_w.child<QPushButton>("cmdStart")->click();
+    EXPECT_FALSE(cutEnabled);
+    EXPECT_FALSE(pasteEnabled);
+    EXPECT_TRUE(copyEnabled);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(m_w.child<QAction>("menuPaste")->isEnabled());
 }
 
 enum class Cancel { Escape, RightClick };
