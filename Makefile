@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. Each installs what is missing,
 # configures and builds in build/, then starts the program or runs every test.
 

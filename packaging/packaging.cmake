@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration, sample patterns and the Debian package.
 # `cmake --install` puts the menu entry, the icon, the AppStream metainfo and the patterns beside
 # the two programs; `cpack -G DEB` (the `package` target) packs the same tree into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one main window. Nothing is taken from the command line.
 #include "frmmain.h"
 #include "guarded_application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Open and Save commands of the File menu: the board to and from a pattern file, by the name's
 // extension (any letter case) an RLE file (.rle), a plaintext file (.cells) or else a .life file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMain: the main window. It holds the board view, takes the board commands and the view's
 // edits into the undo history, runs the generations and owns the menu bar, the start-up and the

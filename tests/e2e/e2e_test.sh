@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO
 # Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
 # Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked

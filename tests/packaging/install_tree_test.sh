@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_tree_test.sh CMAKE BUILD_DIR
 # `cmake --install` into an empty prefix gives exactly the files of the table below, and they fit
 # together: the menu entry starts an installed program and names an installed icon, the icon is
