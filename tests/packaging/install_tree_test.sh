@@ -20,6 +20,7 @@ readonly EXPECTED=(
   share/man/man6/zellwerk-run.6.gz
   share/man/man6/zellwerk.6.gz
   share/metainfo/$ID.metainfo.xml
+  share/mime/packages/$ID.xml
   share/zellwerk/patterns/acorn.rle
   share/zellwerk/patterns/diehard.rle
   share/zellwerk/patterns/glider.life
