@@ -15,7 +15,6 @@
 #include "japanese_translation.h"
 #include "message_box_sink.h"
 #include "messages.h"
-#include "pattern_commands.h"
 #include "save_signals.h"
 #include "window_arguments.h"
 
@@ -63,7 +62,7 @@ int main(int argc, char** argv)
         const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(*arguments.file)))
                                  .absoluteFilePath();
         // Queued: the file opens once the window is shown, and a refusal's message comes over it.
-        QTimer::singleShot(0, &window, [&window, path] { zellwerk::onOpenFile(window, path); });
+        QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
     }
     return application.exec();
 }

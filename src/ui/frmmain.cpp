@@ -201,6 +201,11 @@ void frmMain::moveEvent(QMoveEvent* event)
     refitToFrame();
 }
 
+void frmMain::openFile(const QString& path)
+{
+    asUndoableStep([this, path] { onOpenFile(*this, path); });
+}
+
 void frmMain::menuEndClick() { endProgram(); }
 
 void frmMain::menuAboutClick()

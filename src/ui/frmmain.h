@@ -58,6 +58,10 @@ public:
     // Shows a generation counter in lblGen as plain decimal text (the run's too).
     void showGeneration(std::int64_t generation) override;
 
+    // Opens the pattern file at path as Open does once its name is chosen, as one undo step (the
+    // command line names it).
+    void openFile(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -14,7 +14,7 @@
 #   open-rle       an RLE file opened through the real Open dialog lands in the middle of the
 #                  board; Ctrl+N makes one generation of it and Ctrl+Z undoes it.
 #   command-line-open     `zellwerk ../patterns/glider.rle` shows the glider in the middle of the
-#                  board and the live count of five drawn cells; Ctrl+Z does not take it away.
+#                  board and the live count of five drawn cells; Ctrl+Z undoes the opening.
 #   command-line-refusal  `zellwerk bad.rle` (no pattern) shows Open's message over the window,
 #                  which then keeps its empty board and takes edits.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
@@ -340,10 +340,11 @@ scenario_command_line_open() {
     start_app ../patterns/glider.rle
     wait_until 5 board_shows "${glider[@]}" || fail "the glider is not in the middle of the board"
     wait_until 5 count_is "$five" || fail "the live count shown is not the one of five cells"
-    note "the opened board is where the undo history begins: Ctrl+Z keeps it"
+    note "opening it was one undo step, as Open is: Ctrl+Z brings back the empty board, Ctrl+Y the glider"
     type_keys ctrl+z || fail "Ctrl+Z could not be typed"
-    sleep 0.5
-    board_shows "${glider[@]}" || fail "Ctrl+Z took away the board opened from the command line"
+    wait_until 5 board_shows || fail "Ctrl+Z did not bring back the board before the file"
+    type_keys ctrl+y || fail "Ctrl+Y could not be typed"
+    wait_until 5 board_shows "${glider[@]}" || fail "Ctrl+Y did not bring back the opened glider"
     type_keys ctrl+q || fail "Ctrl+Q could not be typed"
     wait_for_app_end "Ctrl+Q"
 }
