@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the RLE and plaintext readers promise, checked on any bytes taken as a pattern file: a
 // pattern of at most kMaxPatternSide cells each way holding only 0 and 1, or a message and no

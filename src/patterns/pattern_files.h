@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pattern files in every format (.life, RLE, plaintext): which format a name stands for, reading a
 // file onto a fresh board, and writing the board. The window's Open, Save and パターン menu and

@@ -12,7 +12,6 @@
 #include "format_text.h"
 #include "frmmain.h"
 #include "messages.h"
-#include "pattern_commands.h"
 #include "pattern_placement.h"
 #include "pattern_text.h"
 #include "rle_format.h"
@@ -118,9 +117,7 @@ void frmMain::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(
-        this, [this, path] { asUndoableStep([this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); }); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace zellwerk

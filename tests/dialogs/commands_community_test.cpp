@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save with RLE and plaintext files: chosen by the name's extension, placed in the middle
 // of the board, the board resized as the file asks or grown to give the pattern room, and every
 // refusal with the board left as it was.
