@@ -60,7 +60,7 @@ public:
     void showGeneration(std::int64_t generation) override;
 
     // Opens the pattern file at path as Open does once its name is chosen, as one undo step (the
-    // command line names it).
+    // command line or a drop names it).
     void openFile(const QString& path);
 
 protected:
