@@ -338,7 +338,7 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
     const std::string side = "が正しくありません。1 から 8192 までの整数を指定してください。";
     const std::string corner = "が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
     const Case cases[] = {
-        {"unknown format", {"--from", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells のどれかを指定してください。"},
+        {"unknown format", {"--from", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells、lif、mc のどれかを指定してください。"},
         {"format missing", {"a", "b", "--to"}, "--to の後に形式がありません。"},
         {"side 0", {"--side", "0", "a", "b"}, "盤面の一辺のセル数「0」" + side},
         {"side beyond the largest", {"--side", "8193", "a", "b"}, "盤面の一辺のセル数「8193」" + side},
