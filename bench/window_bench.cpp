@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -69,20 +68,19 @@ int main(int argc, char** argv)
             return;
         }
         window.findChild<QPushButton*>(QStringLiteral("cmdRandom"))->click();
-        auto* lblGen = window.findChild<QLabel*>(QStringLiteral("lblGen"));
         double wallEnd = 0, processorEnd = 0;
         int generations = 0;
         const double wallStart = wallSeconds(), processorStart = processorSeconds();
         QTimer::singleShot(seconds * 1000, &window, [&] {
             wallEnd = wallSeconds();
             processorEnd = processorSeconds();
-            generations = lblGen->text().toInt();
+            generations = static_cast<int>(window.state().generation);
             window.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
         });
         window.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();  // returns at the end
         if (generations == 0) {
-            std::fprintf(stderr, "the run ended by itself after %s generations\n",
-                         qPrintable(lblGen->text()));
+            std::fprintf(stderr, "the run ended by itself after %lld generations\n",
+                         static_cast<long long>(window.state().generation));
             application.exit(1);
             return;
         }

@@ -8,7 +8,7 @@
 namespace zellwerk {
 
 struct AppState {
-    // The seven persisted settings with their built-in defaults.
+    // The seven persisted settings with their built-in defaults, defined here only.
     std::int16_t boardMax = 59;       // highest cell index per axis: boardMax + 1 cells per side
     std::int16_t areaSize = 8;        // cell pitch in pixels
     std::int16_t areaR = 0;           // live colour
@@ -20,9 +20,11 @@ struct AppState {
     bool stopOnRepeat = false;
 
     // board and nextBoard, created at start-up with boardMax + 1 cells per side.
-    Grids grids{59};
+    Grids grids{boardMax};
     bool running = false;
     std::int32_t liveCount = 0;
+    // The generation counter lblGen shows: 0 at start-up and at Start, one more per generation.
+    std::int64_t generation = 0;
 };
 
 }  // namespace zellwerk

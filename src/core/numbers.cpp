@@ -71,8 +71,6 @@ std::int16_t readInt16(std::string_view text, double subtrahend)
     return saturateToInt16(roundHalfEven(leadingNumber(text) - subtrahend));
 }
 
-std::int64_t readInt64(std::string_view text) { return roundHalfEven(leadingNumber(text)); }
-
 std::string decimalText(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace zellwerk

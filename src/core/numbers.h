@@ -21,8 +21,6 @@ std::int32_t saturateToInt32(std::int64_t value);
 
 // leadingNumber(text) - subtrahend, rounded halves to even, saturated to 16 bits.
 std::int16_t readInt16(std::string_view text, double subtrahend = 0.0);
-// leadingNumber(text), rounded halves to even, saturated to 64 bits.
-std::int64_t readInt64(std::string_view text);
 
 std::string decimalText(std::int64_t value);
 

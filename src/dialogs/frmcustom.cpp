@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -16,11 +15,13 @@
 #include <utility>
 
 #include "board_geometry.h"
+#include "controls.h"
 #include "design_rect.h"
 #include "japanese_fonts.h"
 #include "messages.h"
 #include "numbers.h"
 #include "board_size_check.h"
+#include "picture_surface.h"
 
 namespace zellwerk {
 
@@ -31,15 +32,6 @@ constexpr int kAreaSizeFirst = 2, kAreaSizeLast = 30;  // cell sizes offered by 
 
 // Sizes are in pixels (9 and 12 points at 96 dpi) because the layout is.
 constexpr int kSmallFontPixels = 12, kLargeFontPixels = 16;
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeftTwips)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
-    label->adjustSize();
-    return label;
-}
 
 QComboBox* makeNumberList(QWidget* parent, const char* name, int first, int last, QRect rect)
 {
@@ -104,7 +96,7 @@ QScrollBar* makeColourSlider(QWidget* parent, const char* name, int topTwips)
 QLabel* makeComponentLabel(QWidget* parent, const char* name, const QString& text, int topTwips,
                            QColor colour)
 {
-    QLabel* label = makeLabel(parent, name, text, QPoint(120, topTwips));
+    QLabel* label = makeLabel(parent, name, text, designPoint(120, topTwips));
     label->setFont(japaneseFont(JapaneseFontKind::Proportional, kLargeFontPixels));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -115,20 +107,20 @@ QLabel* makeComponentLabel(QWidget* parent, const char* name, const QString& tex
 
 QLabel* makeValueLabel(QWidget* parent, const char* name, int topTwips)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(designRect(1920, topTwips, 375, 255));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(japaneseFont(JapaneseFontKind::Monospaced, kLargeFontPixels));
-    return label;
+    return makeNumberLabel(parent, name, QString(), designRect(1920, topTwips, 375, 255),
+                           JapaneseFontKind::Monospaced);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int topTwips)
+QPushButton* makeCommand(QWidget* parent, const char* name, const QString& caption, int topTwips)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(designRect(2640, topTwips, 975, 375));
-    return button;
+    return makeButton(parent, name, caption, designRect(2640, topTwips, 975, 375));
+}
+
+// A filled square of the image; the parts outside it are left out.
+void fillSquare(QImage& image, int left, int top, int side, const QColor& colour)
+{
+    QPainter painter(&image);
+    painter.fillRect(QRect(left, top, side, side), colour);
 }
 
 // Selects the item whose text is `value`. A value that no item has (an edited Config.ini can hold
@@ -154,45 +146,6 @@ void selectValue(QComboBox* combo, int value)
 
 }  // namespace
 
-class frmCustom::Picture : public QWidget {
-public:
-    Picture(QWidget* parent, const char* name, QRect rect, QColor background)
-        : QWidget(parent), m_background(background), m_image(rect.size(), QImage::Format_RGB32)
-    {
-        setObjectName(QLatin1String(name));
-        setGeometry(rect);
-        clear();
-    }
-
-    QColor backColor() const { return m_background; }
-    // Setting the background also fills the image with it.
-    void setBackColor(QColor colour)
-    {
-        m_background = colour;
-        clear();
-    }
-    void clear() { m_image.fill(m_background); }
-    // A filled square; the parts outside the image are left out.
-    void fillSquare(int left, int top, int side, QColor colour)
-    {
-        QPainter painter(&m_image);
-        painter.fillRect(QRect(left, top, side, side), colour);
-    }
-    void refresh() { update(); }
-    const QImage& image() const { return m_image; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.drawImage(event->rect(), m_image, event->rect());
-    }
-
-private:
-    QColor m_background;
-    QImage m_image;
-};
-
 frmCustom::frmCustom(BoardWindow& window)
     : QDialog(window.dialogOwner(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -212,10 +165,10 @@ frmCustom::~frmCustom() = default;
 
 void frmCustom::createControls()
 {
-    makeLabel(this, "Label1", QStringLiteral("マスの大きさ"), QPoint(120, 120));
+    makeLabel(this, "Label1", QStringLiteral("マスの大きさ"), designPoint(120, 120));
     m_cmbAreaSize = makeNumberList(this, "cmbAreaSize", kAreaSizeFirst, kAreaSizeLast,
                                    designRect(120, 360, 1095, 300));
-    makeLabel(this, "Label2", QStringLiteral("一辺のマスの数"), QPoint(120, 720));
+    makeLabel(this, "Label2", QStringLiteral("一辺のマスの数"), designPoint(120, 720));
     m_cmbSize = makeNumberList(this, "cmbSize", kSizeFirst, kSizeLast,
                                designRect(120, 960, 1095, 300));
     // Any text may be typed; it is read as a number by OK. No completion and no new items, so
@@ -224,15 +177,14 @@ void frmCustom::createControls()
     m_cmbSize->setCompleter(nullptr);
     m_cmbSize->setInsertPolicy(QComboBox::NoInsert);
 
-    makeLabel(this, "Label7", QStringLiteral("見本"), QPoint(1920, 240));
-    m_picSample = new Picture(this, "picSample", designRect(1800, 480, 600, 600),
+    makeLabel(this, "Label7", QStringLiteral("見本"), designPoint(1920, 240));
+    m_picSample = makePicture(this, "picSample", designRect(1800, 480, 600, 600),
                               palette().color(QPalette::Window));
-    m_picColor = new Picture(this, "picColor", designRect(2760, 600, 855, 855), Qt::black);
+    m_picColor = makePicture(this, "picColor", designRect(2760, 600, 855, 855), Qt::black);
     m_picColor->hide();
-    m_picWhite = new Picture(this, "picWhite", designRect(2760, 0, 735, 855), Qt::white);
-    m_picWhite->hide();
+    makePicture(this, "picWhite", designRect(2760, 0, 735, 855), Qt::white)->hide();
 
-    makeLabel(this, "Label3", QStringLiteral("マスの色"), QPoint(120, 1320));
+    makeLabel(this, "Label3", QStringLiteral("マスの色"), designPoint(120, 1320));
     makeComponentLabel(this, "Label4", QStringLiteral("Ｒ"), 1560, QColor(192, 0, 0));
     makeComponentLabel(this, "Label5", QStringLiteral("Ｇ"), 1920, QColor(0, 192, 0));
     makeComponentLabel(this, "Label6", QStringLiteral("Ｂ"), 2280, QColor(0, 0, 192));
@@ -248,9 +200,9 @@ void frmCustom::createControls()
     m_chkChangeSize->move(twipsToPixels(120), twipsToPixels(2880));
     m_chkChangeSize->adjustSize();
 
-    m_command1 = makeButton(this, "Command1", QStringLiteral("ＯＫ"), 2280);
+    m_command1 = makeCommand(this, "Command1", QStringLiteral("ＯＫ"), 2280);
     m_command1->setDefault(true);
-    m_command2 = makeButton(this, "Command2", QStringLiteral("キャンセル"), 2760);
+    m_command2 = makeCommand(this, "Command2", QStringLiteral("キャンセル"), 2760);
 }
 
 void frmCustom::loadFromState()
@@ -295,17 +247,17 @@ void frmCustom::showSliderValue(QScrollBar* slider, QLabel* label)
 void frmCustom::drawSample()
 {
     const int side = readInt16(m_cmbAreaSize->currentText().toStdString());
-    m_picColor->setBackColor(
-        QColor(m_scrR->sliderPosition(), m_scrG->sliderPosition(), m_scrB->sliderPosition()));
+    const QColor colour(m_scrR->sliderPosition(), m_scrG->sliderPosition(), m_scrB->sliderPosition());
+    m_picColor->setBackgroundColor(colour);
     m_picSample->clear();
     // Filled in the swatches' colours: the same pixels as copying squares from them, and still
     // whole for a cell size larger than a swatch.
-    const QSize inner = m_picSample->image().size();
-    const int left = static_cast<int>(std::floor(inner.width() / 2.0 - side / 2.0));
-    const int top = static_cast<int>(std::floor(inner.height() / 2.0 - side / 2.0));
-    m_picSample->fillSquare(left - 1, top - 1, side + 2, m_picWhite->backColor());
-    m_picSample->fillSquare(left, top, side, m_picColor->backColor());
-    m_picSample->refresh();
+    QImage& image = m_picSample->image();
+    const int left = static_cast<int>(std::floor(image.width() / 2.0 - side / 2.0));
+    const int top = static_cast<int>(std::floor(image.height() / 2.0 - side / 2.0));
+    fillSquare(image, left - 1, top - 1, side + 2, Qt::white);
+    fillSquare(image, left, top, side, colour);
+    m_picSample->refresh(m_picSample->rect());
 }
 
 // The dialog has no close box and closes only through OK or Cancel, so Escape does nothing.

@@ -17,6 +17,8 @@ class QScrollBar;
 
 namespace zellwerk {
 
+class PictureSurface;
+
 class frmCustom : public QDialog {
     Q_OBJECT
 
@@ -32,8 +34,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    class Picture;  // a picture surface: a widget showing an image of its own size
-
     // Draws the chosen cell size and colour into picSample: a square of side s in the colour of the
     // sliders inside a one-pixel white frame, centred.
     void drawSample();
@@ -51,9 +51,8 @@ private:
     // The controls that are read or changed after creation; the captions are plain children.
     QComboBox* m_cmbAreaSize = nullptr;
     QComboBox* m_cmbSize = nullptr;
-    Picture* m_picSample = nullptr;
-    Picture* m_picColor = nullptr;
-    Picture* m_picWhite = nullptr;
+    PictureSurface* m_picSample = nullptr;
+    PictureSurface* m_picColor = nullptr;  // hidden, in the colour of the sliders
     QScrollBar* m_scrR = nullptr;
     QScrollBar* m_scrG = nullptr;
     QScrollBar* m_scrB = nullptr;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "generation_step.h"
-#include "numbers.h"
 
 namespace zellwerk {
 
@@ -34,18 +33,17 @@ std::uint32_t msUntilDue(const std::optional<std::uint32_t>& lastTick, std::uint
     return static_cast<std::uint32_t>(waitMs + 1 - elapsedMs(*lastTick, now));
 }
 
-// The counter shown: its leading number plus one, as plain decimal.
-std::string nextGenerationText(const std::string& text)
+std::int64_t nextGeneration(std::int64_t generation)
 {
-    const std::int64_t count = readInt64(text);
-    return decimalText(count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count);
+    return generation < std::numeric_limits<std::int64_t>::max() ? generation + 1 : generation;
 }
 
 }  // namespace
 
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
-    host.showGeneration(nextGenerationText(host.shownGeneration()));
+    state.generation = nextGeneration(state.generation);
+    host.showGeneration(state.generation);
     const StepOutcome step = makeStep(state.grids);
     if (step.endsRun())
         state.running = false;
@@ -61,7 +59,8 @@ void runLoop(RunLoopState state, RunLoopHost& host)
 {
     state.running = true;
     host.runningChanged(true);
-    host.showGeneration("0");
+    state.generation = 0;
+    host.showGeneration(0);
 
     // The clock reading that started the latest generation; none before the first.
     std::optional<std::uint32_t> lastTick;

@@ -3,7 +3,6 @@
 // handling and what a run shows through RunLoopHost, so tests drive it with a scripted clock.
 
 #include <cstdint>
-#include <string>
 
 #include "grids.h"
 
@@ -20,10 +19,8 @@ public:
     virtual void handleEvents(std::uint32_t maxWaitMs) = 0;
     // A run has begun (true) or ended (false).
     virtual void runningChanged(bool running) = 0;
-    // The generation counter as the window shows it. Each generation reads it back and shows its
-    // leading number plus one, so the counter goes on from what is shown.
-    virtual std::string shownGeneration() = 0;
-    virtual void showGeneration(const std::string& text) = 0;
+    // Shows the generation counter (RunLoopState::generation) after every change.
+    virtual void showGeneration(std::int64_t generation) = 0;
     // After a generation: its live cells, then the board.
     virtual void showLiveCount(std::int32_t count) = 0;
     virtual void displayAll() = 0;
@@ -39,11 +36,13 @@ struct RunLoopState {
     bool& running;
     const std::int16_t& waitMs;  // read afresh at every poll
     std::int32_t& liveCount;
+    std::int64_t& generation;
 };
 
-// One generation as a run makes it: the counter in lblGen goes up by one, the board becomes its next
-// generation (makeStep), the live count is set and shown, the board is drawn. A generation that
-// ends a run by itself (StepOutcome::endsRun) sets `running` to false.
+// One generation as a run makes it: the counter goes up by one (it stays at the largest 64-bit
+// count) and is shown, the board becomes its next generation (makeStep), the live count is set and
+// shown, the board is drawn. A generation that ends a run by itself (StepOutcome::endsRun) sets
+// `running` to false.
 void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
 // The Click of cmdStart: runs until the run ends, then returns.

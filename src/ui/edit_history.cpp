@@ -10,7 +10,7 @@ namespace {
 std::size_t bytesOf(const HistoryStep& step)
 {
     if (const auto* state = std::get_if<SavedState>(&step))
-        return sizeof(HistoryStep) + state->cells.bytes() + state->generation.capacity();
+        return sizeof(HistoryStep) + state->cells.bytes();
     return sizeof(HistoryStep) + std::get<CellChanges>(step).changes.capacity() * sizeof(CellChange);
 }
 
@@ -30,7 +30,7 @@ std::vector<const SavedState*> startsOf(const HistoryStep& step)
     return starts;
 }
 
-std::size_t bytesOfStart(const SavedState& start) { return start.cells.bytes() + start.generation.capacity(); }
+std::size_t bytesOfStart(const SavedState& start) { return start.cells.bytes(); }
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -26,13 +25,13 @@ struct SavedState;
 // generations alone (the start of its run or series); null once an edit changed the board.
 using StartState = std::shared_ptr<const SavedState>;
 
-// What going back to a step brings back: the cells, boardMax, areaSize, the text of lblGen and
-// the start the counter counts from.
+// What going back to a step brings back: the cells, boardMax, areaSize, the generation counter
+// and the start the counter counts from.
 struct SavedState {
     BoardImage cells;
     std::int16_t boardMax = 0;
     std::int16_t areaSize = 0;
-    std::string generation;
+    std::int64_t generation = 0;
     StartState start{};
 
     bool operator==(const SavedState&) const = default;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,11 +15,12 @@
 #include <QScrollBar>
 
 #include "app_info.h"
+#include "controls.h"
 #include "japanese_fonts.h"
 #include "messages.h"
 #include "pattern_commands.h"
-#include "picture_surface.h"
 #include "settings.h"
+#include "settings_range.h"
 #include "settings_dialog_command.h"
 #include "window_layout.h"
 
@@ -28,53 +28,8 @@ namespace zellwerk {
 
 namespace {
 
-// 12 and 9 points at 96 dots per inch; the window's layout is fixed in pixels.
-constexpr int kLabelPixelSize = 16;
+// 9 points at 96 dots per inch; the window's layout is fixed in pixels.
 constexpr int kWindowPixelSize = 12;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& rect)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    return button;
-}
-
-// The font at its designed size, made smaller only as far as needed for `contents` to fit in
-// `width`: a fallback font's digits can be wider than the designed font's, and a right-aligned
-// label would cut off the leading digit.
-QFont fontFitting(QFont font, const QString& contents, int width)
-{
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(contents) > width)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
-// A right-aligned counter; `text` is its designed contents, as wide as the widest it shows.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
-                  JapaneseFontKind fontKind)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(fontFitting(japaneseFont(fontKind, kLabelPixelSize), text,
-                               label->contentsRect().width()));
-    return label;
-}
-
-PictureSurface* makeSwatch(QWidget* parent, const char* name, const QRect& rect,
-                           const QColor& color)
-{
-    auto* swatch = new PictureSurface(parent);
-    swatch->setObjectName(QLatin1String(name));
-    swatch->move(rect.topLeft());
-    swatch->setSurfaceSize(rect.width(), rect.height());
-    swatch->setBackgroundColor(color);
-    swatch->hide();
-    return swatch;
-}
 
 }  // namespace
 
@@ -114,17 +69,8 @@ void frmMain::createControls()
     m_client->setFixedSize(designRect(0, 0, 7095, 5220).size());
     setCentralWidget(m_client);
 
-    m_back = new PictureSurface(m_client);
-    m_back->setObjectName(QStringLiteral("back"));
-    m_back->setBackgroundColor(QColor(255, 255, 255));
-    m_back->setGeometry(designRect(120, 120, 2895, 2895));
-    connect(m_back, &PictureSurface::mouseDown, this, &frmMain::backMouseDown);
-    connect(m_back, &PictureSurface::mouseMove, this, &frmMain::backMouseMove);
-    connect(m_back, &PictureSurface::mouseUp, this, &frmMain::backMouseUp);
-    connect(m_back, &PictureSurface::imageMoved, this, &frmMain::displayAll);
-
-    m_gray = makeSwatch(m_client, "gray", kGrayRect, QColor(224, 224, 224));
-    m_orange = makeSwatch(m_client, "orange", kOrangeRect, QColor(0, 192, 0));
+    m_boardView = new BoardView(m_state, m_client);
+    connectBoardEdits();
 
     m_fraCommand = new QGroupBox(m_client);
     m_fraCommand->setObjectName(QStringLiteral("fraCommand"));
@@ -144,26 +90,25 @@ void frmMain::createControls()
     connect(m_cmdHanten, &QPushButton::clicked, this,
             [this] { asUndoableStep([this] { cmdHantenClick(); }); });
 
-    m_lblCount = makeLabel(m_fraCommand, "lblCount", QStringLiteral("0000000"), kLblCountRect,
-                           JapaneseFontKind::Monospaced);
+    m_lblCount = makeNumberLabel(m_fraCommand, "lblCount", QStringLiteral("0000000"), kLblCountRect,
+                                 JapaneseFontKind::Monospaced);
 
     m_hscSpeed = new QScrollBar(Qt::Horizontal, m_fraCommand);
     m_hscSpeed->setObjectName(QStringLiteral("hscSpeed"));
     m_hscSpeed->setGeometry(kHscSpeedRect);
-    m_hscSpeed->setRange(10, 5000);
+    m_hscSpeed->setRange(kMinWaitMs, kMaxWaitMs);
     m_hscSpeed->setPageStep(100);
     m_hscSpeed->setSingleStep(1);
-    m_hscSpeed->setValue(100);
     // Change and Scroll: the value once changed, and the thumb while it is dragged.
     connect(m_hscSpeed, &QScrollBar::valueChanged, this, &frmMain::hscSpeedChange);
     connect(m_hscSpeed, &QScrollBar::sliderMoved, this, &frmMain::hscSpeedChange);
 
-    m_lblSpeed = makeLabel(m_fraCommand, "lblSpeed", QStringLiteral("0000"), kLblSpeedRect,
-                           JapaneseFontKind::Proportional);
+    m_lblSpeed = makeNumberLabel(m_fraCommand, "lblSpeed", QStringLiteral("0000"), kLblSpeedRect,
+                                 JapaneseFontKind::Proportional);
     m_lblSpeed->setAutoFillBackground(true);
 
-    m_lblGen = makeLabel(m_fraCommand, "lblGen", QStringLiteral("000000"), kLblGenRect,
-                         JapaneseFontKind::Monospaced);
+    m_lblGen = makeNumberLabel(m_fraCommand, "lblGen", QStringLiteral("000000"), kLblGenRect,
+                               JapaneseFontKind::Monospaced);
     QPalette genPalette = m_lblGen->palette();
     genPalette.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_lblGen->setPalette(genPalette);
@@ -216,19 +161,17 @@ void frmMain::connectFileAndSettingsCommands()
 
 void frmMain::formLoad()
 {
-    m_state.boardMax = 59;
-    m_state.areaSize = 8;
-    m_state.areaR = 0;
-    m_state.areaG = 192;
-    m_state.areaB = 0;
-    m_state.waitMs = 500;
+    // m_state holds the built-in defaults (app_state.h) until the settings are read.
     m_services.loadSettings(m_state);
+    // What the file gave is in range already; the same rule keeps any other source's values
+    // within what the slider and the layout take.
+    bringIntoRange(m_state);
     m_menuStopOnRepeat->setChecked(m_state.stopOnRepeat);
 
     m_hscSpeed->setValue(m_state.waitMs);
     m_lblSpeed->setText(QString::number(m_state.waitMs));
-    m_lblGen->setText(QStringLiteral("0"));
-    m_lblCount->setText(QStringLiteral("0"));
+    showGeneration(m_state.generation);
+    showLiveCount(m_state.liveCount);
     setWindowTitle(windowCaption());
     m_state.grids.create(m_state.boardMax);
     init();

@@ -1,18 +1,16 @@
 #pragma once
-// frmMain: the main window. It shows the board, takes the mouse edits and the board commands,
-// runs the generations and owns the menu bar, the start-up and the end of the program.
+// frmMain: the main window. It holds the board view, takes the board commands and the view's
+// edits into the undo history, runs the generations and owns the menu bar, the start-up and the
+// end of the program.
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <random>
-#include <string>
 
 #include <QMainWindow>
-#include <QPointF>
 
 #include "app_state.h"
-#include "board_drawing.h"
+#include "board_view.h"
 #include "board_window.h"
 #include "edit_history.h"
 #include "event_pump.h"
@@ -26,12 +24,10 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QScrollBar;
 
 namespace zellwerk {
 
-class PictureSurface;
 class PopulationGraph;
 
 // What the window does with the settings file and how it ends the program.
@@ -58,9 +54,8 @@ public:
     void displayAll() override;
     void showLiveCount(std::int32_t count) override;
     QWidget* dialogOwner() override { return this; }
-
-    // Redraws cell (x, y), 0 <= x, y <= boardMax.
-    void displayPoint(int x, int y);
+    // Shows a generation counter in lblGen as plain decimal text (the run's too).
+    void showGeneration(std::int64_t generation) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,9 +74,6 @@ private:
     void refitToFrame();
     void keepOnScreen();
     QSize availableClientSize(QSize frame) const;
-    void placeBack(const WindowGeometry& geometry);
-    void createBackScroll();
-    BoardColours boardColours() const;
     // One step of the cell size up (+1) or down (-1), as the settings dialog would choose it.
     void zoomBy(int step);
 
@@ -92,10 +84,7 @@ private:
     void cmdRandomClick();
     void cmdHantenClick();
     bool refusedDuringRun();
-    void backMouseDown(int button, QPointF position);
-    void backMouseMove(int buttons, QPointF position);
-    void backMouseUp();
-    void editCell(std::int32_t x, std::int32_t y, int button);
+    void connectBoardEdits();
     void menuEndClick();
     void menuAboutClick();
 
@@ -122,8 +111,6 @@ private:
     std::uint32_t now() override;
     void handleEvents(std::uint32_t maxWaitMs) override;
     void runningChanged(bool running) override;
-    std::string shownGeneration() override;
-    void showGeneration(const std::string& text) override;
     bool endsRunAt(const Grids& grids) override;
     void generationMade(std::int32_t liveCount) override;
 
@@ -135,13 +122,9 @@ private:
     RepeatStop m_repeatStop;
 
     QWidget* m_client = nullptr;
-    PictureSurface* m_back = nullptr;
-    QScrollArea* m_backScroll = nullptr;  // made when a board first does not fit the screen
-    QSize m_backViewport;                 // the part of `back` the scroll area shows
-    WindowGeometry m_geometry;            // the layout in place
-    QSize m_fittedFrame;                  // the frame's extent the layout was fitted to
-    PictureSurface* m_gray = nullptr;
-    PictureSurface* m_orange = nullptr;
+    BoardView* m_boardView = nullptr;
+    WindowGeometry m_geometry;  // the layout in place
+    QSize m_fittedFrame;        // the frame's extent the layout was fitted to
     QGroupBox* m_fraCommand = nullptr;
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdStop = nullptr;

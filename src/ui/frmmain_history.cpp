@@ -1,11 +1,9 @@
 // frmMain: undo and redo, one generation, back to the board a run started from, and the
 // population graph.
 #include <QAction>
-#include <QLabel>
 #include <QMenuBar>
 
 #include "frmmain.h"
-#include "numbers.h"
 #include "population_graph.h"
 
 namespace zellwerk {
@@ -13,7 +11,7 @@ namespace zellwerk {
 SavedState frmMain::captureState() const
 {
     return SavedState{captureBoard(m_state.grids), m_state.boardMax, m_state.areaSize,
-                      m_lblGen->text().toStdString(), m_presentStart};
+                      m_state.generation, m_presentStart};
 }
 
 void frmMain::restoreState(const SavedState& saved)
@@ -26,7 +24,8 @@ void frmMain::restoreState(const SavedState& saved)
     restoreBoard(saved.cells, m_state.grids);
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
-    m_lblGen->setText(QString::fromStdString(saved.generation));
+    m_state.generation = saved.generation;
+    showGeneration(m_state.generation);
     m_presentStart = saved.start;
     displayAll();
 }
@@ -75,7 +74,7 @@ void frmMain::beginSequence(const SavedState& from, std::int64_t generation)
 {
     if (!m_presentStart || generation == 0)
         m_startState = std::make_shared<const SavedState>(
-            SavedState{from.cells, from.boardMax, from.areaSize, std::string("0"), nullptr});
+            SavedState{from.cells, from.boardMax, from.areaSize, 0, nullptr});
     else
         m_startState = m_presentStart;
     m_presentStart = m_startState;
@@ -137,9 +136,10 @@ void frmMain::menuStepClick()
         return;
     SavedState before = captureState();
     if (!m_stepsContinue)
-        beginSequence(before, readInt64(before.generation));
+        beginSequence(before, before.generation);
     bool stopConditionMet = false;
-    RunLoopState step{m_state.grids, stopConditionMet, m_state.waitMs, m_state.liveCount};
+    RunLoopState step{m_state.grids, stopConditionMet, m_state.waitMs, m_state.liveCount,
+                      m_state.generation};
     makeGeneration(step, *this);
     m_history.record(std::move(before));
     m_stepsContinue = true;

@@ -1,15 +1,12 @@
-// frmMain: the layout of the window for the board and the screen: `back` at the top-left of the
-// client area, or in a scroll area there when the window would not fit the screen.
+// frmMain: the layout of the window for the board and the screen: the board view at the top-left
+// of the client area, `back` in a scroll area there when the window would not fit the screen.
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 
 #include "frmmain.h"
-#include "picture_surface.h"
 #include "settings_range.h"
 
 namespace zellwerk {
@@ -28,7 +25,7 @@ void frmMain::layOutWindow()
                                       availableClientSize(m_fittedFrame),
                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_client->setFixedSize(m_geometry.client);
-    placeBack(m_geometry);
+    m_boardView->place(m_geometry);
     m_fraCommand->move(kFraCommandRect.left(), m_geometry.frameTop);
     layout()->activate();
     keepOnScreen();
@@ -77,54 +74,6 @@ QSize frmMain::availableClientSize(QSize frame) const
         return QSize(kMaxPixelExtent, kMaxPixelExtent);
     return shownOn->availableGeometry().size() - frame -
            QSize(0, menuBar()->sizeHint().height());
-}
-
-// `back` at the top-left of the client area, or in the scroll area there when the geometry says
-// so; its image covers only what the scroll area shows.
-void frmMain::placeBack(const WindowGeometry& geometry)
-{
-    const int side = geometry.boardSide;
-    if (!geometry.scrolled) {
-        if (m_backScroll && m_backScroll->widget() == m_back) {
-            m_backScroll->takeWidget();
-            m_back->setParent(m_client);
-            m_back->show();
-            m_backScroll->hide();
-        }
-        m_back->move(0, 0);
-        m_back->setSurfaceSize(side, side);
-        return;
-    }
-    if (!m_backScroll)
-        createBackScroll();
-    m_backScroll->setGeometry(QRect(QPoint(0, 0), geometry.scrollArea));
-    m_backScroll->setHorizontalScrollBarPolicy(geometry.horizontalBar ? Qt::ScrollBarAlwaysOn
-                                                                      : Qt::ScrollBarAlwaysOff);
-    m_backScroll->setVerticalScrollBarPolicy(geometry.verticalBar ? Qt::ScrollBarAlwaysOn
-                                                                  : Qt::ScrollBarAlwaysOff);
-    m_backViewport = geometry.viewport;
-    m_back->setSurfaceSize(side, side, QRect(QPoint(0, 0), m_backViewport));
-    if (m_backScroll->widget() != m_back)
-        m_backScroll->setWidget(m_back);
-    m_backScroll->horizontalScrollBar()->setValue(0);
-    m_backScroll->verticalScrollBar()->setValue(0);
-    m_backScroll->show();
-}
-
-void frmMain::createBackScroll()
-{
-    m_backScroll = new QScrollArea(m_client);
-    m_backScroll->setObjectName(QStringLiteral("backScroll"));
-    m_backScroll->setFrameShape(QFrame::NoFrame);
-    m_backScroll->setWidgetResizable(false);
-    // Scrolling moves the image to the part now shown, which is then drawn again.
-    const auto showScrolledPart = [this] {
-        const QPoint at(m_backScroll->horizontalScrollBar()->value(),
-                        m_backScroll->verticalScrollBar()->value());
-        m_back->setShownArea(QRect(at, m_backViewport));
-    };
-    connect(m_backScroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
-    connect(m_backScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
 }
 
 }  // namespace zellwerk

@@ -5,13 +5,16 @@
 
 #include "frmmain.h"
 #include "messages.h"
+#include "numbers.h"
 
 namespace zellwerk {
 
 void frmMain::cmdStartClick()
 {
     m_repeatStop.start(m_state.grids, m_state.stopOnRepeat);
-    runLoop(RunLoopState{m_state.grids, m_state.running, m_state.waitMs, m_state.liveCount}, *this);
+    runLoop(RunLoopState{m_state.grids, m_state.running, m_state.waitMs, m_state.liveCount,
+                         m_state.generation},
+            *this);
     m_repeatStop.end();
     if (const QString found = m_repeatStop.message(); !found.isEmpty())
         showMessage(found, MessageIcon::Information);
@@ -50,11 +53,9 @@ void frmMain::runningChanged(bool running)
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.
 bool frmMain::endsRunAt(const Grids& grids) { return m_repeatStop.repeats(grids, m_state.stopOnRepeat); }
 
-std::string frmMain::shownGeneration() { return m_lblGen->text().toStdString(); }
-
-void frmMain::showGeneration(const std::string& text)
+void frmMain::showGeneration(std::int64_t generation)
 {
-    m_lblGen->setText(QString::fromStdString(text));
+    m_lblGen->setText(QString::fromStdString(decimalText(generation)));
 }
 
 }  // namespace zellwerk

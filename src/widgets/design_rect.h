@@ -1,5 +1,5 @@
 #pragma once
-// A rectangle of a window's design, given in twips, in pixels.
+// A rectangle or a point of a window's design, given in twips, in pixels.
 
 #include <QRect>
 
@@ -11,5 +11,7 @@ constexpr QRect designRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
+
+constexpr QPoint designPoint(int left, int top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); }
 
 }  // namespace zellwerk

@@ -60,7 +60,6 @@ TEST(RoundHalfEvenTest, SaturatesAtInt64LimitsAndMapsNaNToZero)
     EXPECT_EQ(roundHalfEven(1e300), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(roundHalfEven(-1e300), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(readInt64("32768"), 32768);
 }
 
 TEST(DecimalTextTest, WritesPlainDecimal)

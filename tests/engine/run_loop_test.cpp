@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ class RunLoopTest : public ::testing::Test {
 protected:
     void run()
     {
-        runLoop({grids, running, waitMs, liveCount}, host);
+        runLoop({grids, running, waitMs, liveCount, generation}, host);
         ASSERT_FALSE(host.pollLimitHit) << "the loop stalled";
         EXPECT_FALSE(running);
     }
@@ -59,6 +61,7 @@ protected:
     bool running = false;
     std::int16_t waitMs = 500;
     std::int32_t liveCount = -1;
+    std::int64_t generation = -1;
     ScriptedHost host{running};
 };
 
@@ -292,36 +295,37 @@ TEST_F(RunLoopTest, ModalBoxPausesWithoutCatchingUp)
     }
 }
 
-// The counter reads the leading number of lblGen's text, adds one and writes plain decimal.
+// The counter goes on by one from the count it holds, as plain decimal, and stays at the largest
+// 64-bit count. It is counted in 64 bits, never through a double: past 2^53 each count still
+// follows the one before.
 struct CounterCase {
     const char* name;
-    std::string before;
+    std::int64_t before;
     std::string after;
 };
 
 const CounterCase kCounterCases[] = {
-    {"plain number", "41", "42"},
-    {"past 16 bits", "32767", "32768"},
-    {"past 32 bits", "99999999999", "100000000000"},
-    {"leading blanks and trailing text", " \t7 apples", "8"},
-    {"no number", "abc", "1"},
-    {"empty", "", "1"},
-    {"a half rounds to even", "2.5", "3"},
-    {"an odd half rounds up", "3.5", "5"},
-    {"negative", "-5", "-4"},
+    {"plain number", 41, "42"},
+    {"past 16 bits", 32767, "32768"},
+    {"past 32 bits", 99999999999, "100000000000"},
+    {"past 2^53", 9007199254740993, "9007199254740994"},
+    {"negative", -5, "-4"},
+    {"up to the largest count", std::numeric_limits<std::int64_t>::max() - 1, "9223372036854775807"},
+    {"the largest count stays", std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
 };
 
-TEST_F(RunLoopTest, CounterReadsTheLabel)
+TEST_F(RunLoopTest, CounterGoesOnFromTheCountItHolds)
 {
     for (const CounterCase& c : kCounterCases) {
         SCOPED_TRACE(c.name);
         host = ScriptedHost(running);
         grids.clearBoard();
         placeBlinker();
-        host.at(0, [this, text = c.before] { host.genText = text; });
+        host.at(0, [this, before = c.before] { generation = before; });
         stopAt(0);
         run();
         EXPECT_EQ(host.genText, c.after);
+        EXPECT_EQ(std::to_string(generation), c.after);
     }
 }
 
@@ -341,6 +345,7 @@ TEST_F(RunLoopTest, NextStartCountsFromZeroAgain)
     stopAt(501);
     run();
     EXPECT_EQ(host.genText, "2") << "the label keeps its last number after a run";
+    EXPECT_EQ(generation, 2);
     host.log.clear();
     stopAt(host.time);
     run();

@@ -27,7 +27,7 @@ public:
     std::uint64_t time = 0;
     Rest rest = Rest::AsAllowed;
     std::uint64_t generationCost = 0;  // ms each displayAll takes
-    std::string genText;               // lblGen
+    std::string genText;               // lblGen: the last generation shown
 
     // An event that arrives at `at` (virtual time); an event may itself take time (a modal box).
     void at(std::uint64_t when, std::function<void()> action)
@@ -71,13 +71,12 @@ public:
     {
         log.push_back(running ? "controls run" : "controls idle");
     }
-    std::string shownGeneration() override { return genText; }
-    void showGeneration(const std::string& text) override
+    void showGeneration(std::int64_t generation) override
     {
         if (log.empty() || log.back() != "controls run")  // not the reset that starts a run
             generationStarts.push_back(time);
-        genText = text;
-        log.push_back("gen " + text);
+        genText = std::to_string(generation);
+        log.push_back("gen " + genText);
     }
     void showLiveCount(std::int32_t count) override { log.push_back("count " + std::to_string(count)); }
     void displayAll() override

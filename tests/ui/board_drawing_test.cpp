@@ -202,7 +202,6 @@ TEST(PictureSurface, SizeBeyondTheExtentLeavesANullImageShownAsBackground)
     surface.setSurfaceSize(PictureSurface::kMaxImageSide + 1, 4);
     EXPECT_TRUE(surface.image().isNull());
     surface.clear();
-    surface.setIndexedColor(2, Qt::red);
     const QImage shown = surface.grab(QRect(0, 0, 16, 4)).toImage();
     EXPECT_EQ(shown.pixel(5, 2) | 0xff000000, qRgb(1, 2, 3));
 }

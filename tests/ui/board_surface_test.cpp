@@ -348,13 +348,17 @@ TEST_P(ScrollAreaTest, OnlyWhenTheWindowWouldNotFitTheScreen)
     QScrollArea* scroll = backScroll(w);
     ASSERT_EQ(scroll != nullptr, c.scrolled);
     const QRect screen = w.window().screen()->availableGeometry();
+    // The board view holds `back` or the scroll area, no more and no less.
+    const QRect view = w.child<QWidget>("boardView")->geometry();
     if (!c.scrolled) {
-        EXPECT_EQ(back->parentWidget(), w.window().centralWidget());
-        EXPECT_EQ(back->pos(), QPoint(0, 0));
+        EXPECT_EQ(back->parentWidget(), w.child<QWidget>("boardView"));
+        EXPECT_EQ(back->mapTo(w.window().centralWidget(), QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(view, QRect(QPoint(0, 0), back->size()));
         return;
     }
+    EXPECT_EQ(view, QRect(QPoint(0, 0), scroll->size()));
     EXPECT_TRUE(screen.contains(w.window().frameGeometry()));
-    EXPECT_EQ(scroll->pos(), QPoint(0, 0));
+    EXPECT_EQ(scroll->mapTo(w.window().centralWidget(), QPoint(0, 0)), QPoint(0, 0));
     EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), c.horizontalBar);
     EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), c.verticalBar);
     // The frame follows the scroll area as it follows `back`, and is whole in the window.
@@ -390,7 +394,8 @@ TEST(ScrollArea, GoesWhenTheBoardFitsAgainAndTheLayoutIsAsBefore)
     w.window().init();
     EXPECT_FALSE(backScroll(w));
     auto* back = w.child<PictureSurface>("back");
-    EXPECT_EQ(back->parentWidget(), w.window().centralWidget());
+    EXPECT_EQ(back->parentWidget(), w.child<QWidget>("boardView"));
+    EXPECT_EQ(w.child<QWidget>("boardView")->geometry(), QRect(QPoint(0, 0), back->size()));
     EXPECT_TRUE(back->isVisible());
     EXPECT_EQ(back->geometry(), fitting.child<PictureSurface>("back")->geometry());
     EXPECT_EQ(w.window().size(), fitting.window().size());

@@ -1,6 +1,9 @@
 // EditHistory: undo and redo in order, one step per mouse edit, and the bound on its bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "edit_history.h"
 
 namespace zellwerk {
@@ -12,17 +15,17 @@ public:
     explicit CounterDocument(EditHistory& history) : m_history(history) {}
 
     // A command: the state before it is the step, then the counter moves on.
-    void command(const std::string& next, std::size_t padding = 0)
+    void command(std::int64_t next, std::size_t padding = 0)
     {
         m_history.record(state(m_present, padding));
         m_present = next;
     }
     bool undo() { return m_history.undo(go()); }
     bool redo() { return m_history.redo(go()); }
-    const std::string& present() const { return m_present; }
+    std::int64_t present() const { return m_present; }
 
     // A state with `padding` bytes of cells, to fill the bound.
-    static SavedState state(const std::string& generation, std::size_t padding = 0)
+    static SavedState state(std::int64_t generation, std::size_t padding = 0)
     {
         SavedState saved;
         saved.generation = generation;
@@ -41,7 +44,7 @@ private:
     }
 
     EditHistory& m_history;
-    std::string m_present = "0";
+    std::int64_t m_present = 0;
 };
 
 TEST(EditHistory, UndoAndRedoRetraceTheCommands)
@@ -50,22 +53,22 @@ TEST(EditHistory, UndoAndRedoRetraceTheCommands)
     CounterDocument doc(history);
     EXPECT_FALSE(doc.undo());
     EXPECT_FALSE(doc.redo());
-    for (const char* next : {"1", "2", "3"})
+    for (std::int64_t next : {1, 2, 3})
         doc.command(next);
     EXPECT_TRUE(doc.undo());
-    EXPECT_EQ(doc.present(), "2");
+    EXPECT_EQ(doc.present(), 2);
     EXPECT_TRUE(doc.undo());
-    EXPECT_EQ(doc.present(), "1");
+    EXPECT_EQ(doc.present(), 1);
     EXPECT_TRUE(doc.redo());
-    EXPECT_EQ(doc.present(), "2");
+    EXPECT_EQ(doc.present(), 2);
     EXPECT_EQ(history.undoSteps(), 2u);
     EXPECT_EQ(history.redoSteps(), 1u);
 
-    doc.command("x");  // a new command forgets what could be redone
+    doc.command(99);  // a new command forgets what could be redone
     EXPECT_FALSE(history.canRedo());
     EXPECT_FALSE(doc.redo());
     EXPECT_TRUE(doc.undo());
-    EXPECT_EQ(doc.present(), "2");
+    EXPECT_EQ(doc.present(), 2);
 }
 
 TEST(EditHistory, KeepsHundredsOfStepsOfTheDefaultBoard)
@@ -74,11 +77,11 @@ TEST(EditHistory, KeepsHundredsOfStepsOfTheDefaultBoard)
     CounterDocument doc(history);
     // A random default board (60 x 60) is a 450-byte bitmap.
     for (int i = 1; i <= 500; ++i)
-        doc.command(std::to_string(i), 450);
+        doc.command(i, 450);
     EXPECT_EQ(history.undoSteps(), 500u);
     for (int i = 499; i >= 0; --i) {
         ASSERT_TRUE(doc.undo());
-        EXPECT_EQ(doc.present(), std::to_string(i));
+        EXPECT_EQ(doc.present(), i);
     }
     EXPECT_FALSE(history.canUndo());
 }
@@ -87,7 +90,7 @@ TEST(EditHistory, KeepsHundredsOfStepsOfTheDefaultBoard)
 std::size_t bytesPerStep(std::size_t padding)
 {
     EditHistory history;
-    history.record(CounterDocument::state("0", padding));
+    history.record(CounterDocument::state(0, padding));
     return history.bytes();
 }
 
@@ -99,7 +102,7 @@ TEST(EditHistory, OneMouseEditIsOneStep)
         history.addCellChange(60, {i, 0, 1});
     history.beginCellEdit();
     history.addCellChange(60, {7, 1, 0});
-    history.record(CounterDocument::state("0"));
+    history.record(CounterDocument::state(0));
     // Changes after another step, without a new press, are a step of their own.
     history.addCellChange(60, {8, 0, 1});
     EXPECT_EQ(history.undoSteps(), 4u);
@@ -137,18 +140,18 @@ TEST(EditHistory, BoundDropsTheOldestStepsFirst)
     const std::size_t perStep = bytesPerStep(kStep);
     EditHistory history(perStep * 10 + perStep / 2);
     for (int i = 0; i < 25; ++i)
-        history.record(CounterDocument::state(std::to_string(i), kStep));
+        history.record(CounterDocument::state(i, kStep));
     EXPECT_LE(history.bytes(), history.maxBytes());
     EXPECT_EQ(history.undoSteps(), 10u);
 
-    std::vector<std::string> undone;
+    std::vector<std::int64_t> undone;
     while (history.undo([&](HistoryStep step) -> HistoryStep {
         undone.push_back(std::get<SavedState>(step).generation);
-        return CounterDocument::state("redo");  // a small way back
+        return CounterDocument::state(-1);  // a small way back
     })) {
     }
-    EXPECT_EQ(undone.front(), "24");
-    EXPECT_EQ(undone.back(), "15");
+    EXPECT_EQ(undone.front(), 24);
+    EXPECT_EQ(undone.back(), 15);
     EXPECT_LE(history.bytes(), history.maxBytes());
 }
 
@@ -157,31 +160,31 @@ TEST(EditHistory, RedoStepsFarthestFromThePresentGoWhenUndoHasNoneLeft)
     const std::size_t perStep = bytesPerStep(1000);
     EditHistory history(perStep * 3);
     for (int i = 0; i < 3; ++i)
-        history.record(CounterDocument::state(std::to_string(i), 1000));
+        history.record(CounterDocument::state(i, 1000));
     // Each undo keeps a way back as large as the step it took.
     int step = 0;
     while (history.undo([&](HistoryStep) -> HistoryStep {
-        return CounterDocument::state("r" + std::to_string(step++), 1000);
+        return CounterDocument::state(100 + step++, 1000);
     })) {
         EXPECT_LE(history.bytes(), history.maxBytes());
     }
     EXPECT_EQ(history.redoSteps(), 3u);
-    std::vector<std::string> redone;
+    std::vector<std::int64_t> redone;
     while (history.redo([&](HistoryStep s) -> HistoryStep {
         redone.push_back(std::get<SavedState>(s).generation);
-        return CounterDocument::state("u");
+        return CounterDocument::state(-1);
     })) {
     }
-    EXPECT_EQ(redone, (std::vector<std::string>{"r2", "r1", "r0"}));
+    EXPECT_EQ(redone, (std::vector<std::int64_t>{102, 101, 100}));
 }
 
 TEST(EditHistory, AStepLargerThanTheBoundIsNotKept)
 {
     EditHistory history(10000);
-    history.record(CounterDocument::state("small", 10));
+    history.record(CounterDocument::state(1, 10));
     history.beginCellEdit();
     history.addCellChange(60, {1, 0, 1});
-    history.record(CounterDocument::state("huge", 20000));
+    history.record(CounterDocument::state(2, 20000));
     EXPECT_FALSE(history.canUndo()) << "older steps may not lead back past the missing one";
     EXPECT_EQ(history.bytes(), 0u);
     // An open mouse edit that grows past the bound goes too, and the next change starts afresh.
@@ -197,24 +200,24 @@ TEST(EditHistory, AStepLargerThanTheBoundIsNotKept)
 TEST(EditHistory, SharedStartCountsOnce)
 {
     EditHistory history;
-    SavedState startBoard = CounterDocument::state("0", 1000);
+    SavedState startBoard = CounterDocument::state(0, 1000);
     const auto start = std::make_shared<const SavedState>(std::move(startBoard));
-    const auto step = [&](const std::string& generation) {
+    const auto step = [&](std::int64_t generation) {
         SavedState saved = CounterDocument::state(generation, 10);
         saved.start = start;
         return saved;
     };
-    history.record(step("1"));
+    history.record(step(1));
     const std::size_t one = history.bytes();
     ASSERT_GE(one, 1000u);
-    history.record(step("2"));
+    history.record(step(2));
     history.record(CellChanges{60, {{5, 0, 1}}, start, nullptr});
     EXPECT_LT(history.bytes(), 2 * one) << "the start counted once";
 
     const auto back = [](HistoryStep s) { return s; };
     while (history.undo(back)) {
     }
-    history.record(CounterDocument::state("9"));
+    history.record(CounterDocument::state(9));
     EXPECT_LT(history.bytes(), 1000u) << "no step refers to the start any more";
 }
 

@@ -137,7 +137,7 @@ class UndoCommandTest : public HistoryTest, public ::testing::WithParamInterface
 TEST_P(UndoCommandTest, UndoBringsBackTheBoardAndRedoTheCommandsResult)
 {
     set(kGlider);
-    w.child<QLabel>("lblGen")->setText(QStringLiteral("17"));
+    w.setGeneration(17);
     if (GetParam().prepare)
         GetParam().prepare(*this);
     const Shown before = shown();
@@ -264,7 +264,7 @@ TEST_F(HistoryTest, OneGenerationCountsAndNeverEndsARun)
     // A block stays (nothing changes) and a lone cell dies (nothing is left): both end a run,
     // neither ends anything here.
     set({{3, 3}, {4, 3}, {3, 4}, {4, 4}, {30, 30}});
-    w.child<QLabel>("lblGen")->setText(QStringLiteral("41"));
+    w.setGeneration(41);
     trigger("menuStep");
     EXPECT_EQ(gen(), QStringLiteral("42"));
     EXPECT_EQ(count(), QStringLiteral("4"));
@@ -312,7 +312,7 @@ TEST_F(HistoryTest, BackToStartBringsBackTheRunsFirstBoardAndGenerationZero)
 TEST_F(HistoryTest, BackToStartAfterSingleGenerationsGoesBackToTheFirstOfThem)
 {
     set(kGlider);
-    w.child<QLabel>("lblGen")->setText(QStringLiteral("9"));
+    w.setGeneration(9);
     const BoardImage start = captureBoard(w.state().grids);
     for (int i = 0; i < 3; ++i)
         trigger("menuStep");

@@ -101,7 +101,7 @@ TEST_P(SelfEndingRunTest, OneGenerationCountedAndDrawnThenIdle)
     const SelfEndingCase& c = GetParam();
     for (QPoint p : c.cells)
         w.state().grids.setBoard(p.x(), p.y(), 1);
-    w.child<QLabel>("lblGen")->setText(QStringLiteral("17"));
+    w.setGeneration(17);
     start();
     EXPECT_EQ(gen(), QStringLiteral("1"));
     EXPECT_EQ(count(), QString::fromLatin1(c.lblCount));

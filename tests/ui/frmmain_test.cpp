@@ -265,7 +265,7 @@ protected:
 
 TEST_F(BoardCommandTest, ClearShowsZeroAndKeepsTheGenerationCounter)
 {
-    lblGen->setText(QStringLiteral("17"));
+    w.setGeneration(17);
     w.state().grids.setBoard(1, 1, 1);
     w.state().grids.setBoard(2, 1, 3);
     w.window().displayAll();
@@ -275,6 +275,7 @@ TEST_F(BoardCommandTest, ClearShowsZeroAndKeepsTheGenerationCounter)
     EXPECT_EQ(w.state().liveCount, 0);
     EXPECT_EQ(lblCount->text(), QStringLiteral("0"));
     EXPECT_EQ(lblGen->text(), QStringLiteral("17"));
+    EXPECT_EQ(w.state().generation, 17);
     EXPECT_EQ(test::firstWrongPixel(image, w.state().grids, 8, test::kDefaultLive), "");
 }
 

@@ -2,6 +2,7 @@
 // Shared pieces of the window tests: the application object, a message sink that records, and a
 // main window on a temporary Config.ini whose end of the program is recorded instead of taken.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     AppState& state() { return m_window->state(); }
     QString configPath() const { return m_dir.filePath(QStringLiteral("Config.ini")); }
     const ServiceLog& log() const { return *m_log; }
+    // The generation counter a run reached, held and shown as the window holds and shows it.
+    void setGeneration(std::int64_t generation)
+    {
+        state().generation = generation;
+        m_window->showGeneration(generation);
+    }
 
     template <class T>
     T* child(const char* name)

@@ -19,25 +19,11 @@ PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent)
 
 void PictureSurface::setBackgroundColor(const QColor& color)
 {
-    m_colors[0] = color.rgb();
+    m_background = color.rgb();
     clear();
 }
 
-QColor PictureSurface::backgroundColor() const { return QColor(m_colors[0]); }
-
-void PictureSurface::setIndexedColor(int index, const QColor& color)
-{
-    if (index < 1 || index > 255)
-        return;
-    while (m_colors.size() <= index)
-        m_colors.append(qRgb(0, 0, 0));
-    m_colors[index] = color.rgb();
-}
-
-QRgb PictureSurface::indexedColor(int index) const
-{
-    return index >= 0 && index < m_colors.size() ? m_colors[index] : qRgb(0, 0, 0);
-}
+QColor PictureSurface::backgroundColor() const { return QColor(m_background); }
 
 void PictureSurface::setSurfaceSize(int width, int height)
 {
@@ -73,7 +59,7 @@ void PictureSurface::allocateImage(const QRect& imageArea)
 void PictureSurface::clear()
 {
     if (!m_image.isNull())
-        m_image.fill(m_colors[0]);
+        m_image.fill(m_background);
     update();
 }
 

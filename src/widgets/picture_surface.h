@@ -7,9 +7,6 @@
 // of the surface. An image wider or higher than kMaxImageSide, or one that cannot be allocated,
 // is null: drawing into it is skipped by its users and painting shows the background colour.
 //
-// Colour index 0 is the background colour; the further indexed colours are the ones the surface's
-// users draw with.
-//
 // Mouse events carry the button bit set of the board's editing (1 left, 2 right, 4 middle) and the
 // position in pixels. While a button is held, movement keeps being reported outside the surface.
 
@@ -32,12 +29,9 @@ public:
 
     explicit PictureSurface(QWidget* parent = nullptr);
 
-    // Sets colour index 0 and fills the whole image with it.
+    // Sets the background colour (white until set) and fills the whole image with it.
     void setBackgroundColor(const QColor& color);
     QColor backgroundColor() const;
-    // Sets a further colour index (1 to 255) for drawing; black until set.
-    void setIndexedColor(int index, const QColor& color);
-    QRgb indexedColor(int index) const;
 
     // Sizes the surface; the image covers the shown area within it, given in surface pixels,
     // and is filled with the background colour.
@@ -73,7 +67,7 @@ private:
     // Allocates the image for the part of the surface the shown area covers.
     void allocateImage(const QRect& imageArea);
 
-    QList<QRgb> m_colors{qRgb(255, 255, 255)};
+    QRgb m_background = qRgb(255, 255, 255);
     QRect m_imageArea;
     QImage m_image;
 };

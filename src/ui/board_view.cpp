@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board_view.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "cell_editing.h"
+#include "controls.h"
+#include "numbers.h"
+#include "picture_surface.h"
+
+namespace zellwerk {
+
+namespace {
+
+constexpr QRgb kDeadColour = qRgb(224, 224, 224);
+
+std::int32_t nearestPixel(double position) { return saturateToInt32(roundHalfEven(position)); }
+
+PictureSurface* makeSwatch(QWidget* parent, const char* name, const QRect& rect)
+{
+    PictureSurface* swatch = makePicture(parent, name, rect, QColor(255, 255, 255));
+    swatch->hide();
+    return swatch;
+}
+
+}  // namespace
+
+BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("boardView"));
+    m_back = new PictureSurface(this);
+    m_back->setObjectName(QStringLiteral("back"));
+    m_back->setBackgroundColor(QColor(255, 255, 255));
+    m_back->setGeometry(designRect(120, 120, 2895, 2895));
+    connect(m_back, &PictureSurface::mouseDown, this, &BoardView::mouseDown);
+    connect(m_back, &PictureSurface::mouseMove, this, &BoardView::mouseMove);
+    connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
+    connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
+
+    m_gray = makeSwatch(this, "gray", kGrayRect);
+    m_orange = makeSwatch(this, "orange", kOrangeRect);
+    showColours();
+}
+
+BoardColours BoardView::colours() const
+{
+    return {kDeadColour, qRgb(m_model.areaR, m_model.areaG, m_model.areaB)};
+}
+
+std::optional<QPoint> BoardView::cellAt(QPointF position) const
+{
+    return cellAtPixel(nearestPixel(position.x()), nearestPixel(position.y()), m_model.areaSize,
+                       m_model.boardMax);
+}
+
+void BoardView::showColours()
+{
+    m_gray->setBackgroundColor(QColor(colours().dead));
+    m_orange->setBackgroundColor(QColor(colours().live));
+}
+
+void BoardView::drawAll()
+{
+    m_back->refresh(drawBoard(m_model.grids, m_model.areaSize, colours(), m_back->image(),
+                              m_back->imageOrigin()));
+}
+
+void BoardView::drawCell(int x, int y)
+{
+    m_back->refresh(zellwerk::drawCell(m_model.grids, x, y, m_model.areaSize, colours(),
+                                       m_back->image(), m_back->imageOrigin()));
+}
+
+// `back` at the top-left, or in the scroll area there when the geometry says so; its image
+// covers only what the scroll area shows.
+void BoardView::place(const WindowGeometry& geometry)
+{
+    m_back->setToolTip(QString());
+    const int side = geometry.boardSide;
+    if (!geometry.scrolled) {
+        resize(side, side);
+        if (m_scroll && m_scroll->widget() == m_back) {
+            m_scroll->takeWidget();
+            m_back->setParent(this);
+            m_back->show();
+            m_scroll->hide();
+        }
+        m_back->move(0, 0);
+        m_back->setSurfaceSize(side, side);
+        return;
+    }
+    resize(geometry.scrollArea);
+    if (!m_scroll)
+        createScrollArea();
+    m_scroll->setGeometry(QRect(QPoint(0, 0), geometry.scrollArea));
+    m_scroll->setHorizontalScrollBarPolicy(geometry.horizontalBar ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(geometry.verticalBar ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+    m_viewport = geometry.viewport;
+    m_back->setSurfaceSize(side, side, QRect(QPoint(0, 0), m_viewport));
+    if (m_scroll->widget() != m_back)
+        m_scroll->setWidget(m_back);
+    m_scroll->horizontalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_scroll->show();
+}
+
+void BoardView::createScrollArea()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("backScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    // Scrolling moves the image to the part now shown, which is then drawn again.
+    const auto showScrolledPart = [this] {
+        const QPoint at(m_scroll->horizontalScrollBar()->value(),
+                        m_scroll->verticalScrollBar()->value());
+        m_back->setShownArea(QRect(at, m_viewport));
+    };
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
+}
+
+void BoardView::mouseDown(int button, QPointF position)
+{
+    if (m_model.running)
+        return;
+    emit editBegun();
+    edit(position, button);
+}
+
+void BoardView::mouseMove(int buttons, QPointF position)
+{
+    if (m_model.running)
+        return;
+    edit(position, buttons);
+    emit editMoved();
+}
+
+// A click edits without a movement after it, so the owner also hears when the button is let go.
+void BoardView::mouseUp()
+{
+    if (m_model.running)
+        return;
+    emit editEnded();
+}
+
+void BoardView::edit(QPointF position, int buttons)
+{
+    const std::optional<QPoint> cell = cellAt(position);
+    if (!cell)
+        return;
+    const Cell old = m_model.grids.board(cell->x(), cell->y());
+    if (const std::optional<Cell> value = editedValue(old, buttons)) {
+        m_model.grids.setBoard(cell->x(), cell->y(), *value);
+        m_model.liveCount += liveCountChange(old, *value);
+        if (*value != old)
+            emit cellEdited(cell->x(), cell->y(), old, *value);
+    }
+    drawCell(cell->x(), cell->y());
+}
+
+}  // namespace zellwerk

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// BoardView: the board on screen. It owns `back`, the picture surface the board is drawn into,
+// the scroll area `backScroll` around it once the board does not fit the screen, and the hidden
+// swatches `gray` and `orange` that show the dead and live colours. It draws the board of the
+// model it is given (the cells, the cell size and the live colour), finds the cell under a point,
+// and edits the cells under the mouse outside a run, telling its owner through its signals.
+
+#include <optional>
+
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QWidget>
+
+#include "app_state.h"
+#include "board_drawing.h"
+#include "window_layout.h"
+
+class QScrollArea;
+
+namespace zellwerk {
+
+class PictureSurface;
+
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    // Shows and edits the board of `model`, which must outlive the view.
+    BoardView(AppState& model, QWidget* parent);
+
+    // The board shown and the side of its cells in pixels.
+    const Grids& board() const { return m_model.grids; }
+    int cellSize() const { return m_model.areaSize; }
+    // Dead cells in light grey, live ones in the model's live colour.
+    BoardColours colours() const;
+    // The cell under a point of `back`, in its pixels as its mouse events give them (rounded to the
+    // nearest pixel); none off the board.
+    std::optional<QPoint> cellAt(QPointF position) const;
+
+    // Takes the size and place `geometry` gives the board: `back` at the top-left, alone or in the
+    // scroll area. The image is blank until the board is drawn.
+    void place(const WindowGeometry& geometry);
+    // The swatches take the colours the board is drawn in.
+    void showColours();
+    // Draws every cell, or one, and shows what changed.
+    void drawAll();
+    void drawCell(int x, int y);
+
+signals:
+    // A button went down on the board: the cell changes that follow make one edit.
+    void editBegun();
+    // The edit set cell (x, y) from `from` to `to`; the model's board and live count already
+    // hold the change.
+    void cellEdited(int x, int y, Cell from, Cell to);
+    // The mouse moved over the board (a button held or not), or a button was let go.
+    void editMoved();
+    void editEnded();
+
+private:
+    void createScrollArea();
+    void mouseDown(int button, QPointF position);
+    void mouseMove(int buttons, QPointF position);
+    void mouseUp();
+    // Applies the buttons to the cell under `position` and redraws it.
+    void edit(QPointF position, int buttons);
+
+    AppState& m_model;
+    PictureSurface* m_back = nullptr;
+    QScrollArea* m_scroll = nullptr;  // made when a board first does not fit the screen
+    QSize m_viewport;                 // the part of `back` the scroll area shows
+    PictureSurface* m_gray = nullptr;
+    PictureSurface* m_orange = nullptr;
+};
+
+}  // namespace zellwerk
