@@ -1,9 +1,8 @@
 #include "pattern_files.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <istream>
-#include <streambuf>
+#include <optional>
 #include <string_view>
 #include <utility>
 

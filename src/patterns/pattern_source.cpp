@@ -27,7 +27,7 @@ struct PatternSource::Inflater {
     }
 };
 
-PatternSource::PatternSource(std::int64_t unpackedLimit) : m_unpackedLimit(unpackedLimit) {}
+PatternSource::PatternSource() = default;
 
 PatternSource::~PatternSource()
 {
@@ -142,7 +142,7 @@ std::size_t PatternSource::readUnpacked(char* buffer, std::size_t size)
             return 0;
         }
         m_unpacked += static_cast<std::int64_t>(produced);
-        if (m_unpacked > m_unpackedLimit) {
+        if (m_unpacked > kMaxPatternFileBytes) {
             m_error = LifeReadError::UnpackedTooLarge;
             return 0;
         }

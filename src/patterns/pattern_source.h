@@ -17,14 +17,11 @@
 
 namespace zellwerk {
 
-// The most bytes a gzip-compressed file may unpack to, as much as a file read as it is.
-inline constexpr std::int64_t kMaxUnpackedBytes = kMaxPatternFileBytes;
-
 class PatternSource {
 public:
     static constexpr std::size_t kStartBytes = 4096;  // the bytes start() shows, at most
 
-    explicit PatternSource(std::int64_t unpackedLimit = kMaxUnpackedBytes);
+    PatternSource();
     ~PatternSource();
     PatternSource(const PatternSource&) = delete;
     PatternSource& operator=(const PatternSource&) = delete;
@@ -58,8 +55,7 @@ private:
     bool m_compressed = false;
     bool m_rawEnd = false;
     LifeReadError m_error = LifeReadError::None;
-    std::int64_t m_unpackedLimit;
-    std::int64_t m_unpacked = 0;
+    std::int64_t m_unpacked = 0;  // a gzip file unpacks to at most kMaxPatternFileBytes
     std::unique_ptr<Inflater> m_inflater;
     std::vector<char> m_raw;  // compressed bytes read but not yet unpacked
     std::size_t m_rawPos = 0;
