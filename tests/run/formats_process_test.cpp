@@ -206,6 +206,18 @@ TEST_F(FormatsRunTest, ReadsLifeMacrocellAndGzipAndWritesLife106)
     }
 }
 
+// The format is told from what the pipe has ready: an RLE pattern that ends with its '!' is read
+// while the writer still holds the pipe open.
+TEST_F(FormatsRunTest, PipeKeptOpenIsReadOnlyAsFarAsTheFormatNeeds)
+{
+    ProcessInput input;
+    input.bytes = "#N Glider\nx = 3, y = 3\nbo$2bo$3o!";
+    input.keepOpen = true;
+    const ProcessResult result = run({"--generations", "0", "-", "%out.life"}, input);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(3, cellsOf(kGlider)));
+}
+
 TEST_F(FormatsRunTest, FromRleToLifeAndBackByteForByte)
 {
     ASSERT_EQ(run({"--generations", "0", "@gosper-gun.rle", "%gun.life"}).exitCode, 0);
