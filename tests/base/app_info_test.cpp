@@ -1,4 +1,5 @@
 #include "app_info.h"
+#include "case_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 namespace zellwerk {
 namespace {
+
+using test::PrintTo;
 
 TEST(AppInfoTest, TextsOfThisVersion)
 {
@@ -117,8 +120,6 @@ struct DataHomeCase {
     const char* xdgDataHome;  // nullptr: unset
     QString expected;         // "~" stands for the password database's home
 };
-
-void PrintTo(const DataHomeCase& c, std::ostream* os) { *os << c.name; }
 
 class UserDataHomeTest : public ::testing::TestWithParam<DataHomeCase> {};
 

@@ -11,17 +11,17 @@
 #include <optional>
 
 #include "app_info.h"
-#include "commands_case_names.h"
-#include "commands_fake_window.h"
+#include "case_names.h"
 #include "commands_files.h"
 #include "pattern_file_access.h"
 #include "settings_range.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::FakeWindow;
+using test::StandInWindow;
 using test::PrintTo;
 
 const QByteArray kGliderRle = "#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n";
@@ -151,7 +151,8 @@ TEST_P(CommunityRefusal, LeavesBoardAndSaysWhy)
     const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
     if (c.file)
         test::writeFile(path, *c.file);
-    FakeWindow window(2);
+    QWidget owner;
+    StandInWindow window(2, &owner);
     window.state().autoChangeSize = c.autoChangeSize;
     test::setCells(window.state().grids, kBefore);
     test::RecordingSink sink;
@@ -186,7 +187,8 @@ TEST_P(CommunitySave, WritesFormatOfName)
 {
     const CommunitySaveCase& c = GetParam();
     const QString path = m_dir.filePath(QString::fromLatin1(c.fileName));
-    FakeWindow window(4);
+    QWidget owner;
+    StandInWindow window(4, &owner);
     test::setCells(window.state().grids, gliderAt(0, 0));
     test::RecordingSink sink;
 
@@ -194,7 +196,9 @@ TEST_P(CommunitySave, WritesFormatOfName)
     EXPECT_TRUE(sink.messages.empty()) << qPrintable(sink.messages.front().text);
     EXPECT_EQ(test::readFile(path), c.expected);
 
-    FakeWindow reopened(4);
+    QWidget reopenedOwner;
+
+    StandInWindow reopened(4, &reopenedOwner);
     onMenuOpen(reopened, test::answer(path));
     EXPECT_EQ(test::nonZeroCells(reopened.state().grids), test::sortedCells(gliderAt(0, 0)));
 }
@@ -214,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommunitySaveRefusal, DigitsKeepTheOldFile)
 {
     QTemporaryDir dir;
-    FakeWindow window(4);
+    QWidget owner;
+    StandInWindow window(4, &owner);
     test::setCells(window.state().grids, {{1, 0, 1}, {3, 2, 5}});
     for (const char* format : {"RLE", "cells"}) {
         const QString path = dir.filePath(QStringLiteral("old.") + QString::fromLatin1(format).toLower());

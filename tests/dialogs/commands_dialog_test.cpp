@@ -18,7 +18,7 @@
 
 #include <optional>
 
-#include "commands_case_names.h"
+#include "case_names.h"
 #include "pattern_folders.h"
 
 namespace zellwerk {

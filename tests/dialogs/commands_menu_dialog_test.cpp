@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "app_info.h"
-#include "commands_fake_window.h"
+#include "stand_in_window.h"
 #include "commands_files.h"
 #include "commands_modal_driver.h"
 
 namespace zellwerk {
 namespace {
 
-using test::FakeWindow;
+using test::StandInWindow;
 using test::ModalDriver;
 
 struct Seen {
@@ -56,7 +56,8 @@ class MenuDialogTest : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuDialogTest, AsksInApplicationDirectory)
 {
     const MenuCase& c = GetParam();
-    FakeWindow window(2);
+    QWidget owner;
+    StandInWindow window(2, &owner);
     Seen seen;
     ModalDriver driver;
     driver.onFileDialog([&](QFileDialog& dialog) {
@@ -85,7 +86,8 @@ TEST(MenuDialogs, SavedDrawingOpensAgain)
 {
     QTemporaryDir dir;
     const std::vector<test::CellValue> drawing = {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}};
-    FakeWindow drawn(2);
+    QWidget drawnOwner;
+    StandInWindow drawn(2, &drawnOwner);
     test::setCells(drawn.state().grids, drawing);
     test::RecordingSink sink;
     {
@@ -100,7 +102,9 @@ TEST(MenuDialogs, SavedDrawingOpensAgain)
     EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("glider.life"))),
               "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010");
 
-    FakeWindow opened(9);
+    QWidget openedOwner;
+
+    StandInWindow opened(9, &openedOwner);
     opened.state().autoChangeSize = 1;
     {
         ModalDriver driver;

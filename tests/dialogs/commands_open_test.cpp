@@ -13,17 +13,17 @@
 #include <functional>
 
 #include "app_info.h"
-#include "commands_case_names.h"
-#include "commands_fake_window.h"
+#include "case_names.h"
 #include "commands_files.h"
 #include "pattern_file_access.h"
 #include "settings_range.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::FakeWindow;
+using test::StandInWindow;
 using test::lifeFile;
 using test::rowsWith;
 
@@ -209,7 +209,8 @@ TEST_P(OpenRefused, ShowsWhyAndChangesNothing)
 {
     const BadOpenCase& c = GetParam();
     const QString path = c.makePath(m_dir.path());
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().autoChangeSize = c.autoChangeSize;
     window.state().areaSize = c.areaSize;
     test::setCells(window.state().grids, kBefore);
@@ -235,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenRefused, ::testing::ValuesIn(badOpenCases())
 
 TEST(OpenCancelled, LeavesBoardAndStillRecounts)
 {
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().autoChangeSize = 1;
     test::setCells(window.state().grids, kBefore);
     window.state().liveCount = 99;  // stale, as after mouse edits the count was not told about
@@ -256,7 +258,8 @@ TEST(OpenCancelled, LeavesBoardAndStillRecounts)
 
 TEST(OpenDuringRun, DoesNothing)
 {
-    FakeWindow window(9);
+    QWidget windowOwner;
+    StandInWindow window(9, &windowOwner);
     window.state().running = true;
     bool asked = false;
     onMenuOpen(window, [&](QWidget*) {

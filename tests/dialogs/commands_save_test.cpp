@@ -8,22 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <random>
 
-#include "commands_case_names.h"
-#include "commands_fake_window.h"
+#include "case_names.h"
+#include "child_process.h"
 #include "commands_files.h"
 #include "pattern_file_access.h"
+#include "stand_in_window.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::FakeWindow;
+using test::StandInWindow;
 
 using test::PrintTo;
 
@@ -67,7 +65,8 @@ TEST_P(SaveFile, WritesBoardAndChangesNothing)
 {
     const SaveCase& c = GetParam();
     const QString path = m_dir.filePath(QStringLiteral("pattern.life"));
-    FakeWindow window(c.boardMax);
+    QWidget windowOwner;
+    StandInWindow window(c.boardMax, &windowOwner);
     test::setCells(window.state().grids, c.cells);
     window.state().liveCount = 7;
     test::RecordingSink sink;
@@ -101,7 +100,8 @@ TEST(SaveReplacing, LongerOldFileLeavesNothingBehind)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
     test::writeFile(path, QByteArray(10000, '7'));
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
     EXPECT_EQ(test::readFile(path), "Zellwerk Ver.0.26\r\n3\r\n000\r\n000\r\n000");
@@ -111,7 +111,8 @@ TEST(SaveReplacing, LongerOldFileLeavesNothingBehind)
 TEST(SaveCancelled, WritesNothing)
 {
     QTemporaryDir dir;
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
     bool asked = false;
     onMenuSave(window, [&](QWidget*) {
@@ -137,7 +138,8 @@ TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
     test::writeFile(dir.filePath(QStringLiteral("plain.txt")), "plain");
     QDir(dir.path()).mkdir(QStringLiteral("folder.life"));
     const QString path = dir.filePath(GetParam().relative);
-    FakeWindow window(2);
+    QWidget windowOwner;
+    StandInWindow window(2, &windowOwner);
     test::RecordingSink sink;
 
     onMenuSave(window, test::answer(path));
@@ -159,18 +161,24 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveRefused,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Saves the default board, 3741 bytes, with the file size limit at 1000 bytes, as on a disk that
-// fills part-way through the write. Ends the process: 0 when the user was told.
-[[noreturn]] void saveUnderFileLimit(const QString& path)
+// fills part-way through the write, and returns what the user was told. Lowers the limit of the
+// process it runs in: only for a death test's child.
+std::vector<test::RecordedMessage> saveUnderFileLimit(const QString& path)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    FakeWindow window(59);
+    test::holdBack(test::childWithFileSizeLimit(1000));
+    QWidget windowOwner;
+    StandInWindow window(59, &windowOwner);
     test::RecordingSink sink;
     onMenuSave(window, test::answer(path));
-    const bool told = sink.messages.size() == 1 && sink.messages[0].icon == MessageIcon::Exclamation
-                      && sink.messages[0].text.startsWith(path + u'\n');
-    std::_Exit(told ? 0 : 1);
+    return sink.messages;
+}
+
+// Ends the process: 0 when the user was told.
+[[noreturn]] void saveOverFileUnderFileLimit(const QString& path)
+{
+    const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
+    const bool clear = told.size() == 1 && told[0].icon == MessageIcon::Exclamation && told[0].text.startsWith(path + u'\n');
+    std::_Exit(clear ? 0 : 1);
 }
 
 // A failed write shows the message and leaves the old file whole. The limit is lowered in a child
@@ -182,7 +190,7 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
     const QByteArray old = "Zellwerk Ver.0.26\r\n3\r\n010\r\n010\r\n010";
     test::writeFile(path, old);
-    EXPECT_EXIT(saveUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveOverFileUnderFileLimit(path), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(test::readFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("pattern.life")});
@@ -191,15 +199,10 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
 // The same where no file was there before: the message says nothing of an original file.
 [[noreturn]] void saveNewFileUnderFileLimit(const QString& path)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    FakeWindow window(59);
-    test::RecordingSink sink;
-    onMenuSave(window, test::answer(path));
-    const bool told = sink.messages.size() == 1 &&
-                      sink.messages[0].text == test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
-    std::_Exit(told ? 0 : 1);
+    const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
+    const bool clear =
+        told.size() == 1 && told[0].text == test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
+    std::_Exit(clear ? 0 : 1);
 }
 
 TEST(SaveDiskFull, ANewFileSaysNothingOfAnOriginal)
@@ -226,7 +229,8 @@ TEST_P(RoundTrip, GivesBackTheSameBoard)
     const RoundTripCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pattern.life"));
-    FakeWindow saved(c.savedBoardMax);
+    QWidget savedOwner;
+    StandInWindow saved(c.savedBoardMax, &savedOwner);
     std::mt19937 random(c.savedBoardMax);
     std::uniform_int_distribution<int> digit(0, 9);
     for (int y = 0; y <= c.savedBoardMax; ++y)
@@ -235,7 +239,9 @@ TEST_P(RoundTrip, GivesBackTheSameBoard)
     test::RecordingSink sink;
     onMenuSave(saved, test::answer(path));
 
-    FakeWindow opened(c.openingBoardMax);
+    QWidget openedOwner;
+
+    StandInWindow opened(c.openingBoardMax, &openedOwner);
     opened.state().autoChangeSize = c.autoChangeSize;
     test::setCells(opened.state().grids, {{0, 0, 1}});
     onMenuOpen(opened, test::answer(path));

@@ -17,10 +17,18 @@
 #include <initializer_list>
 
 #include "app_info.h"
+#include "case_names.h"
 #include "dialog_fixture.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::RecordingSink;
+using test::StandInWindow;
+using test::control;
+using test::settingsOf;
+using test::typeText;
 
 class DialogApply : public ::testing::Test {
 protected:
@@ -45,7 +53,8 @@ protected:
     }
 
     RecordingSink m_messages;
-    FakeBoardWindow m_window;
+    QWidget m_owner;
+    StandInWindow m_window{&m_owner};
     frmCustom m_dialog{m_window};
     QComboBox* m_cmbSize = control<QComboBox>(m_dialog, "cmbSize");
     QComboBox* m_cmbAreaSize = control<QComboBox>(m_dialog, "cmbAreaSize");
@@ -53,23 +62,23 @@ protected:
 
 TEST_F(DialogApply, OkWithoutChangesKeepsSettingsAndBoard)
 {
-    m_window.m_state.grids.setBoard(3, 4, 1);
-    m_window.m_state.grids.setBoard(59, 59, 1);
-    m_window.m_state.grids.setBoard(10, 10, 2);
-    const auto before = settingsOf(m_window.m_state);
+    m_window.state().grids.setBoard(3, 4, 1);
+    m_window.state().grids.setBoard(59, 59, 1);
+    m_window.state().grids.setBoard(10, 10, 2);
+    const auto before = settingsOf(m_window.state());
 
     pressOk();
 
     EXPECT_TRUE(closedWith(QDialog::Accepted));
-    EXPECT_EQ(settingsOf(m_window.m_state), before);
-    EXPECT_EQ(m_window.m_initCalls, 1);
-    EXPECT_EQ(m_window.m_liveSwatch, QColor(0, 192, 0));
-    EXPECT_EQ(m_window.m_state.grids.side(), 60);
-    EXPECT_EQ(m_window.m_state.grids.board(3, 4), 1);
-    EXPECT_EQ(m_window.m_state.grids.board(59, 59), 1);
-    EXPECT_EQ(m_window.m_state.grids.board(10, 10), 2);
-    EXPECT_EQ(m_window.m_state.liveCount, 2);
-    EXPECT_EQ(m_window.m_shownCounts, std::vector<std::int32_t>{2});
+    EXPECT_EQ(settingsOf(m_window.state()), before);
+    EXPECT_EQ(m_window.inits, 1);
+    EXPECT_EQ(m_window.liveColour, QColor(0, 192, 0));
+    EXPECT_EQ(m_window.state().grids.side(), 60);
+    EXPECT_EQ(m_window.state().grids.board(3, 4), 1);
+    EXPECT_EQ(m_window.state().grids.board(59, 59), 1);
+    EXPECT_EQ(m_window.state().grids.board(10, 10), 2);
+    EXPECT_EQ(m_window.state().liveCount, 2);
+    EXPECT_EQ(m_window.shownCounts, std::vector<std::int32_t>{2});
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
@@ -81,38 +90,38 @@ TEST_F(DialogApply, OkWritesEveryChoiceAndRebuildsTheWindow)
     control<QScrollBar>(m_dialog, "scrG")->setValue(128);
     control<QScrollBar>(m_dialog, "scrB")->setValue(7);
     QTest::mouseClick(control<QCheckBox>(m_dialog, "chkChangeSize"), Qt::LeftButton);
-    m_window.m_state.waitMs = 321;
+    m_window.state().waitMs = 321;
 
     pressOk();
 
     ASSERT_TRUE(closedWith(QDialog::Accepted));
-    const AppState& s = m_window.m_state;
+    const AppState& s = m_window.state();
     EXPECT_EQ(settingsOf(s), std::make_tuple<std::int16_t>(99, 12, 255, 128, 7, 1, 321));
-    EXPECT_EQ(m_window.m_initCalls, 1);
-    EXPECT_EQ(m_window.m_liveSwatch, QColor(255, 128, 7));
+    EXPECT_EQ(m_window.inits, 1);
+    EXPECT_EQ(m_window.liveColour, QColor(255, 128, 7));
     EXPECT_EQ(s.grids.side(), 100);
 }
 
 TEST_F(DialogApply, ShrinkingDropsCellsOutsideAndRecounts)
 {
-    Grids& grids = m_window.m_state.grids;
+    Grids& grids = m_window.state().grids;
     for (auto [x, y] : {std::pair{0, 0}, {19, 19}, {5, 7}, {19, 20}, {20, 19}, {59, 59}})
         grids.setBoard(x, y, 1);
     grids.setBoard(1, 1, 2);  // drawn live, never counted
-    m_window.m_state.liveCount = 6;
+    m_window.state().liveCount = 6;
 
     m_cmbSize->setCurrentIndex(m_cmbSize->findText(QStringLiteral("20")));
     pressOk();
 
     ASSERT_TRUE(closedWith(QDialog::Accepted));
-    EXPECT_EQ(m_window.m_state.boardMax, 19);
+    EXPECT_EQ(m_window.state().boardMax, 19);
     EXPECT_EQ(grids.side(), 20);
     EXPECT_EQ(grids.board(0, 0), 1);
     EXPECT_EQ(grids.board(19, 19), 1);
     EXPECT_EQ(grids.board(5, 7), 1);
     EXPECT_EQ(grids.board(1, 1), 2);
-    EXPECT_EQ(m_window.m_state.liveCount, 3);
-    EXPECT_EQ(m_window.m_shownCounts, std::vector<std::int32_t>{3});
+    EXPECT_EQ(m_window.state().liveCount, 3);
+    EXPECT_EQ(m_window.shownCounts, std::vector<std::int32_t>{3});
 }
 
 TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
@@ -123,22 +132,21 @@ TEST_F(DialogApply, CancelAfterMovingSlidersChangesNothing)
     control<QScrollBar>(m_dialog, "scrR")->setValue(90);
     m_cmbAreaSize->setCurrentIndex(0);
     typeSize(QStringLiteral("30"));
-    const auto before = settingsOf(m_window.m_state);
+    const auto before = settingsOf(m_window.state());
 
     pressCancel();
 
     EXPECT_TRUE(closedWith(QDialog::Rejected));
-    EXPECT_EQ(settingsOf(m_window.m_state), before);
-    EXPECT_EQ(m_window.m_initCalls, 0);
-    EXPECT_TRUE(m_window.m_shownCounts.empty());
-    EXPECT_EQ(m_window.m_state.grids.side(), 60);
+    EXPECT_EQ(settingsOf(m_window.state()), before);
+    EXPECT_EQ(m_window.inits, 0);
+    EXPECT_TRUE(m_window.shownCounts.empty());
+    EXPECT_EQ(m_window.state().grids.side(), 60);
 }
 
 // The colour sliders' keys, as a horizontal scroll bar's: Right, Down and Page Down raise the
 // value, Left, Up and Page Up lower it, within 0 to 255.
 struct SliderKeyRow {
     const char* name;
-    friend void PrintTo(const SliderKeyRow& row, std::ostream* os) { *os << row.name; }
     Qt::Key key;
     int start;
     int expected;
@@ -186,7 +194,7 @@ TEST_F(DialogApply, EscapeDoesNothing)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(m_dialog.isVisible()) << target->objectName().toStdString();
     }
-    EXPECT_EQ(m_window.m_initCalls, 0);
+    EXPECT_EQ(m_window.inits, 0);
     pressCancel();
     EXPECT_TRUE(closedWith(QDialog::Rejected));
 }
@@ -195,7 +203,6 @@ TEST_F(DialogApply, EscapeDoesNothing)
 // them unless the box was changed.
 struct ChangeSizeRow {
     const char* name;
-    friend void PrintTo(const ChangeSizeRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t fromFile;
     int clicks;  // clicks on the check box before OK
     std::int16_t expected;
@@ -214,8 +221,9 @@ class DialogChangeSize : public ::testing::TestWithParam<ChangeSizeRow> {};
 TEST_P(DialogChangeSize, OkKeepsTheValueUnlessTheBoxChanged)
 {
     RecordingSink messages;
-    FakeBoardWindow window;
-    window.m_state.autoChangeSize = GetParam().fromFile;
+    QWidget owner;
+    StandInWindow window(&owner);
+    window.state().autoChangeSize = GetParam().fromFile;
     frmCustom dialog(window);
     dialog.show();
     auto* box = control<QCheckBox>(dialog, "chkChangeSize");
@@ -223,7 +231,7 @@ TEST_P(DialogChangeSize, OkKeepsTheValueUnlessTheBoxChanged)
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(window.m_state.autoChangeSize, GetParam().expected);
+    EXPECT_EQ(window.state().autoChangeSize, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DialogChangeSize, ::testing::ValuesIn(kChangeSize),
@@ -231,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Values, DialogChangeSize, ::testing::ValuesIn(kChangeSi
 
 struct TypedRow {
     const char* name;
-    friend void PrintTo(const TypedRow& row, std::ostream* os) { *os << row.name; }
     const char* typed;
     std::int16_t boardMax;
 };
@@ -254,8 +261,8 @@ TEST_P(DialogTypedSize, GivesThatManyCells)
     typeSize(QString::fromUtf8(GetParam().typed));
     pressOk();
     ASSERT_TRUE(closedWith(QDialog::Accepted));
-    EXPECT_EQ(m_window.m_state.boardMax, GetParam().boardMax);
-    EXPECT_EQ(m_window.m_state.grids.side(), GetParam().boardMax + 1);
+    EXPECT_EQ(m_window.state().boardMax, GetParam().boardMax);
+    EXPECT_EQ(m_window.state().grids.side(), GetParam().boardMax + 1);
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
@@ -264,7 +271,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogTypedSize, ::testing::ValuesIn(kTyped),
 
 struct RefusedRow {
     const char* name;
-    friend void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     const char* typed;
     const char* message;
@@ -294,10 +300,11 @@ TEST_P(DialogRefusedSize, WarnsAndStaysOpenWithNothingChanged)
 {
     const RefusedRow& row = GetParam();
     RecordingSink messages;
-    FakeBoardWindow window;
-    window.m_state.areaSize = row.areaSize;
-    window.m_state.grids.setBoard(2, 2, 1);
-    const auto before = settingsOf(window.m_state);
+    QWidget owner;
+    StandInWindow window(&owner);
+    window.state().areaSize = row.areaSize;
+    window.state().grids.setBoard(2, 2, 1);
+    const auto before = settingsOf(window.state());
     frmCustom dialog(window);
     dialog.show();
     QLineEdit* edit = control<QComboBox>(dialog, "cmbSize")->lineEdit();
@@ -312,11 +319,11 @@ TEST_P(DialogRefusedSize, WarnsAndStaysOpenWithNothingChanged)
     EXPECT_EQ(messages.messages[0].title, appTitle());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit->text(), QString::fromUtf8(row.typed)) << "the typed text stays to be corrected";
-    EXPECT_EQ(settingsOf(window.m_state), before);
-    EXPECT_EQ(window.m_initCalls, 0);
-    EXPECT_EQ(window.m_state.grids.side(), 60);
-    EXPECT_EQ(window.m_state.grids.board(2, 2), 1);
-    EXPECT_TRUE(window.m_shownCounts.empty());
+    EXPECT_EQ(settingsOf(window.state()), before);
+    EXPECT_EQ(window.inits, 0);
+    EXPECT_EQ(window.state().grids.side(), 60);
+    EXPECT_EQ(window.state().grids.board(2, 2), 1);
+    EXPECT_TRUE(window.shownCounts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DialogRefusedSize, ::testing::ValuesIn(kRefused),
@@ -330,13 +337,12 @@ TEST_F(DialogApply, RefusedSizeCanBeCorrectedAndApplied)
     typeSize(QStringLiteral("25"));
     pressOk();
     EXPECT_TRUE(closedWith(QDialog::Accepted));
-    EXPECT_EQ(m_window.m_state.boardMax, 24);
-    EXPECT_EQ(m_window.m_initCalls, 1);
+    EXPECT_EQ(m_window.state().boardMax, 24);
+    EXPECT_EQ(m_window.inits, 1);
 }
 
 struct EnterRow {
     const char* name;
-    friend void PrintTo(const EnterRow& row, std::ostream* os) { *os << row.name; }
     std::function<QWidget*(frmCustom&)> focus;
     QDialog::DialogCode result;
 };
@@ -368,8 +374,8 @@ TEST_P(DialogEnter, ActsAsOkUnlessOnAButton)
 
     ASSERT_TRUE(closedWith(GetParam().result));
     const bool accepted = GetParam().result == QDialog::Accepted;
-    EXPECT_EQ(m_window.m_state.boardMax, accepted ? 76 : 59);
-    EXPECT_EQ(m_window.m_initCalls, accepted ? 1 : 0);
+    EXPECT_EQ(m_window.state().boardMax, accepted ? 76 : 59);
+    EXPECT_EQ(m_window.inits, accepted ? 1 : 0);
     EXPECT_EQ(m_cmbSize->count(), 198) << "typed text is not added to the list";
 }
 
@@ -377,4 +383,4 @@ INSTANTIATE_TEST_SUITE_P(Focus, DialogEnter, ::testing::ValuesIn(kEnter),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -19,21 +19,27 @@
 #include <optional>
 
 #include "app_info.h"
+#include "case_names.h"
 #include "dialog_fixture.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::StandInWindow;
+using test::control;
 
 class DialogLayout : public ::testing::Test {
 protected:
-    FakeBoardWindow m_window;
+    QWidget m_owner;
+    StandInWindow m_window{&m_owner};
     frmCustom m_dialog{m_window};
 };
 
 TEST_F(DialogLayout, WindowIsAFixedModalDialogWithoutCloseButtonOrMenu)
 {
     EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("設定"));
-    EXPECT_EQ(m_dialog.parentWidget(), &m_window.m_owner);
+    EXPECT_EQ(m_dialog.parentWidget(), &m_owner);
     EXPECT_TRUE(m_dialog.isModal());
     EXPECT_EQ(m_dialog.minimumSize(), QSize(250, 217));
     EXPECT_EQ(m_dialog.maximumSize(), QSize(250, 217));
@@ -51,9 +57,10 @@ TEST_F(DialogLayout, WindowIsAFixedModalDialogWithoutCloseButtonOrMenu)
 
 TEST_F(DialogLayout, OpensCentredOnTheMainWindow)
 {
-    m_window.m_owner.show();
+    m_owner.setGeometry(150, 100, 494, 400);
+    m_owner.show();
     m_dialog.show();
-    const QPoint offset = m_dialog.frameGeometry().center() - m_window.m_owner.frameGeometry().center();
+    const QPoint offset = m_dialog.frameGeometry().center() - m_owner.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
 }
 
@@ -230,8 +237,7 @@ TEST_F(DialogLayout, ListsAndSlidersOfferTheDesignedRanges)
 
 struct LoadRow {
     const char* name;
-    friend void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
-    std::function<void(FakeBoardWindow&)> setUp;
+    std::function<void(StandInWindow&)> setUp;
     QString sizeText;
     int sizeIndex;
     QString areaSizeText;
@@ -241,22 +247,22 @@ struct LoadRow {
     bool autoChecked;
 };
 
-void noChange(FakeBoardWindow&) {}
+void noChange(StandInWindow&) {}
 
 const LoadRow kLoads[] = {
     {"Defaults", noChange, "60", 57, "8", 6, 29, 0, 192, 0, false},
-    {"SmallestListedSize", [](FakeBoardWindow& w) { w.setBoardMax(2); }, "3", 0, "8", 6, 29, 0, 192, 0, false},
-    {"LargestListedSize", [](FakeBoardWindow& w) { w.setBoardMax(199); }, "200", 197, "8", 6, 29, 0, 192, 0, false},
+    {"SmallestListedSize", [](StandInWindow& w) { w.setBoardMax(2); }, "3", 0, "8", 6, 29, 0, 192, 0, false},
+    {"LargestListedSize", [](StandInWindow& w) { w.setBoardMax(199); }, "200", 197, "8", 6, 29, 0, 192, 0, false},
     // An edited Config.ini can hold sizes the lists do not offer; they are shown as they are.
-    {"Size250InTheEditField", [](FakeBoardWindow& w) { w.setBoardMax(249); }, "250", -1, "8", 6, 29, 0, 192, 0, false},
-    {"OneCell", [](FakeBoardWindow& w) { w.setBoardMax(0); }, "1", -1, "8", 6, 29, 0, 192, 0, false},
-    {"SmallestCell", [](FakeBoardWindow& w) { w.m_state.areaSize = 2; }, "60", 57, "2", 0, 29, 0, 192, 0, false},
-    {"LargestListedCell", [](FakeBoardWindow& w) { w.m_state.areaSize = 30; }, "60", 57, "30", 28, 29, 0, 192, 0, false},
-    {"AreaSize40AsAnExtraLastItem", [](FakeBoardWindow& w) { w.m_state.areaSize = 40; }, "60", 57, "40", 29, 30, 0, 192, 0, false},
-    {"Colours", [](FakeBoardWindow& w) { w.m_state.areaR = 12; w.m_state.areaG = 0; w.m_state.areaB = 255; },
+    {"Size250InTheEditField", [](StandInWindow& w) { w.setBoardMax(249); }, "250", -1, "8", 6, 29, 0, 192, 0, false},
+    {"OneCell", [](StandInWindow& w) { w.setBoardMax(0); }, "1", -1, "8", 6, 29, 0, 192, 0, false},
+    {"SmallestCell", [](StandInWindow& w) { w.state().areaSize = 2; }, "60", 57, "2", 0, 29, 0, 192, 0, false},
+    {"LargestListedCell", [](StandInWindow& w) { w.state().areaSize = 30; }, "60", 57, "30", 28, 29, 0, 192, 0, false},
+    {"AreaSize40AsAnExtraLastItem", [](StandInWindow& w) { w.state().areaSize = 40; }, "60", 57, "40", 29, 30, 0, 192, 0, false},
+    {"Colours", [](StandInWindow& w) { w.state().areaR = 12; w.state().areaG = 0; w.state().areaB = 255; },
      "60", 57, "8", 6, 29, 12, 0, 255, false},
-    {"AutoChangeOn", [](FakeBoardWindow& w) { w.m_state.autoChangeSize = 1; }, "60", 57, "8", 6, 29, 0, 192, 0, true},
-    {"OnlyOneMeansOn", [](FakeBoardWindow& w) { w.m_state.autoChangeSize = 5; }, "60", 57, "8", 6, 29, 0, 192, 0, false},
+    {"AutoChangeOn", [](StandInWindow& w) { w.state().autoChangeSize = 1; }, "60", 57, "8", 6, 29, 0, 192, 0, true},
+    {"OnlyOneMeansOn", [](StandInWindow& w) { w.state().autoChangeSize = 5; }, "60", 57, "8", 6, 29, 0, 192, 0, false},
 };
 
 class DialogLoad : public ::testing::TestWithParam<LoadRow> {};
@@ -264,7 +270,8 @@ class DialogLoad : public ::testing::TestWithParam<LoadRow> {};
 TEST_P(DialogLoad, ControlsShowTheState)
 {
     const LoadRow& row = GetParam();
-    FakeBoardWindow window;
+    QWidget owner;
+    StandInWindow window(&owner);
     row.setUp(window);
     frmCustom dialog(window);
 
@@ -287,11 +294,11 @@ TEST_P(DialogLoad, ControlsShowTheState)
     EXPECT_EQ(control<QCheckBox>(dialog, "chkChangeSize")->isChecked(), row.autoChecked);
     EXPECT_EQ(dialog.sampleImage().pixelColor(20, 20), QColor(row.r, row.g, row.b))
         << "the sample is drawn when the dialog opens";
-    EXPECT_EQ(window.m_initCalls, 0);
+    EXPECT_EQ(window.inits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DialogLoad, ::testing::ValuesIn(kLoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -13,8 +13,11 @@
 #include "dialog_fixture.h"
 #include "settings_dialog_command.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::StandInWindow;
+using test::control;
 
 // Acts once on the modal dialog that onMenuCustom opens; it is armed before the call and disarmed
 // when it goes out of scope, so a call that opens nothing leaves no timer behind.
@@ -47,8 +50,10 @@ private:
 
 TEST(SettingsMenu, OpensTheDialogModallyOverTheWindowAndAppliesOk)
 {
-    FakeBoardWindow window;
-    window.m_owner.show();
+    QWidget owner;
+    StandInWindow window(&owner);
+    owner.setGeometry(150, 100, 494, 400);
+    owner.show();
     ModalDialogHandler handler([](frmCustom& dialog) {
         control<QScrollBar>(dialog, "scrB")->setValue(100);
         QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
@@ -58,15 +63,16 @@ TEST(SettingsMenu, OpensTheDialogModallyOverTheWindowAndAppliesOk)
 
     ASSERT_TRUE(handler.opened());
     EXPECT_TRUE(handler.m_wasModal);
-    EXPECT_EQ(handler.m_owner, &window.m_owner);
-    EXPECT_EQ(window.m_state.areaB, 100);
-    EXPECT_EQ(window.m_initCalls, 1);
-    EXPECT_TRUE(window.m_owner.findChildren<frmCustom*>().isEmpty()) << "destroyed when closed";
+    EXPECT_EQ(handler.m_owner, &owner);
+    EXPECT_EQ(window.state().areaB, 100);
+    EXPECT_EQ(window.inits, 1);
+    EXPECT_TRUE(owner.findChildren<frmCustom*>().isEmpty()) << "destroyed when closed";
 }
 
 TEST(SettingsMenu, EveryOpeningStartsFromTheState)
 {
-    FakeBoardWindow window;
+    QWidget owner;
+    StandInWindow window(&owner);
     {
         ModalDialogHandler moveAndCancel([](frmCustom& dialog) {
             control<QScrollBar>(dialog, "scrR")->setValue(200);
@@ -79,20 +85,21 @@ TEST(SettingsMenu, EveryOpeningStartsFromTheState)
     ModalDialogHandler look([&](frmCustom& dialog) { shownRed = control<QScrollBar>(dialog, "scrR")->value(); });
     onMenuCustom(window);
     EXPECT_EQ(shownRed, 0);
-    EXPECT_EQ(window.m_state.areaR, 0);
+    EXPECT_EQ(window.state().areaR, 0);
 }
 
 TEST(SettingsMenu, DoesNothingDuringARun)
 {
-    FakeBoardWindow window;
-    window.m_state.running = true;
+    QWidget owner;
+    StandInWindow window(&owner);
+    window.state().running = true;
     ModalDialogHandler handler([](frmCustom&) {});
 
     onMenuCustom(window);
 
     EXPECT_FALSE(handler.opened());
-    EXPECT_EQ(window.m_initCalls, 0);
+    EXPECT_EQ(window.inits, 0);
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -9,14 +9,18 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "dialog_fixture.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::StandInWindow;
+using test::control;
 
 struct SampleRow {
     const char* name;
-    friend void PrintTo(const SampleRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t areaSize;
     QRect frame;   // the white square
     QRect square;  // the coloured square inside it
@@ -35,11 +39,12 @@ class DialogSample : public ::testing::TestWithParam<SampleRow> {};
 TEST_P(DialogSample, SquareInWhiteFrameCentred)
 {
     const SampleRow& row = GetParam();
-    FakeBoardWindow window;
-    window.m_state.areaSize = row.areaSize;
-    window.m_state.areaR = 10;
-    window.m_state.areaG = 20;
-    window.m_state.areaB = 250;
+    QWidget owner;
+    StandInWindow window(&owner);
+    window.state().areaSize = row.areaSize;
+    window.state().areaR = 10;
+    window.state().areaG = 20;
+    window.state().areaB = 250;
     frmCustom dialog(window);
 
     const QImage& image = dialog.sampleImage();
@@ -72,7 +77,8 @@ protected:
         return side;
     }
 
-    FakeBoardWindow m_window;
+    QWidget m_owner;
+    StandInWindow m_window{&m_owner};
     frmCustom m_dialog{m_window};
     QScrollBar* m_scrR = control<QScrollBar>(m_dialog, "scrR");
     QScrollBar* m_scrB = control<QScrollBar>(m_dialog, "scrB");
@@ -127,4 +133,4 @@ TEST_F(DialogSampleRedraw, BoardSizeChangesRedrawNothing)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -16,6 +16,8 @@
 namespace zellwerk {
 namespace {
 
+using test::ScriptedHost;
+
 using Log = std::vector<std::string>;
 using Times = std::vector<std::uint64_t>;
 constexpr std::uint64_t k2To31 = std::uint64_t{1} << 31;

@@ -12,7 +12,7 @@
 
 #include "run_loop.h"
 
-namespace zellwerk {
+namespace zellwerk::test {
 
 class ScriptedHost : public RunLoopHost {
 public:
@@ -105,4 +105,4 @@ private:
     std::multimap<std::uint64_t, std::function<void()>> m_events;
 };
 
-}  // namespace zellwerk
+}  // namespace zellwerk::test

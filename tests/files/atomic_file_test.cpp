@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,23 +17,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "save_signals.h"
 
 namespace zellwerk {
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::PrintTo;
+using test::readFile;
+using test::writeFile;
 
 mode_t modeOf(const QString& path)
 {
@@ -49,9 +42,9 @@ protected:
 TEST_F(AtomicFileTest, CreatesAndReplacesAndLeavesNothingElse)
 {
     EXPECT_EQ(replaceFileAtomically(path("f"), "new"), AtomicWriteResult::Written);
-    EXPECT_EQ(contents(path("f")), "new");
+    EXPECT_EQ(readFile(path("f")), "new");
     EXPECT_EQ(replaceFileAtomically(path("f"), "newer"), AtomicWriteResult::Written);
-    EXPECT_EQ(contents(path("f")), "newer");
+    EXPECT_EQ(readFile(path("f")), "newer");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
 }
 
@@ -59,7 +52,7 @@ TEST_F(AtomicFileTest, KeepsTheModeBitsExactly)
 {
     // As root, Qt alone would turn 0641 into 0741 (it copies what the current user may do).
     for (const mode_t mode : {mode_t(0600), mode_t(0641), mode_t(0644), mode_t(0755)}) {
-        write(path("f"), "old");
+        writeFile(path("f"), "old");
         ASSERT_EQ(::chmod(QFile::encodeName(path("f")).constData(), mode), 0);
         EXPECT_EQ(replaceFileAtomically(path("f"), "new"), AtomicWriteResult::Written);
         EXPECT_EQ(modeOf(path("f")), mode) << std::oct << mode;
@@ -68,22 +61,22 @@ TEST_F(AtomicFileTest, KeepsTheModeBitsExactly)
 
 TEST_F(AtomicFileTest, WritesThroughASymbolicLink)
 {
-    write(path("target"), "old");
+    writeFile(path("target"), "old");
     ASSERT_EQ(::symlink("target", QFile::encodeName(path("link")).constData()), 0);
     EXPECT_EQ(replaceFileAtomically(path("link"), "new"), AtomicWriteResult::Written);
     EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
-    EXPECT_EQ(contents(path("target")), "new");
+    EXPECT_EQ(readFile(path("target")), "new");
 }
 
 TEST_F(AtomicFileTest, FailuresLeaveTheOldFileWhole)
 {
-    write(path("plain"), "old");
+    writeFile(path("plain"), "old");
     // A path under a regular file and a directory at the path fail even for root.
     EXPECT_NE(replaceFileAtomically(path("plain") + "/f", "new"), AtomicWriteResult::Written);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
     EXPECT_NE(replaceFileAtomically(path("folder"), "new"), AtomicWriteResult::Written);
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
-    EXPECT_EQ(contents(path("plain")), "old");
+    EXPECT_EQ(readFile(path("plain")), "old");
 }
 
 TEST_F(AtomicFileTest, AFifoWithoutReaderIsRefusedWithoutWaiting)
@@ -128,23 +121,21 @@ TEST_F(AtomicFileTest, LeavesOtherFilesOfTheTemporaryNameShapeAlone)
                                 QStringLiteral(".f.zellwerk-%1-AbC123").arg(::getpid()),
                                 QStringLiteral(".f.zellwerk-1-AbC123")};
     for (const QString& name : others)
-        write(path(name.toUtf8().constData()), "kept");
-    write(path("f"), "old");
+        writeFile(path(name.toUtf8().constData()), "kept");
+    writeFile(path("f"), "old");
     EXPECT_EQ(replaceFileAtomically(path("f"), "new"), AtomicWriteResult::Written);
     EXPECT_EQ(replaceFileAtomically(path("g"), "new"), AtomicWriteResult::Written);
     QStringList expected = others + QStringList{QStringLiteral("f"), QStringLiteral("g")};
     expected.sort();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     for (const QString& name : others)
-        EXPECT_EQ(contents(path(name.toUtf8().constData())), "kept") << name.toStdString();
+        EXPECT_EQ(readFile(path(name.toUtf8().constData())), "kept") << name.toStdString();
 }
 
 struct EndingSignalCase {
     const char* name;
     int signal;
 };
-
-void PrintTo(const EndingSignalCase& c, std::ostream* os) { *os << c.name; }
 
 class EndingSignalTest : public AtomicFileTest, public ::testing::WithParamInterface<EndingSignalCase> {};
 

@@ -3,6 +3,8 @@
 // which is complete in memory before the first byte is written; a file size limit leaves it whole.
 
 #include "atomic_file.h"
+#include "case_names.h"
+#include "temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +22,9 @@
 namespace zellwerk {
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::PrintTo;
+using test::readFile;
+using test::writeFile;
 
 struct stat statusOf(const QString& path)
 {
@@ -45,15 +38,15 @@ class HardLinkTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        write(m_f, m_old);
+        writeFile(m_f, m_old);
         ASSERT_EQ(::link(QFile::encodeName(m_f).constData(), QFile::encodeName(m_g).constData()), 0);
         m_inode = statusOf(m_f).st_ino;
     }
 
     void expectBothNamesHold(const QByteArray& bytes) const
     {
-        EXPECT_EQ(contents(m_f), bytes);
-        EXPECT_EQ(contents(m_g), bytes);
+        EXPECT_EQ(readFile(m_f), bytes);
+        EXPECT_EQ(readFile(m_g), bytes);
         EXPECT_EQ(statusOf(m_f).st_ino, m_inode) << "f is another file now";
         EXPECT_EQ(statusOf(m_f).st_nlink, 2u);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -73,8 +66,6 @@ struct RewriteCase {
     bool inPieces;  // the streamed overload, in pieces of 7 bytes
 };
 
-void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
-
 class HardLinkRewrite : public HardLinkTest, public ::testing::WithParamInterface<RewriteCase> {};
 
 TEST_P(HardLinkRewrite, EveryNameSeesTheNewContent)
@@ -85,7 +76,7 @@ TEST_P(HardLinkRewrite, EveryNameSeesTheNewContent)
         result = replaceFileAtomically(m_f, [&](const PutBytes& put) {
             for (qsizetype at = 0; at < c.fresh.size(); at += 7) {
                 // Nothing is written while the content is being made.
-                EXPECT_EQ(contents(m_g), m_old) << "at byte " << at;
+                EXPECT_EQ(readFile(m_g), m_old) << "at byte " << at;
                 put(std::string_view(c.fresh.constData() + at, std::size_t(std::min<qsizetype>(7, c.fresh.size() - at))));
             }
         });

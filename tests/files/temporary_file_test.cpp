@@ -4,6 +4,7 @@
 // named and renamed in the folder it was opened in, wherever that folder moves meanwhile.
 
 #include "atomic_file.h"
+#include "temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,23 +23,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "save_signals.h"
 
 namespace zellwerk {
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::PrintTo;
+using test::readFile;
+using test::writeFile;
 
 QStringList entries(const QString& folder)
 {
@@ -69,8 +62,6 @@ struct InterruptedCase {
     int entriesWhileWriting; // what the folder shows meanwhile: the old file, and a named one
 };
 
-void PrintTo(const InterruptedCase& c, std::ostream* os) { *os << c.name; }
-
 class InterruptedSave : public ::testing::TestWithParam<InterruptedCase> {};
 
 TEST_P(InterruptedSave, LeavesOnlyTheOldFile)
@@ -78,7 +69,7 @@ TEST_P(InterruptedSave, LeavesOnlyTheOldFile)
     const InterruptedCase& c = GetParam();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("f"));
-    write(file, "old");
+    writeFile(file, "old");
     int writing[2];
     ASSERT_EQ(::pipe(writing), 0);
     const pid_t child = ::fork();
@@ -105,7 +96,7 @@ TEST_P(InterruptedSave, LeavesOnlyTheOldFile)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
     EXPECT_EQ(meanwhile.size(), c.entriesWhileWriting) << meanwhile.join(' ').toStdString();
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("f")});
-    EXPECT_EQ(contents(file), "old");
+    EXPECT_EQ(readFile(file), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +111,7 @@ TEST(TemporaryFileFallback, ANamedFileIsRenamedOverTheOldOne)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("f"));
-    write(file, "old");
+    writeFile(file, "old");
     const pid_t child = ::fork();
     if (child == 0) {
         const bool saved = withoutUnnamedFiles() && replaceFileAtomically(file, "new") == AtomicWriteResult::Written;
@@ -129,7 +120,7 @@ TEST(TemporaryFileFallback, ANamedFileIsRenamedOverTheOldOne)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(contents(file), "new");
+    EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("f")});
 }
 
@@ -141,7 +132,7 @@ TEST(TemporaryFileFolder, AFolderMovedDuringTheSaveGetsTheNewFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("before")));
     const QString before = dir.filePath(QStringLiteral("before"));
     const QString after = dir.filePath(QStringLiteral("after"));
-    write(before + QStringLiteral("/f"), "old");
+    writeFile(before + QStringLiteral("/f"), "old");
     const AtomicWriteResult result = replaceFileAtomically(before + QStringLiteral("/f"), [&](const PutBytes& put) {
         put("new");
         ASSERT_TRUE(QDir().rename(before, after));
@@ -150,7 +141,7 @@ TEST(TemporaryFileFolder, AFolderMovedDuringTheSaveGetsTheNewFile)
     EXPECT_EQ(result, AtomicWriteResult::Written);
     EXPECT_FALSE(QFileInfo::exists(before));
     EXPECT_EQ(entries(after), QStringList{QStringLiteral("f")});
-    EXPECT_EQ(contents(after + QStringLiteral("/f")), "newer");
+    EXPECT_EQ(readFile(after + QStringLiteral("/f")), "newer");
 }
 
 }  // namespace

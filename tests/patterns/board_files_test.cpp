@@ -7,19 +7,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "cell_value.h"
+#include "file_bytes.h"
 #include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::CellValue;
+using test::PrintTo;
+using test::TempDir;
+using test::nonZeroCells;
+using test::readBytes;
+using test::writeBytes;
 
 using O = BoardLoadOutcome;
 
@@ -29,17 +36,6 @@ std::string lifeFile(const std::string& side, const std::vector<std::string>& ro
     for (const std::string& row : rows)
         bytes += "\r\n" + row;
     return bytes;
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::string kGlider = "x = 3, y = 3\nbo$2bo$3o!";
@@ -61,8 +57,6 @@ struct LoadCase {
     std::vector<CellValue> cells;  // the board's non-zero cells after a load
     std::string message;           // NotAPattern and NotPlaced
 };
-
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 const LifeReadError kNone = LifeReadError::None;
 
@@ -139,7 +133,7 @@ TEST_P(LoadBoard, GivesTheOutcomeAndItsNumbers)
     TempDir dir;
     const std::string path = dir.file(c.fileName.empty() ? "none.life" : c.fileName);
     if (!c.fileName.empty())
-        writeFile(path, c.bytes);
+        writeBytes(path, c.bytes);
     Grids grids(6);
     grids.setBoard(6, 6, 3);
 
@@ -170,14 +164,12 @@ struct NameCase {
     std::string expected;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
-
 class RleNameOf : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(RleNameOf, ReadsTheFirstNameLineBeforeTheHeader)
 {
     TempDir dir;
-    writeFile(dir.file("p.rle"), GetParam().bytes);
+    writeBytes(dir.file("p.rle"), GetParam().bytes);
     EXPECT_EQ(rleNameOf(dir.file("p.rle")), GetParam().expected);
 }
 
@@ -211,10 +203,8 @@ struct SaveCase {
     bool existing;         // a file stands at the path before
     BoardSaveOutcome outcome;
     AtomicWriteResult writeResult;
-    std::string bytes;     // the file afterwards
+    std::optional<std::string> bytes;  // the file afterwards; nothing when none is there
 };
-
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveBoard : public ::testing::TestWithParam<SaveCase> {};
 
@@ -224,7 +214,7 @@ TEST_P(SaveBoard, GivesTheOutcome)
     TempDir dir;
     const std::string path = dir.file(c.fileName);
     if (c.existing)
-        writeFile(path, "old");
+        writeBytes(path, "old");
     Grids grids(1);
     grids.setBoard(1, 0, c.value);
 
@@ -233,7 +223,7 @@ TEST_P(SaveBoard, GivesTheOutcome)
     EXPECT_EQ(save.outcome, c.outcome);
     EXPECT_EQ(save.writeResult, c.writeResult);
     EXPECT_EQ(save.originalExisted, c.outcome != BoardSaveOutcome::NotDeadAndLive && c.existing);
-    EXPECT_EQ(readFile(path), c.bytes);
+    EXPECT_EQ(readBytes(path), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"digit_refused_for_rle", "a.rle", PatternFormat::Rle, 2, true, BoardSaveOutcome::NotDeadAndLive,
                  AtomicWriteResult::Written, "old"},
         SaveCase{"missing_folder", "none/a.life", PatternFormat::Life, 1, false, BoardSaveOutcome::WriteFailed,
-                 AtomicWriteResult::CannotOpen, ""}),
+                 AtomicWriteResult::CannotOpen, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveBoard, RefusalNamesTheFirstOtherCell)
@@ -282,4 +272,4 @@ TEST(SaveBoard, DescriptorPathsAreStreamsOnTheCommandLineOnly)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,11 +12,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_names.h"
+#include "child_process.h"
+#include "file_bytes.h"
 #include "life_format.h"
-#include "life_format_test_files.h"
+#include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::TempDir;
+using test::runInChild;
+using test::unprivilegedChild;
+using test::writeBytes;
 
 const std::string kHeader = "Zellwerk Ver.0.26\r\n";
 
@@ -74,8 +85,6 @@ struct SideCase {
     bool hasNumber;
 };
 
-void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
-
 class SideLineTest : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(SideLineTest, LeadingNumberMinusOne)
@@ -121,8 +130,6 @@ struct RowsCase {
     int side;                 // the side Open reads the rows for
     std::vector<std::string> rows;
 };
-
-void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class RowsTest : public ::testing::TestWithParam<RowsCase> {};
 
@@ -188,8 +195,6 @@ struct LongLineCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
-
 class LongLineTest : public ::testing::TestWithParam<LongLineCase> {};
 
 TEST_P(LongLineTest, ReadLikeShortOnes)
@@ -240,8 +245,6 @@ struct RefusalCase {
     std::function<std::string(const TempDir&)> makePath;
     LifeReadError error;
 };
-
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string fileWith(const TempDir& dir, const std::string& bytes)
 {
@@ -316,12 +319,10 @@ TEST(LifeReader, FileWithoutReadPermissionIsUnreadable)
     const std::string path = fileWith(dir, kHeader + "3\r\n010");
     ::chmod(path.c_str(), 0);
     // Root reads any file, so the reader runs as the unprivileged user nobody.
-    const int error = inChildProcess([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 255;
+    const int error = runInChild(unprivilegedChild(), [&] {
         LifeReader reader;
         return static_cast<int>(reader.open(QString::fromStdString(path)));
-    });
+    }).exitCode;
     EXPECT_EQ(error, static_cast<int>(LifeReadError::Unreadable));
 }
 
@@ -386,8 +387,6 @@ struct StandardInputCase {
     LifeReadError error;
 };
 
-void PrintTo(const StandardInputCase& c, std::ostream* os) { *os << c.name; }
-
 class StandardInputRefusal : public ::testing::TestWithParam<StandardInputCase> {};
 
 TEST_P(StandardInputRefusal, ReportsItsError)
@@ -429,4 +428,4 @@ TEST(LifeReadErrorMessage, OneClearSentencePerError)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

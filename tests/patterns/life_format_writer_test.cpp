@@ -2,22 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
 #include <string_view>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
+#include "case_names.h"
 #include "cell_value.h"
+#include "child_process.h"
+#include "file_bytes.h"
 #include "life_format.h"
-#include "life_format_test_files.h"
+#include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
+using test::CellValue;
+using test::PrintTo;
+using test::TempDir;
+using test::childWithFileSizeLimit;
+using test::readBytes;
+using test::runInChild;
+using test::writeBytes;
 
 Grids gridsWith(int side, const std::vector<CellValue>& cells)
 {
@@ -60,8 +67,6 @@ struct ValuesCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
-
 class PatternBytesValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(PatternBytesValues, EachCellInDecimal)
@@ -102,8 +107,6 @@ struct UnwritableCase {
     const char* path;  // in the test folder, which holds the file "plain" and the folder "folder"
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
-
 class SavePatternFileRefusal : public ::testing::TestWithParam<UnwritableCase> {};
 
 TEST_P(SavePatternFileRefusal, CannotOpen)
@@ -123,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, SavePatternFileRefusal,
                                            UnwritableCase{"missing_folder", "none/board.life"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A save cut short by the file size limit: the writer says so (result), the old file at
+// dir/board.life keeps its bytes and nothing is left beside it.
+void expectShortWriteRefused(int result, const TempDir& dir, const std::string& old)
+{
+    EXPECT_TRUE(result == static_cast<int>(AtomicWriteResult::WriteFailed) ||
+                result == static_cast<int>(AtomicWriteResult::CommitFailed))
+        << "result " << result;
+    EXPECT_EQ(readBytes(dir.file("board.life")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
+}
+
 TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
 {
     TempDir dir;
@@ -130,20 +147,10 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const QByteArray bytes = patternBytes(Grids(199));  // about 40 kB, far over the limit below
-    const int result = inChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = runInChild(childWithFileSizeLimit(1000), [&] {
         return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), bytes));
-    });
-    EXPECT_TRUE(result == static_cast<int>(AtomicWriteResult::WriteFailed) ||
-                result == static_cast<int>(AtomicWriteResult::CommitFailed))
-        << "result " << result;
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "a temporary file was left behind";
+    }).exitCode;
+    expectShortWriteRefused(result, dir, old);
 }
 
 // ---- writing in pieces ----
@@ -203,21 +210,11 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const DigitBoard board = randomDigitBoard(400, 9);  // pieces of 64 kB, far over the limit below
-    const int result = inChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100000, 100000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = runInChild(childWithFileSizeLimit(100000), [&] {
         const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
         return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), content));
-    });
-    EXPECT_TRUE(result == static_cast<int>(AtomicWriteResult::WriteFailed) ||
-                result == static_cast<int>(AtomicWriteResult::CommitFailed))
-        << "result " << result;
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "a temporary file was left behind";
+    }).exitCode;
+    expectShortWriteRefused(result, dir, old);
 }
 
 TEST(WriteResultMessage, OneClearSentencePerError)
@@ -248,4 +245,4 @@ TEST(WriteResultMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

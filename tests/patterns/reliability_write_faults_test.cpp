@@ -1,6 +1,5 @@
 // Saving a pattern file where the save fails the ways it fails for real users: the old file keeps
-// every byte, nothing is left behind, and the writer gives an error with a message for the user,
-// which the Save command shows. A
+// every byte, nothing is left behind, and the writer gives an error with a message for the user. A
 // symbolic link is written through and stays a link. A save killed at any moment leaves either the
 // whole old or the whole new file.
 
@@ -11,56 +10,42 @@
 
 #include <chrono>
 
-#include "grids.h"
+#include "case_names.h"
 #include "life_format.h"
-#include "pattern_commands.h"
+#include "pattern_write_faults.h"
 #include "reliability_support.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
 
-const QString kName = QStringLiteral("board.life");
-
-// A board whose every cell holds a digit, different for each seed.
-Grids digitBoard(int side, int seed)
-{
-    Grids grids(static_cast<std::int16_t>(side - 1));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            grids.setBoard(x, y, static_cast<Cell>((x * 7 + y * 3 + seed) % 10));
-    return grids;
-}
-
-const QByteArray kOldFile = patternBytes(digitBoard(5, 1));
-
-// The child's exit code: what the save said.
-enum SaveResult { Saved = 0, FailedWithMessage = 1, FailedSilently = 2 };
+using test::FailedWithMessage;
+using test::PrintTo;
+using test::Saved;
+using test::TempFolder;
+using test::digitBoard;
+using test::kOldPatternFile;
+using test::kPatternFileName;
+using test::readFile;
+using test::runInChild;
+using test::writeFile;
 
 int saveAndReport(const QString& path, const QByteArray& bytes)
 {
     const AtomicWriteResult error = replaceFileAtomically(path, bytes);
     if (error == AtomicWriteResult::Written)
         return Saved;
-    return writeResultMessage(error).isEmpty() ? FailedSilently : FailedWithMessage;
+    return writeResultMessage(error).isEmpty() ? test::FailedSilently : FailedWithMessage;
 }
 
-struct FaultCase {
-    const char* name;
-    WriteFault fault;
-    int side;  // of the board saved: 3 fits Qt's write buffer, 200 does not
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
-class PatternSaveFault : public ::testing::TestWithParam<FaultCase> {};
+class PatternSaveFault : public ::testing::TestWithParam<test::PatternFaultCase> {};
 
 TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
 {
-    const ScratchFolder folder;
-    const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
+    const TempFolder folder;
+    const test::WriteFaultSetup setup = test::prepareWriteFault(GetParam().fault, folder, kPatternFileName, kOldPatternFile);
     const QByteArray bytes = patternBytes(digitBoard(GetParam().side, 2));
 
-    const ChildOutcome outcome = runInChild(setup.child, [&] { return saveAndReport(setup.savePath, bytes); });
+    const test::ChildOutcome outcome = runInChild(setup.child, [&] { return saveAndReport(setup.savePath, bytes); });
 
     ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
     EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: reported as saved, 2: no message";
@@ -71,54 +56,7 @@ TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
         << "something was left beside the old file";
 }
 
-const FaultCase kFaultCases[] = {
-    {"disk_full_small_board", WriteFault::FileSizeLimit, 3},
-    {"disk_full_large_board", WriteFault::FileSizeLimit, 200},
-    {"folder_not_writable", WriteFault::FolderNotWritable, 60},
-    {"file_read_only", WriteFault::FileReadOnly, 60},
-    {"directory_at_the_path", WriteFault::DirectoryAtPath, 60},
-    {"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 60},
-};
-
-INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The Save command on the same faults: the user sees one exclamation message naming the file and
-// why it was not saved.
-int saveCommandAndReport(const QString& path, int side)
-{
-    const RecordingSink sink;
-    CommandWindow window;
-    window.state().boardMax = static_cast<std::int16_t>(side - 1);
-    window.state().grids = digitBoard(side, 2);
-    onMenuSave(window, [&path](QWidget*) { return path; });
-    if (sink.texts().isEmpty())
-        return Saved;
-    const QString& message = sink.texts().front();
-    const bool clear = sink.texts().size() == 1 && sink.allExclamations() &&
-                       message.contains(QDir::toNativeSeparators(path)) &&
-                       (message.contains(writeResultMessage(AtomicWriteResult::CannotOpen)) ||
-                        message.contains(writeResultMessage(AtomicWriteResult::WriteFailed)) ||
-                        message.contains(writeResultMessage(AtomicWriteResult::CommitFailed)));
-    return clear ? FailedWithMessage : FailedSilently;
-}
-
-class PatternSaveCommandFault : public ::testing::TestWithParam<FaultCase> {};
-
-TEST_P(PatternSaveCommandFault, KeepsTheOldFileAndTellsTheUser)
-{
-    const ScratchFolder folder;
-    const WriteFaultSetup setup = prepareWriteFault(GetParam().fault, folder, kName, kOldFile);
-
-    const ChildOutcome outcome =
-        runInChild(setup.child, [&] { return saveCommandAndReport(setup.savePath, GetParam().side); });
-
-    ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: nothing said, 2: an unclear message";
-    EXPECT_EQ(readFile(setup.keptPath), setup.keptBytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveCommandFault, ::testing::ValuesIn(kFaultCases),
+INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveFault, ::testing::ValuesIn(test::kPatternFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
@@ -126,18 +64,16 @@ struct LinkCase {
     bool relative;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
-
 class PatternSaveThroughLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
-    const QString target = folder.path(QStringLiteral("real/") + kName);
-    writeFile(target, kOldFile);
+    const QString target = folder.path(QStringLiteral("real/") + kPatternFileName);
+    writeFile(target, kOldPatternFile);
     const QString link = folder.path(QStringLiteral("link.life"));
-    ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kName : target, link));
+    ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kPatternFileName : target, link));
     const QByteArray bytes = patternBytes(digitBoard(60, 3));
 
     EXPECT_EQ(replaceFileAtomically(link, bytes), AtomicWriteResult::Written);
@@ -157,8 +93,8 @@ constexpr int kKills = 200;
 
 TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 {
-    const ScratchFolder folder;
-    const QString path = folder.path(kName);
+    const TempFolder folder;
+    const QString path = folder.path(kPatternFileName);
     const QByteArray old = patternBytes(digitBoard(kLargeSide, 4));
     const QByteArray fresh = patternBytes(digitBoard(kLargeSide, 5));
 
@@ -168,22 +104,10 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, fresh); }).exitCode, Saved);
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
-    const KillOutcome outcome = killDuringSaves(path, old, fresh, saveTime, kKills,
-                                                [&] { replaceFileAtomically(path, fresh); });
-    ASSERT_TRUE(outcome.allStarted);
-    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
-    // Both outcomes occur, or the kills did not fall in the middle of the saves.
-    EXPECT_GT(outcome.keptOld, 0);
-    EXPECT_GT(outcome.madeNew, 0);
-    RecordProperty("kept_old", outcome.keptOld);
-    RecordProperty("made_new", outcome.madeNew);
-    RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
-    // the instant between its naming and its rename leaves it under its temporary name.
-    for (const QString& entry : folder.entries())
-        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
-            << entry.toStdString();
+    test::expectWholeOldOrNew(folder, kPatternFileName,
+                              test::killDuringSaves(path, old, fresh, saveTime, kKills,
+                                                    [&] { replaceFileAtomically(path, fresh); }));
 }
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "encoded_text.h"
 #include "properties.h"
 #include "properties_test_access.h"
@@ -15,15 +16,18 @@
 namespace zellwerk {
 namespace {
 
-using testfiles::encodedText;
+using test::Entries;
+using test::PrintTo;
+using test::encodedText;
+using test::entriesOf;
 
 QByteArray le(const QString& text) { return encodedText(text, QStringConverter::Utf16LE); }
 QByteArray be(const QString& text) { return encodedText(text, QStringConverter::Utf16BE); }
 QByteArray le32(const QString& text) { return encodedText(text, QStringConverter::Utf32LE); }
 QByteArray be32(const QString& text) { return encodedText(text, QStringConverter::Utf32BE); }
 
-const QByteArray kLittleEndianMark = testfiles::kUtf16LittleEndianMark;
-const QByteArray kBigEndianMark = testfiles::kUtf16BigEndianMark;
+const QByteArray kLittleEndianMark = test::kUtf16LittleEndianMark;
+const QByteArray kBigEndianMark = test::kUtf16BigEndianMark;
 const QByteArray kUtf32LittleEndianMark("\xFF\xFE\0\0", 4);
 const QByteArray kUtf32BigEndianMark("\0\0\xFE\xFF", 4);
 // A code unit that is no character on its own: kept as bytes, read as U+FFFD.
@@ -41,11 +45,9 @@ struct RoundTripCase {
     QByteArray after;
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesRoundTrip, ReadsKeysAndWritesBackInTheFilesEncoding)
@@ -126,11 +128,9 @@ struct BinaryCase {
     QByteArray after;  // with Size=60 stored
 };
 
-void PrintTo(const BinaryCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesBinaryFile : public ::testing::TestWithParam<BinaryCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesBinaryFile, IsReadAndKeptLineByLine)
@@ -168,11 +168,9 @@ struct NoTextCase {
     QByteArray bytes;
 };
 
-void PrintTo(const NoTextCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesNoText : public ::testing::TestWithParam<NoTextCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesNoText, RefusedByLoadAndStoreAndLeftUntouched)

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
+#include "child_process.h"
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
@@ -18,6 +20,10 @@
 namespace zellwerk {
 namespace {
 
+using test::Entries;
+using test::PrintTo;
+using test::entriesOf;
+
 struct LoadCase {
     const char* name;
     QByteArray bytes;
@@ -25,11 +31,9 @@ struct LoadCase {
     Entries entries;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesLoad : public ::testing::TestWithParam<LoadCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesLoad, ReadsEntriesFromFile)
@@ -73,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PropertiesLoadFile : public ::testing::Test {
 protected:
     QString path(const QString& name = "Config.ini") const { return m_folder.path(name); }
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PropertiesLoadFile, KeepsHeldValuesAndAppendsNewKeys)
@@ -117,10 +121,10 @@ TEST_F(PropertiesLoadFile, FileWithoutReadPermissionGivesZero)
 {
     m_folder.write("Config.ini", "A=1");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    const int result = testfiles::runInChild(testfiles::ChildLimit::Unprivileged, [&] {
+    const int result = test::runInChild(test::unprivilegedChild(), [&] {
         Properties p;
         return p.load(path(), "#") == 0 && p.count() == 0 ? 0 : 1;
-    });
+    }).exitCode;
     EXPECT_EQ(result, 0);
 }
 

@@ -11,13 +11,16 @@
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
+#include "child_process.h"
 #include "temp_files.h"
 
 namespace zellwerk {
 namespace {
 
-using testfiles::ChildLimit;
-using testfiles::runInChild;
+using test::ChildOptions;
+using test::childWithFileSizeLimit;
+using test::runInChild;
+using test::unprivilegedChild;
 
 constexpr auto kAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
@@ -60,17 +63,17 @@ protected:
         EXPECT_EQ(m_folder.read("cfg/Config.ini"), kOldContent);
         EXPECT_EQ(m_folder.entries("cfg"), QStringList{"Config.ini"});
     }
-    // Runs store in a child held back by limit: its result, or 10 when the pending deletion was lost.
-    int storeInChild(ChildLimit limit, const QString& iniFormat = QString()) const
+    // Runs store in a child held back as asked: its result, or 10 when the pending deletion was lost.
+    int storeInChild(const ChildOptions& child, const QString& iniFormat = QString()) const
     {
-        return runInChild(limit, [&] {
+        return runInChild(child, [&] {
             Properties p = pendingChanges();
             const int result = p.store(path(), "#", iniFormat);
             return PropertiesTestAccess::deletedKeys(p) == QStringList{"B"} ? result : 10;
-        });
+        }).exitCode;
     }
 
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PropertiesStoreFailure, WritableFileInWritableFolderIsStored)
@@ -78,21 +81,21 @@ TEST_F(PropertiesStoreFailure, WritableFileInWritableFolderIsStored)
     // The control for the cases below: the child itself can store.
     writeOld();
     QFile::setPermissions(m_folder.path("cfg"), kAll);
-    ASSERT_EQ(storeInChild(ChildLimit::Unprivileged), 10);  // stored, and B's line removed
+    ASSERT_EQ(storeInChild(unprivilegedChild()), 10);  // stored, and B's line removed
     EXPECT_EQ(m_folder.read("cfg/Config.ini"), "# \x90\xDD\x92\xE8\r\nA=2\r\nC=" + QByteArray(100, 'c'));
 }
 
 TEST_F(PropertiesStoreFailure, ReadOnlyFile)
 {
     writeOld(kReadOnly);
-    EXPECT_EQ(storeInChild(ChildLimit::Unprivileged), 0);
+    EXPECT_EQ(storeInChild(unprivilegedChild()), 0);
     expectOldKept();
 }
 
 TEST_F(PropertiesStoreFailure, FileWithoutReadPermission)
 {
     writeOld(kWriteOnly);
-    EXPECT_EQ(storeInChild(ChildLimit::Unprivileged), 0);
+    EXPECT_EQ(storeInChild(unprivilegedChild()), 0);
     QFile::setPermissions(path(), kReadWrite);
     expectOldKept();
 }
@@ -101,27 +104,27 @@ TEST_F(PropertiesStoreFailure, ReadOnlyFolder)
 {
     writeOld();
     QFile::setPermissions(m_folder.path("cfg"), kReadAndEnter);
-    EXPECT_EQ(storeInChild(ChildLimit::Unprivileged), 0);
+    EXPECT_EQ(storeInChild(unprivilegedChild()), 0);
     expectOldKept();
 }
 
 TEST_F(PropertiesStoreFailure, ReadOnlyFolderWithoutFile)
 {
     QFile::setPermissions(m_folder.path("cfg"), kReadAndEnter);
-    EXPECT_EQ(storeInChild(ChildLimit::Unprivileged, "[Main]"), 0);
+    EXPECT_EQ(storeInChild(unprivilegedChild(), "[Main]"), 0);
     EXPECT_EQ(m_folder.entries("cfg"), QStringList());
 }
 
 TEST_F(PropertiesStoreFailure, FullDisk)
 {
     writeOld();
-    EXPECT_EQ(storeInChild(ChildLimit::FileSize16), 0);
+    EXPECT_EQ(storeInChild(childWithFileSizeLimit(16)), 0);
     expectOldKept();
 }
 
 TEST_F(PropertiesStoreFailure, FullDiskWithoutFile)
 {
-    EXPECT_EQ(storeInChild(ChildLimit::FileSize16, "[Main]"), 0);
+    EXPECT_EQ(storeInChild(childWithFileSizeLimit(16), "[Main]"), 0);
     EXPECT_EQ(m_folder.entries("cfg"), QStringList());
 }
 
@@ -156,7 +159,7 @@ TEST_F(PropertiesStoreFailure, UpdateReportsFailure)
     Properties p;
     ASSERT_EQ(p.load(path(), "#"), 1);
     p.setProperty("A", QString(100, u'a'));
-    EXPECT_EQ(runInChild(ChildLimit::FileSize16, [&] { return p.update(); }), 0);
+    EXPECT_EQ(runInChild(childWithFileSizeLimit(16), [&] { return p.update(); }).exitCode, 0);
     expectOldKept();
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
@@ -21,7 +22,8 @@
 namespace zellwerk {
 namespace {
 
-using Entries = std::vector<std::pair<QString, QString>>;
+using test::Entries;
+using test::PrintTo;
 
 // Shift_JIS for "設定ファイル" (settings file): not valid UTF-8.
 const QByteArray kShiftJisComment = "# \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B";
@@ -36,11 +38,9 @@ struct StoreCase {
     QString iniFormat = QString();
 };
 
-void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
-
 class PropertiesStore : public ::testing::TestWithParam<StoreCase> {
 protected:
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_P(PropertiesStore, MergesTableIntoFile)
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PropertiesStoreFile : public ::testing::Test {
 protected:
     QString path(const QString& name = "Config.ini") const { return m_folder.path(name); }
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
 };
 
 TEST_F(PropertiesStoreFile, LoadedLinesStoredBack)

@@ -7,12 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "properties.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
 
 namespace zellwerk {
 namespace {
+
+using test::Entries;
+using test::PrintTo;
+using test::entriesOf;
 
 Properties holding(const Entries& entries)
 {
@@ -40,8 +45,6 @@ struct LookupCase {
     QString defaultValue;
     QString expected;
 };
-
-void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 
 class PropertiesLookup : public ::testing::TestWithParam<LookupCase> {};
 

@@ -22,6 +22,10 @@ public:
     static QString commentMark(const Properties& p) { return p.m_commentMark; }
 };
 
+}  // namespace zellwerk
+
+namespace zellwerk::test {
+
 // The table's entries in order, as stored.
 using Entries = std::vector<std::pair<QString, QString>>;
 
@@ -33,4 +37,4 @@ inline Entries entriesOf(const Properties& p)
     return entries;
 }
 
-}  // namespace zellwerk
+}  // namespace zellwerk::test

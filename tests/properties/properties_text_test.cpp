@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_names.h"
 #include "properties_test_access.h"
 #include "qt_printers.h"
 #include "temp_files.h"
@@ -14,13 +15,13 @@
 namespace zellwerk {
 namespace {
 
+using test::PrintTo;
+
 struct TrimCase {
     const char* name;
     QString text;
     QString expected;
 };
-
-void PrintTo(const TrimCase& c, std::ostream* out) { *out << c.name; }
 
 class RemoveLRSpace : public ::testing::TestWithParam<TrimCase> {};
 
@@ -46,8 +47,6 @@ struct SplitCase {
     QString key;
     QString value;
 };
-
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 class SplitLine : public ::testing::TestWithParam<SplitCase> {};
 
@@ -79,7 +78,7 @@ TEST(SplitLine, LinesBeyondSixteenBitPositions)
 
 TEST(FileExists, TellsWhetherAnythingIsAtThePath)
 {
-    const testfiles::TempFolder folder;
+    const test::TempFolder folder;
     folder.write("file.ini", "A=1");
     ASSERT_EQ(::symlink("file.ini", QFile::encodeName(folder.path("link.ini")).constData()), 0);
     ASSERT_EQ(::symlink("missing.ini", QFile::encodeName(folder.path("dangling.ini")).constData()), 0);

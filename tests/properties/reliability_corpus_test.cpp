@@ -8,8 +8,12 @@
 #include "properties_check.h"
 #include "reliability_support.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::corpusCaseName;
+using test::corpusFiles;
+using test::readFile;
 
 class PropertiesCorpus : public ::testing::TestWithParam<std::string> {};
 
@@ -24,4 +28,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PropertiesCorpus, ::testing::ValuesIn(corpusFile
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

@@ -12,48 +12,22 @@
 
 #include <sys/stat.h>
 
+#include "file_bytes.h"
+#include "run_files.h"
 #include "run_process.h"
 #include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
+using test::ProcessInput;
+using test::ProcessResult;
+using test::cellsOf;
+using test::lifeFile;
+using test::readBytes;
+using test::writeBytes;
+
 namespace fs = std::filesystem;
-
-using Cells = std::set<std::pair<int, int>>;  // live cells (x, y)
-
-const std::string kProgram = ZELLWERK_RUN_PATH;
-const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-Cells cellsOf(const std::vector<std::string>& rows, int left = 0, int top = 0)
-{
-    Cells cells;
-    for (int y = 0; y < int(rows.size()); ++y)
-        for (int x = 0; x < int(rows[y].size()); ++x)
-            if (rows[y][x] == 'O')
-                cells.insert({left + x, top + y});
-    return cells;
-}
-
-// A .life file as the program saves it.
-std::string lifeFile(int side, const Cells& live)
-{
-    std::vector<std::string> rows(side, std::string(side, '0'));
-    for (const auto& [x, y] : live)
-        rows[y % side][x % side] = '1';
-    std::string text = "Zellwerk Ver.0.26\r\n" + std::to_string(side);
-    for (const std::string& row : rows)
-        text += "\r\n" + row;
-    return text;
-}
 
 const std::vector<std::string> kGosperGun = {
     "........................O...........", "......................O.O...........",
@@ -81,13 +55,12 @@ protected:
     void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
-    static std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
 
     // "@name" stands for a fixture, "%name" for a file in the test's directory.
     std::string resolve(const std::string& argument) const
     {
         if (argument.starts_with('@'))
-            return fixture(argument.substr(1));
+            return test::fixture(argument.substr(1));
         if (argument.starts_with('%'))
             return path(argument.substr(1));
         return argument;
@@ -95,16 +68,16 @@ protected:
 
     ProcessResult run(const std::vector<std::string>& arguments, const ProcessInput& input = {}) const
     {
-        std::vector<std::string> all = {kProgram};
+        std::vector<std::string> all = {test::kProgram};
         for (const std::string& argument : arguments)
             all.push_back(resolve(argument));
-        ProcessResult result = runProcess(all, input);
+        ProcessResult result = test::runProcess(all, input);
         EXPECT_FALSE(result.timedOut) << "zellwerk-run did not end";
         EXPECT_EQ(result.signal, 0) << "zellwerk-run ended by a signal";
         return result;
     }
 
-    TempDir m_temp;
+    test::TempDir m_temp;
     const fs::path& m_dir = m_temp.path();
 };
 
@@ -161,7 +134,7 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
         const ProcessResult result = run(c.arguments, input);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::string& output = c.arguments.back();
-        EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)), c.output);
+        EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)).value(), c.output);
         EXPECT_EQ(result.err, c.summary);
     }
 }
@@ -419,4 +392,4 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

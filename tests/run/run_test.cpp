@@ -21,48 +21,27 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "case_names.h"
+#include "file_bytes.h"
+#include "run_files.h"
 #include "run_process.h"
 #include "temp_dir.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
+using test::Cells;
+using test::PrintTo;
+using test::ProcessInput;
+using test::ProcessResult;
+using test::fixture;
+using test::kProgram;
+using test::lifeFile;
+using test::readBytes;
+using test::runProcess;
+using test::writeBytes;
+
 namespace fs = std::filesystem;
-
-using Cells = std::set<std::pair<int, int>>;  // live cells (x, y)
-
-const std::string kProgram = ZELLWERK_RUN_PATH;
-const fs::path kFixtures = ZELLWERK_RUN_FIXTURES;
-
-std::string fixture(const std::string& name) { return (kFixtures / name).string(); }
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A pattern file as the program saves it, built here from its rows.
-std::string lifeFile(const std::vector<std::string>& rows)
-{
-    std::string text = "Zellwerk Ver.0.26\r\n" + std::to_string(rows.size());
-    for (const std::string& row : rows)
-        text += "\r\n" + row;
-    return text;
-}
-
-std::string lifeFile(int side, const Cells& live)
-{
-    std::vector<std::string> rows(side, std::string(side, '0'));
-    for (const auto& [x, y] : live)
-        rows[y][x] = '1';
-    return lifeFile(rows);
-}
 
 // The glider of glider.life after 4 * steps generations: moved by (steps, steps) on the 60-cell torus.
 Cells gliderAfter(int steps)
@@ -89,7 +68,7 @@ protected:
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    TempDir m_temp;
+    test::TempDir m_temp;
     const fs::path& m_dir = m_temp.path();
 };
 
@@ -99,8 +78,6 @@ struct GliderCase {
     const char* name;
     int generations;
 };
-
-void PrintTo(const GliderCase& c, std::ostream* os) { *os << c.name; }
 
 class GliderTest : public RunTest, public ::testing::WithParamInterface<GliderCase> {};
 
@@ -135,8 +112,6 @@ struct UntilStopCase {
     std::string output;
     std::string summary;
 };
-
-void PrintTo(const UntilStopCase& c, std::ostream* os) { *os << c.name; }
 
 class UntilStopTest : public RunTest, public ::testing::WithParamInterface<UntilStopCase> {};
 
@@ -199,7 +174,7 @@ TEST_F(RunTest, ReplacesAnExistingOutputFile)
 TEST_F(RunTest, StandardInputToStandardOutput)
 {
     ProcessInput input;
-    input.bytes = readBytes(fixture("glider.life"));
+    input.bytes = readBytes(fixture("glider.life")).value();
     const ProcessResult result = run({"--generations", "4", "-", "-"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, lifeFile(60, gliderAfter(1)));
@@ -209,7 +184,7 @@ TEST_F(RunTest, StandardInputIsReadOnlyUpToItsLastRow)
 {
     // The pipe stays open after the rows: waiting for its end would hang.
     ProcessInput input;
-    input.bytes = readBytes(fixture("block.life")) + "\r\nmore lines that are never read\r\n";
+    input.bytes = readBytes(fixture("block.life")).value() + "\r\nmore lines that are never read\r\n";
     input.keepOpen = true;
     const ProcessResult result = run({"--generations", "0", "-", "-"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -250,8 +225,6 @@ struct BadInputCase {
     std::string input;    // a fixture name, or a path as it stands when it starts with '/'
     std::string message;  // what stderr says after "zellwerk-run: <input>: "
 };
-
-void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 class BadInputTest : public RunTest, public ::testing::WithParamInterface<BadInputCase> {};
 
@@ -317,8 +290,6 @@ struct BadOutputCase {
     std::string message;
 };
 
-void PrintTo(const BadOutputCase& c, std::ostream* os) { *os << c.name; }
-
 class BadOutputTest : public RunTest, public ::testing::WithParamInterface<BadOutputCase> {};
 
 TEST_P(BadOutputTest, GivesItsMessageAndFails)
@@ -353,8 +324,6 @@ struct BadArgumentsCase {
     std::vector<std::string> arguments;
     std::string message;
 };
-
-void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadArgumentsTest : public RunTest, public ::testing::WithParamInterface<BadArgumentsCase> {};
 
@@ -416,7 +385,7 @@ TEST_F(RunTest, HelpGoesToStandardOutput)
 
 TEST_F(RunTest, DoubleDashEndsTheOptions)
 {
-    writeBytes(path("-in.life"), readBytes(fixture("block.life")));
+    writeBytes(path("-in.life"), readBytes(fixture("block.life")).value());
     const ProcessResult result =
         run({"--generations", "0", "--", path("-in.life"), path("out.life")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -441,8 +410,6 @@ struct OutputKindCase {
     std::function<std::string(const fs::path& folder)> make;
     std::string message;  // empty: written, exit 0
 };
-
-void PrintTo(const OutputKindCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputKindTest : public RunTest, public ::testing::WithParamInterface<OutputKindCase> {};
 
@@ -526,8 +493,6 @@ struct DescriptorPathCase {
     bool deleted;        // "log" is deleted before the run
     std::string before;  // what "log" holds then
 };
-
-void PrintTo(const DescriptorPathCase& c, std::ostream* os) { *os << c.name; }
 
 class DescriptorPathTest : public RunTest, public ::testing::WithParamInterface<DescriptorPathCase> {};
 
@@ -670,7 +635,7 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
     }
     const int names = hardLinked ? 3 : 2;
     ASSERT_EQ(run(arguments).exitCode, 0);
-    const std::string fresh = readBytes(path("out.life"));
+    const std::string fresh = readBytes(path("out.life")).value();
     for (int delay = 0; delay < 40; ++delay) {
         writeBytes(path("out.life"), old);
         ProcessInput input;
@@ -678,7 +643,7 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
         ProcessResult result = runProcess({kProgram, arguments[0], arguments[1], arguments[2], arguments[3]}, input);
         ASSERT_FALSE(result.timedOut);
         EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM) << result.exitCode << " " << result.signal;
-        const std::string bytes = readBytes(path("out.life"));
+        const std::string bytes = readBytes(path("out.life")).value();
         EXPECT_TRUE(bytes == old || bytes == fresh) << "after " << delay << " ms: " << bytes.size() << " bytes";
         if (hardLinked) {
             EXPECT_EQ(readBytes(path("other.life")), bytes) << "after " << delay << " ms";
@@ -706,4 +671,4 @@ TEST_F(RunTest, OutOfMemorySaysWhatDidNotFit)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -13,25 +13,24 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
+#include "run_files.h"
 #include "run_process.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
-const std::string kProgram = ZELLWERK_RUN_PATH;
-const std::string kGlider = std::string(ZELLWERK_RUN_FIXTURES) + "/glider.life";
+using test::ProcessInput;
+using test::ProcessResult;
+using test::kProgram;
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::string kGlider = test::fixture("glider.life");
 
 // Eight generations of the glider, from standard input to standard output, on `threads` threads.
 ProcessResult runGlider(int threads, ProcessInput input)
 {
-    input.bytes = readBytes(kGlider);
-    return runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
+    input.bytes = test::readBytes(kGlider).value();
+    return test::runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
 }
 
 // Checks a run that was asked for `asked` threads and started fewer: exit 0, the board one thread
@@ -95,4 +94,4 @@ TEST(RunThreads, TooLittleAddressSpaceLeavesTheThreadsThatStarted)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

@@ -12,12 +12,20 @@
 #include <sstream>
 
 #include "app_state.h"
+#include "case_names.h"
+#include "recording_sink.h"
 #include "reliability_support.h"
 #include "settings.h"
 #include "settings_check.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::MakeInput;
+using test::PrintTo;
+using test::RecordingSink;
+using test::kindAndSize;
+using test::largeFileInput;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -57,7 +65,7 @@ constexpr Settings withBoardMax(Settings s, std::int16_t boardMax)
 
 const QString kName = QStringLiteral("Config.ini");
 
-MakeInput file(const QByteArray& bytes) { return fileInput(kName, bytes); }
+MakeInput file(const QByteArray& bytes) { return test::fileInput(kName, bytes); }
 
 struct BadSettingsCase {
     const char* name;
@@ -65,8 +73,6 @@ struct BadSettingsCase {
     Settings expected;
     bool unreadable = false;  // load and save both refuse it, each with its message
 };
-
-void PrintTo(const BadSettingsCase& c, std::ostream* os) { *os << c.name; }
 
 const BadSettingsCase kCases[] = {
     {"empty", file(""), kFileDefaults},
@@ -90,10 +96,10 @@ const BadSettingsCase kCases[] = {
     {"every_value_out_of_range", file("AreaSize=0\r\nAreaR=-1\r\nAreaG=256\r\nAreaB=99999999999\r\nWait=0"),
      {59, 2, 0, 255, 255, 10, 1}},
     {"cell_too_large_for_two_cells", file("AreaSize=99999999999\r\nSize=60\r\nWait=99999"), {0, 32759, 0, 192, 0, 5000, 1}},
-    {"sparse_file_of_1_gib", sparseFileInput(kName, std::int64_t{1} << 30), kDefaults, true},
-    {"fifo", fifoInput(kName), kDefaults, true},
-    {"dev_zero", pathInput(QStringLiteral("/dev/zero")), kDefaults, true},
-    {"directory", directoryInput(kName), kDefaults, true},
+    {"sparse_file_of_1_gib", test::sparseFileInput(kName, std::int64_t{1} << 30), kDefaults, true},
+    {"fifo", test::fifoInput(kName), kDefaults, true},
+    {"dev_zero", test::pathInput(QStringLiteral("/dev/zero")), kDefaults, true},
+    {"directory", test::directoryInput(kName), kDefaults, true},
 };
 
 std::int64_t memoryBound(const QString& path)
@@ -142,12 +148,12 @@ class BadSettingsInput : public ::testing::TestWithParam<BadSettingsCase> {};
 
 TEST_P(BadSettingsInput, LoadsAndSavesWithinBounds)
 {
-    const ScratchFolder folder;
+    const test::TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::int64_t bound = memoryBound(path);
     const std::string before = kindAndSize(path);
 
-    const ChildOutcome outcome = runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
+    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
     ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)
@@ -164,4 +170,4 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadSettingsInput, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

@@ -8,8 +8,12 @@
 #include "reliability_support.h"
 #include "settings_check.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::corpusCaseName;
+using test::corpusFiles;
+using test::readFile;
 
 class SettingsCorpus : public ::testing::TestWithParam<std::string> {};
 
@@ -24,4 +28,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SettingsCorpus, ::testing::ValuesIn(corpusFiles(
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

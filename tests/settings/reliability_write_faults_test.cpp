@@ -13,11 +13,20 @@
 #include <unistd.h>
 
 #include "app_state.h"
+#include "case_names.h"
+#include "recording_sink.h"
 #include "reliability_support.h"
 #include "settings.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::TempFolder;
+using test::WriteFault;
+using test::readFile;
+using test::runInChild;
+using test::writeFile;
 
 const QString kName = QStringLiteral("Config.ini");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -44,7 +53,7 @@ enum SaveResult { Silent = 0, ToldTheUpdateError = 1, ToldSomethingElse = 2 };
 
 int saveAndReport(const QString& path, const AppState& state)
 {
-    const RecordingSink sink;
+    const test::RecordingSink sink;
     saveSettings(state, path);
     if (sink.texts().isEmpty())
         return Silent;
@@ -58,8 +67,6 @@ struct FaultCase {
     int commentLines;  // added to the old file: 0 keeps it within Qt's write buffer
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
 QByteArray withComments(const QByteArray& file, int lines)
 {
     QByteArray bytes;
@@ -72,11 +79,11 @@ class SettingsSaveFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SettingsSaveFault, KeepsTheOldFileAndTellsTheUser)
 {
-    const ScratchFolder folder;
-    const WriteFaultSetup setup =
-        prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
+    const TempFolder folder;
+    const test::WriteFaultSetup setup =
+        test::prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
 
-    const ChildOutcome outcome =
+    const test::ChildOutcome outcome =
         runInChild(setup.child, [&] { return saveAndReport(setup.savePath, changedSettings()); });
 
     ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
@@ -100,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
     const QString target = folder.path(QStringLiteral("real/") + kName);
     writeFile(target, kOldFile);
@@ -117,7 +124,7 @@ TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 // Config.ini with a second name: both names see the new settings.
 TEST(SettingsSaveThroughHardLink, RewritesTheFileBothNamesShare)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = folder.path(kName);
     writeFile(path, kOldFile);
     const QString other = folder.path(QStringLiteral("Config-kept.ini"));
@@ -135,7 +142,7 @@ constexpr int kKills = 200;
 
 TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
 {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const QString path = folder.path(kName);
     const QByteArray old = withComments(kOldFile, kLargeCommentLines);
 
@@ -148,22 +155,9 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     const auto fresh = readFile(path);
     ASSERT_TRUE(fresh && *fresh != old);
 
-    const KillOutcome outcome = killDuringSaves(path, old, *fresh, saveTime, kKills,
-                                                [&] { saveAndReport(path, changedSettings()); });
-    ASSERT_TRUE(outcome.allStarted);
-    EXPECT_EQ(outcome.torn, 0) << outcome.firstTorn;
-    // Both outcomes occur, or the kills did not fall in the middle of the saves.
-    EXPECT_GT(outcome.keptOld, 0);
-    EXPECT_GT(outcome.madeNew, 0);
-    RecordProperty("kept_old", outcome.keptOld);
-    RecordProperty("made_new", outcome.madeNew);
-    RecordProperty("left_over_temporary_files", int(folder.entries().size()) - 1);
-    // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
-    // the instant between its naming and its rename leaves it under its temporary name.
-    for (const QString& entry : folder.entries())
-        EXPECT_TRUE(entry == kName || entry.startsWith(QStringLiteral(".") + kName + QStringLiteral(".zellwerk-")))
-            << entry.toStdString();
+    test::expectWholeOldOrNew(folder, kName, test::killDuringSaves(path, old, *fresh, saveTime, kKills,
+                                                                   [&] { saveAndReport(path, changedSettings()); }));
 }
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

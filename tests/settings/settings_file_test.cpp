@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "app_info.h"
+#include "case_names.h"
+#include "child_process.h"
 #include "encoded_text.h"
 #include "messages.h"
-#include "recording_sink.h"
 #include "qt_printers.h"
+#include "recording_sink.h"
 #include "settings.h"
 #include "temp_files.h"
 
 namespace zellwerk {
 namespace {
+
+using test::PrintTo;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kWriteError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -51,7 +55,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     QString path() const { return m_folder.path("Config.ini"); }
 
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
     test::RecordingSink m_sink;
 };
 
@@ -60,8 +64,6 @@ struct LoadCase {
     std::optional<QByteArray> file;  // nothing: no Config.ini
     Seven expected;
 };
-
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -203,8 +205,6 @@ struct FormCase {
     std::optional<QByteArray> after;
 };
 
-void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
-
 class SettingsFileForm : public SettingsFile, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsEncoding)
@@ -223,7 +223,7 @@ TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsEncoding)
 
 QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const QByteArray& text)
 {
-    return mark + testfiles::encodedText(QString::fromUtf8(text), encoding);
+    return mark + test::encodedText(QString::fromUtf8(text), encoding);
 }
 
 // The keys a file without them gets at close, after its last line.
@@ -236,14 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"CrOnly", "Size=40\r#c\rForeign=bar\rWait=100", {39, 8, 0, 192, 0, 1, 100},
                  "Size=40\r\n#c\r\nForeign=bar\r\nWait=100" + kAppended},
         FormCase{"Utf16LittleEndian",
-                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "# 設定\r\nSize=40\r\nWait=100"),
+                 encodedFile(test::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "# 設定\r\nSize=40\r\nWait=100"),
                  {39, 8, 0, 192, 0, 1, 100},
-                 encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE,
+                 encodedFile(test::kUtf16LittleEndianMark, QStringConverter::Utf16LE,
                              "# 設定\r\nSize=40\r\nWait=100" + kAppended)},
         FormCase{"Utf16BigEndianCrOnly",
-                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
+                 encodedFile(test::kUtf16BigEndianMark, QStringConverter::Utf16BE, "Size=40\r#c\r"),
                  {39, 8, 0, 192, 0, 1, 500},
-                 encodedFile(testfiles::kUtf16BigEndianMark, QStringConverter::Utf16BE,
+                 encodedFile(test::kUtf16BigEndianMark, QStringConverter::Utf16BE,
                              "Size=40\r\n#c" + kAppended + "\r\nWait=500")},
         // Lines in the system code page: the bytes 0D 00 0A 00 of CR LF are a lone CR, a line of
         // one NUL and a lone LF. No key is read, all are appended.
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NulAfterAValue", QByteArray("Wait=100\0\r\nSize=40", 19), {39, 8, 0, 192, 0, 1, 100},
                  "Wait=100\r\nSize=40" + kAppended},
         // Half a code unit at the end: refused at start and at close, and kept.
-        FormCase{"Utf16OddLength", encodedFile(testfiles::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "Size=40") + "x",
+        FormCase{"Utf16OddLength", encodedFile(test::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "Size=40") + "x",
                  kDefaults, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -298,11 +298,11 @@ TEST_F(SettingsFile, FailedSaveKeepsFileAndSaysSo)
 TEST_F(SettingsFile, FullDiskKeepsOldFileAndSaysSo)
 {
     m_folder.write("Config.ini", "# old\r\nWait=100");
-    const int result = testfiles::runInChild(testfiles::ChildLimit::FileSize16, [&] {
+    const int result = test::runInChild(test::childWithFileSizeLimit(16), [&] {
         saveSettings(AppState{}, path());
         const std::vector<Message> expected{{kWriteError, MessageIcon::Exclamation, appTitle()}};
         return m_sink.messages == expected ? 0 : 1;
-    });
+    }).exitCode;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(m_folder.read("Config.ini"), "# old\r\nWait=100");
     EXPECT_EQ(m_folder.entries(), QStringList{"Config.ini"});

@@ -4,10 +4,13 @@
 
 #include <tuple>
 
+#include "case_names.h"
 #include "settings_range.h"
 
 namespace zellwerk {
 namespace {
+
+using test::PrintTo;
 
 struct Fields {
     int boardMax, areaSize, areaR, areaG, areaB, waitMs, autoChangeSize;
@@ -43,8 +46,6 @@ struct RangeCase {
     Fields before;
     Fields after;
 };
-
-void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class BringIntoRange : public ::testing::TestWithParam<RangeCase> {};
 

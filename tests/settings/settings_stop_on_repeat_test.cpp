@@ -33,7 +33,7 @@ protected:
         return state.stopOnRepeat;
     }
 
-    testfiles::TempFolder m_folder;
+    test::TempFolder m_folder;
     test::RecordingSink m_sink;
 };
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringEncoder>
 
-namespace zellwerk::testfiles {
+namespace zellwerk::test {
 
 inline constexpr char kUtf16LittleEndianMark[] = "\xFF\xFE";
 inline constexpr char kUtf16BigEndianMark[] = "\xFE\xFF";
@@ -17,4 +17,4 @@ inline QByteArray encodedText(const QString& text, QStringConverter::Encoding en
     return encoder(text);
 }
 
-}  // namespace zellwerk::testfiles
+}  // namespace zellwerk::test

@@ -1,59 +1,20 @@
 #pragma once
-// Test support for the reliability tests: a scratch folder that an unprivileged child can reach,
-// raw bytes in and out, a forked child held back the ways real users meet (a file size limit,
-// no root), with a deadline and its peak memory growth, and the seed corpus of the fuzz targets.
+// Test support for the reliability tests: saves killed at random moments, hostile inputs, the ways
+// a save fails for real users, and the seed corpus of the fuzz targets.
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "command_window.h"
-#include "recording_sink.h"
+#include "child_process.h"
 #include "temp_files.h"
 
-namespace zellwerk::reliability {
-
-// The reliability tests' names for the helpers every test folder shares.
-using CommandWindow = test::CommandWindow;
-using RecordingSink = test::RecordingSink;
-using ScratchFolder = testfiles::TempFolder;
-
-// Replaces the file's content; throws when it cannot.
-void writeFile(const QString& path, const QByteArray& bytes);
-// The bytes of the regular file at path; nothing when none is there or it cannot be read.
-std::optional<QByteArray> readFile(const QString& path);
-
-struct ChildOptions {
-    std::optional<std::int64_t> fileSizeLimit;  // RLIMIT_FSIZE in bytes; SIGXFSZ is ignored
-    bool unprivileged = false;                  // as the user nobody, so permission bits hold
-    std::chrono::milliseconds deadline{30000};  // killed with SIGKILL when it runs longer
-};
-
-struct ChildOutcome {
-    bool started = false;     // forked and held back as asked
-    bool finished = false;    // exited by itself before the deadline
-    int exitCode = -1;        // when finished
-    int signal = 0;           // the signal that ended it, if one did
-    std::int64_t peakGrowthBytes = 0;  // peak resident memory of the body above the child's start
-    std::string report;       // what a checking body found wrong; empty when all was well
-};
-
-// Runs body in a forked child and returns what became of it; the body's result (0 to 255) is the
-// exit code. The child ends with _exit, so no exit handler of the test process runs twice.
-ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body);
-// The same for a body that checks something in the child and describes what it found wrong.
-ChildOutcome runCheckInChild(const ChildOptions& options, const std::function<std::string()>& check);
-
-// Starts body in a forked child and kills it with SIGKILL after `delay`, waiting for it to end.
-// Returns false when the child could not be started.
-bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay);
+namespace zellwerk::test {
 
 // What a file holds after saves killed at random moments.
 struct KillOutcome {
@@ -69,10 +30,13 @@ struct KillOutcome {
 KillOutcome killDuringSaves(const QString& path, const QByteArray& old, const QByteArray& fresh,
                             std::chrono::microseconds saveTime, int kills,
                             const std::function<void()>& save);
+// Fails the test unless every kill left the whole old or the whole new file, both occurred, and
+// folder holds nothing but name and at most its temporary file; records the counts.
+void expectWholeOldOrNew(const TempFolder& folder, const QString& name, const KillOutcome& outcome);
 
 // Hostile inputs for the bad-input tables: each makes its input in a scratch folder and returns
 // the path to hand to the program; they throw when they cannot.
-using MakeInput = std::function<QString(const ScratchFolder&)>;
+using MakeInput = std::function<QString(const TempFolder&)>;
 MakeInput fileInput(const QString& name, const QByteArray& bytes);
 // head, then count copies of fill, then tail: made only when the case runs, so a table of cases
 // does not hold large files.
@@ -102,7 +66,7 @@ struct WriteFaultSetup {
 };
 
 // Makes the fault in folder around a file called name that holds old; throws when it cannot.
-WriteFaultSetup prepareWriteFault(WriteFault fault, const ScratchFolder& folder, const QString& name,
+WriteFaultSetup prepareWriteFault(WriteFault fault, const TempFolder& folder, const QString& name,
                                   const QByteArray& old);
 
 // The seed corpus of one fuzz target: the paths of the files in fuzz/corpus/<target>/, sorted.
@@ -110,4 +74,4 @@ std::vector<std::string> corpusFiles(const std::string& target);
 // A test name part made of the file name: letters, digits and underscores.
 std::string corpusCaseName(const std::string& path);
 
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk::test

@@ -1,10 +1,11 @@
 #pragma once
-// A temporary folder for the tests without Qt, removed with everything inside when it goes; path()
-// is empty when no folder could be made.
+// A temporary folder, removed with everything inside when it goes; path() is empty when no folder
+// could be made. temp_files.h gives it Qt paths.
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace zellwerk::test {
 
@@ -16,7 +17,11 @@ public:
         if (::mkdtemp(name))
             m_path = name;
     }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 

@@ -1,36 +1,39 @@
 #include "temp_files.h"
 
-#include "reliability_support.h"
+#include "file_bytes.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-namespace zellwerk::testfiles {
+namespace zellwerk::test {
 
 TempFolder::TempFolder()
 {
-    if (!m_dir.isValid())
+    if (m_dir.path().empty())
         throw std::runtime_error("cannot create a temporary folder");
     // Others may pass through (an unprivileged child reaches its files) and list it, not write.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
+    using std::filesystem::perms;
+    std::filesystem::permissions(m_dir.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                   perms::others_read | perms::others_exec);
 }
 
-QString TempFolder::path() const { return m_dir.path(); }
+QString TempFolder::path() const { return QFile::decodeName(m_dir.path().c_str()); }
 
-QString TempFolder::path(const QString& name) const { return m_dir.filePath(name); }
+QString TempFolder::path(const QString& name) const { return path() + u'/' + name; }
 
 void TempFolder::write(const QString& name, const QByteArray& bytes) const
 {
-    reliability::writeFile(path(name), bytes);
+    writeFile(path(name), bytes);
 }
 
-std::optional<QByteArray> TempFolder::read(const QString& name) const { return reliability::readFile(path(name)); }
+std::optional<QByteArray> TempFolder::read(const QString& name) const { return readFile(path(name)); }
 
 QStringList TempFolder::entries(const QString& name) const
 {
@@ -46,15 +49,17 @@ int TempFolder::mode(const QString& name) const
     return int(status.st_mode & 07777);
 }
 
-int runInChild(ChildLimit limit, const std::function<int()>& body)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
-    reliability::ChildOptions options;
-    if (limit == ChildLimit::Unprivileged)
-        options.unprivileged = true;
-    else
-        options.fileSizeLimit = 16;
-    const reliability::ChildOutcome outcome = reliability::runInChild(options, body);
-    return outcome.started && outcome.finished ? outcome.exitCode : -1;
+    writeBytes(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-}  // namespace zellwerk::testfiles
+std::optional<QByteArray> readFile(const QString& path)
+{
+    const std::optional<std::string> bytes = readBytes(QFile::encodeName(path).toStdString());
+    if (!bytes)
+        return std::nullopt;
+    return QByteArray::fromStdString(*bytes);
+}
+
+}  // namespace zellwerk::test

@@ -1,16 +1,16 @@
 #pragma once
-// Test support: real files in a temporary folder, read and written as raw bytes, and a child
-// process in which writes fail in ways root cannot bypass.
+// Test support: the temporary folder of temp_dir.h with Qt paths, open for an unprivileged child to
+// reach, its files read and written as raw bytes.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <functional>
 #include <optional>
 
-namespace zellwerk::testfiles {
+#include "temp_dir.h"
+
+namespace zellwerk::test {
 
 class TempFolder {
 public:
@@ -28,17 +28,12 @@ public:
     int mode(const QString& name) const;
 
 private:
-    QTemporaryDir m_dir;
+    TempDir m_dir;
 };
 
-// How the child of runInChild is held back.
-enum class ChildLimit {
-    Unprivileged,  // runs as the user nobody when started as root, so permission bits hold
-    FileSize16,    // files may grow to 16 bytes at most (RLIMIT_FSIZE); SIGXFSZ is ignored
-};
+// Replaces the file's content; throws when it cannot (file_bytes.h, with a Qt path and bytes).
+void writeFile(const QString& path, const QByteArray& bytes);
+// The bytes of the regular file at path; nothing when none is there or it cannot be read.
+std::optional<QByteArray> readFile(const QString& path);
 
-// Runs body in a forked child under the limit and returns its result (0 to 255), or -1 when the
-// child could not be started or held back as asked.
-int runInChild(ChildLimit limit, const std::function<int()>& body);
-
-}  // namespace zellwerk::testfiles
+}  // namespace zellwerk::test

@@ -17,11 +17,14 @@
 #include <QTimer>
 
 #include "board_image.h"
+#include "case_names.h"
 #include "picture_surface.h"
 #include "ui_test_support.h"
 
 namespace zellwerk {
 namespace {
+
+using test::PrintTo;
 
 // What undo must bring back: the cells, the board and cell size, the counters.
 struct Shown {
@@ -336,8 +339,6 @@ struct KeptStartCase {
     const char* name;
     std::vector<const char*> commands;  // "edit" is a click on an empty cell, else an action or button
 };
-
-void PrintTo(const KeptStartCase& c, std::ostream* out) { *out << c.name; }
 
 class KeptStartTest : public HistoryTest, public ::testing::WithParamInterface<KeptStartCase> {};
 

@@ -1,8 +1,7 @@
 #include "ui_test_support.h"
 
-#include <QFile>
-
 #include "settings.h"
+#include "temp_files.h"
 
 namespace zellwerk::test {
 
@@ -52,15 +51,21 @@ QRgb squareColour(const QImage& image, int x, int y, int areaSize)
     return image.pixel(centre + x * areaSize, centre + y * areaSize) | 0xff000000;
 }
 
+MainWindowServices quietServices()
+{
+    MainWindowServices services;
+    services.loadSettings = [](AppState&) {};
+    services.saveSettings = [](const AppState&) {};
+    services.endProgram = [] {};
+    return services;
+}
+
 TestWindow::TestWindow(const QByteArray* configText)
 {
     application();
     const QString path = configPath();
-    if (configText) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(*configText);
-    }
+    if (configText)
+        writeFile(path, *configText);
     MainWindowServices services;
     std::shared_ptr<ServiceLog> log = m_log;
     services.loadSettings = [log, path](AppState& state) {

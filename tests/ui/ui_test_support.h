@@ -20,6 +20,10 @@
 
 namespace zellwerk::test {
 
+// Services for a main window with the built-in settings that never touches Config.ini or ends the
+// program.
+MainWindowServices quietServices();
+
 // What a test window did with its services.
 struct ServiceLog {
     int loads = 0;

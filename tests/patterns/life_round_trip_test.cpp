@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "file_bytes.h"
 #include "life_format.h"
 #include "pattern_placement.h"
 #include "plaintext_format.h"
@@ -14,14 +15,9 @@
 namespace zellwerk {
 namespace {
 
-std::string fixture(const char* name) { return std::string(ZELLWERK_RUN_FIXTURES) + "/" + name; }
+using test::readBytes;
 
-std::string fileBytes(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
-    return file.readAll().toStdString();
-}
+std::string fixture(const char* name) { return std::string(ZELLWERK_RUN_FIXTURES) + "/" + name; }
 
 Grids readLife(const std::string& path)
 {
@@ -49,7 +45,7 @@ TEST(LifeRoundTrip, ThroughEachFormatByteForByte)
     const Format formats[] = {{"RLE", writeRle, readRle}, {"plaintext", writePlaintextUnnamed, readPlaintext}};
     for (const char* name : {"formats_glider_7.life", "formats_corners_5.life", "formats_empty_3.life",
                              "formats_r_pentomino_12.life", "glider.life"}) {
-        const std::string original = fileBytes(fixture(name));
+        const std::string original = readBytes(fixture(name)).value();
         for (const Format& format : formats) {
             SCOPED_TRACE(std::string(name) + " through " + format.name);
             const PatternBytes written = format.write(readLife(fixture(name)));

@@ -8,34 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "commands_case_names.h"
+#include "case_names.h"
 #include "commands_files.h"
 #include "frmmain.h"
 #include "picture_surface.h"
+#include "ui_test_support.h"
 
 namespace zellwerk {
 namespace {
 
 using test::CellValue;
 using test::PrintTo;
-
-// A main window with the built-in settings that never touches Config.ini or ends the program.
-MainWindowServices quietServices()
-{
-    MainWindowServices services;
-    services.loadSettings = [](AppState&) {};
-    services.saveSettings = [](const AppState&) {};
-    services.endProgram = [] {};
-    return services;
-}
-
-// The colour shown in the middle of cell (x, y)'s square at the default cell size of 8.
-QColor shownColour(const PictureSurface& back, int x, int y)
-{
-    constexpr int kMargin = 4, kAreaSize = 8;
-    return back.image().pixelColor(kMargin + x * kAreaSize + kAreaSize / 2,
-                                   kMargin + y * kAreaSize + kAreaSize / 2);
-}
 
 struct WindowOpenCase {
     const char* name;
@@ -58,7 +41,7 @@ TEST_P(OpenInMainWindow, BoardAndWindowFollowAndGenerationStays)
     const QString path = m_dir.filePath(QStringLiteral("twenty.life"));
     test::writeFile(path, test::lifeFile("20", test::rowsWith(20, pattern)));
 
-    frmMain window(quietServices());
+    frmMain window(test::quietServices());
     window.show();
     window.state().autoChangeSize = c.autoChangeSize;
     window.state().grids.setBoard(40, 40, 1);  // outside the pattern: gone after an Open
@@ -79,14 +62,14 @@ TEST_P(OpenInMainWindow, BoardAndWindowFollowAndGenerationStays)
     EXPECT_EQ(lblGen->text(), QStringLiteral("17"));
     EXPECT_EQ(lblCount->text(), QString::number(c.liveShown));
     EXPECT_EQ(window.state().liveCount, c.liveShown);
-    const QColor live(0, 192, 0);
+    const auto shown = [&](int x, int y) { return test::squareColour(back->image(), x, y, 8); };
     if (!c.cancelled) {
-        EXPECT_EQ(shownColour(*back, 19, 19), live);
-        EXPECT_EQ(shownColour(*back, 3, 3), live) << "a 2 is drawn in the live colour";
-        EXPECT_NE(shownColour(*back, 1, 0), live);
+        EXPECT_EQ(shown(19, 19), test::kDefaultLive);
+        EXPECT_EQ(shown(3, 3), test::kDefaultLive) << "a 2 is drawn in the live colour";
+        EXPECT_NE(shown(1, 0), test::kDefaultLive);
     }
     if (c.side > 40) {
-        EXPECT_EQ(shownColour(*back, 40, 40) == live, c.cancelled);
+        EXPECT_EQ(shown(40, 40) == test::kDefaultLive, c.cancelled);
     }
 }
 

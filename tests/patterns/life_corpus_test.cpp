@@ -5,11 +5,17 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "life_check.h"
 #include "reliability_support.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::PrintTo;
+using test::corpusCaseName;
+using test::corpusFiles;
+using test::readFile;
 
 class LifeReaderCorpus : public ::testing::TestWithParam<std::string> {};
 
@@ -31,8 +37,6 @@ struct BoundaryCase {
     const char* name;
     std::string bytes;
 };
-
-void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
 std::string rows(int side, const std::string& row)
 {
@@ -57,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Pieces, LifeReaderBoundaries, ::testing::ValuesIn(kBoun
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

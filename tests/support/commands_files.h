@@ -1,12 +1,12 @@
 #pragma once
-// Pattern files for the command tests: their bytes, written to and read from a temporary folder,
-// and a prompt that answers with a path instead of showing a dialog.
+// Pattern files for the command tests: their bytes (written and read with temp_files.h), and a
+// prompt that answers with a path instead of showing a dialog.
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include "commands_fake_window.h"
 #include "pattern_commands.h"
+
+#include "cell_value.h"
+#include "recording_sink.h"
+#include "stand_in_window.h"
+#include "temp_files.h"
 
 namespace zellwerk::test {
 
@@ -38,19 +42,6 @@ inline std::vector<QByteArray> rowsWith(int side, const std::vector<CellValue>& 
     for (const CellValue& c : cells)
         rows[static_cast<std::size_t>(c.y)][c.x] = static_cast<char>('0' + c.value);
     return rows;
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the test file %s", qPrintable(path));
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Answers with `path`, noting the owner the dialog would have had.
@@ -90,7 +81,8 @@ inline void expectOpened(const QString& path, std::int16_t boardMax, std::int16_
                          const std::vector<CellValue>& before, std::int16_t expectedBoardMax,
                          const std::vector<CellValue>& expected)
 {
-    FakeWindow window(boardMax);
+    QWidget owner;
+    StandInWindow window(boardMax, &owner);
     window.state().autoChangeSize = autoChangeSize;
     setCells(window.state().grids, before);
     RecordingSink sink;

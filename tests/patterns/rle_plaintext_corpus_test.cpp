@@ -8,8 +8,12 @@
 #include "community_check.h"
 #include "reliability_support.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::corpusCaseName;
+using test::corpusFiles;
+using test::readFile;
 
 class RleReaderCorpus : public ::testing::TestWithParam<std::string> {};
 
@@ -60,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MacrocellReaderCorpus, ::testing::ValuesIn(corpu
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk

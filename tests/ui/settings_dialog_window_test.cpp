@@ -16,21 +16,13 @@
 #include "frmmain.h"
 #include "frmcustom.h"
 #include "picture_surface.h"
+#include "ui_test_support.h"
 
-namespace zellwerk::test {
+namespace zellwerk {
 namespace {
 
 class DialogOverMainWindow : public ::testing::Test {
 protected:
-    static MainWindowServices quietServices()
-    {
-        MainWindowServices services;
-        services.loadSettings = [](AppState&) {};
-        services.saveSettings = [](const AppState&) {};
-        services.endProgram = [] {};
-        return services;
-    }
-
     void SetUp() override
     {
         m_window.show();
@@ -65,7 +57,7 @@ protected:
         return m_back->image().pixelColor(4 + x * areaSize + areaSize / 2, 4 + y * areaSize + areaSize / 2);
     }
 
-    frmMain m_window{quietServices()};
+    frmMain m_window{test::quietServices()};
     QLabel* m_lblGen = m_window.findChild<QLabel*>(QStringLiteral("lblGen"));
     QLabel* m_lblCount = m_window.findChild<QLabel*>(QStringLiteral("lblCount"));
     PictureSurface* m_back = m_window.findChild<PictureSurface*>(QStringLiteral("back"));
@@ -104,4 +96,4 @@ TEST_F(DialogOverMainWindow, CancelLeavesTheWindowAsItWas)
 }
 
 }  // namespace
-}  // namespace zellwerk::test
+}  // namespace zellwerk

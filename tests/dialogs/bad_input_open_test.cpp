@@ -9,18 +9,30 @@
 
 #include <sstream>
 
+#include "case_names.h"
 #include "life_format.h"
 #include "pattern_commands.h"
+#include "recording_sink.h"
 #include "reliability_support.h"
 #include "settings_range.h"
+#include "stand_in_window.h"
 
-namespace zellwerk::reliability {
+namespace zellwerk {
 namespace {
+
+using test::MakeInput;
+using test::PrintTo;
+using test::RecordingSink;
+using test::StandInWindow;
+using test::kindAndSize;
+using test::largeFileInput;
+using test::pathInput;
+using test::sparseFileInput;
 
 const QString kName = QStringLiteral("board.life");
 const QByteArray kHeader = "Zellwerk Ver.0.26\r\n";
 
-MakeInput file(const QByteArray& bytes) { return fileInput(kName, bytes); }
+MakeInput file(const QByteArray& bytes) { return test::fileInput(kName, bytes); }
 
 // A 50 MB line, made only when its case runs.
 constexpr qsizetype kLongLine = 50'000'000;
@@ -53,8 +65,6 @@ struct BadPatternCase {
     QString reason = {};           // part of the refusal's message
 };
 
-void PrintTo(const BadPatternCase& c, std::ostream* os) { *os << c.name; }
-
 QString because(LifeReadError error) { return lifeReadErrorMessage(error); }
 const QString kSideTooSmall = QStringLiteral("1 より小さい");
 const QString kSideTooLarge = QStringLiteral("盤面が大きすぎる");
@@ -81,9 +91,9 @@ const BadPatternCase kCases[] = {
     {"largest_side_the_window_takes", file(kHeader + "4094\r\n1"), 1, Opened{4094, 1, 0}},
     {"sparse_file_of_1_gib", sparseFileInput(kName, std::int64_t{1} << 30), 1, {}, because(LifeReadError::TooLarge)},
     {"sparse_file_of_500_mib", sparseFileInput(kName, std::int64_t{500} << 20), 1, {}, because(LifeReadError::NoSideLine)},
-    {"fifo", fifoInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
+    {"fifo", test::fifoInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
     {"dev_zero", pathInput(QStringLiteral("/dev/zero")), 1, {}, because(LifeReadError::NotRegularFile)},
-    {"directory", directoryInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
+    {"directory", test::directoryInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
     {"missing_file", pathInput(QStringLiteral("/nonexistent/board.life")), 1, {}, because(LifeReadError::NotFound)},
 };
 
@@ -98,7 +108,7 @@ int countCells(const Grids& grids, bool live)
 }
 
 // The window after the command: a board the layout can take, its live count shown.
-std::string checkWindow(CommandWindow& window)
+std::string checkWindow(StandInWindow& window)
 {
     const AppState& state = window.state();
     if (state.grids.side() != state.boardMax + 1)
@@ -112,7 +122,7 @@ std::string checkWindow(CommandWindow& window)
     return {};
 }
 
-std::string checkOpened(CommandWindow& window, const RecordingSink& sink, const Opened& expected)
+std::string checkOpened(StandInWindow& window, const RecordingSink& sink, const Opened& expected)
 {
     if (!sink.texts().isEmpty())
         return "refused: " + sink.texts().join(u'|').toStdString();
@@ -130,7 +140,7 @@ std::string checkOpened(CommandWindow& window, const RecordingSink& sink, const 
     return {};
 }
 
-std::string checkRefused(CommandWindow& window, const RecordingSink& sink, const QString& path,
+std::string checkRefused(StandInWindow& window, const RecordingSink& sink, const QString& path,
                          const QString& reason)
 {
     if (sink.texts().size() != 1 || !sink.allExclamations())
@@ -150,7 +160,7 @@ std::string checkRefused(CommandWindow& window, const RecordingSink& sink, const
 std::string openAndCheck(const QString& path, const BadPatternCase& c)
 {
     const RecordingSink sink;
-    CommandWindow window;
+    StandInWindow window;
     window.state().autoChangeSize = c.autoChangeSize;
     drawBoardBefore(window.state().grids);
     onMenuOpen(window, [&path](QWidget*) { return path; });
@@ -163,12 +173,12 @@ class BadPatternInput : public ::testing::TestWithParam<BadPatternCase> {};
 
 TEST_P(BadPatternInput, OpensOrRefusesWithinBounds)
 {
-    const ScratchFolder folder;
+    const test::TempFolder folder;
     const QString path = GetParam().make(folder);
     const std::string before = kindAndSize(path);
     const std::int64_t side = GetParam().opened ? GetParam().opened->side : kSideBefore;
 
-    const ChildOutcome outcome = runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
+    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
     ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)
@@ -183,4 +193,4 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadPatternInput, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zellwerk::reliability
+}  // namespace zellwerk
