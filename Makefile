@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. Each installs what is missing,
 # configures and builds in build/, then starts the program or runs every test.
 
@@ -12,6 +13,7 @@ BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt
                  libgl-dev libx11-dev fonts-noto-cjk libhwy-dev libacl1-dev libattr1-dev zlib1g-dev
 TEST_PACKAGES  = libgtest-dev libgmock-dev libbenchmark-dev \
                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
+                 shared-mime-info libglib2.0-bin \
                  clang libclang-rt-14-dev acl attr
 PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin lintian
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cycle_memory_bench: the peak resident memory of a run watched for its repeat on a board of 8192
 // cells a side, one thread, the start board kept in a temporary file (TMPDIR, else /tmp):
 //

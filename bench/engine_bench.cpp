@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full generation as the run loop makes it (computeNext, hasChanged, copyNext, hasLife) on a
 // board that starts random and half live, for the fast engine and the plain reference, and the
 // fast engine's generation shared out among threads, and the same written over the board itself

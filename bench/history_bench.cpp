@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on random half-live boards: the bytes of one copy of the board (the counter
 // "bytes") and how many such steps the default bound keeps ("steps"), the time to take a copy and
 // to put it back. Then one redraw of the population graph holding its most points, offscreen, as it

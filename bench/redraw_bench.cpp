@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One generation with its redraw, as a run makes it after every step: the board's own drawing,
 // which draws only the squares whose colour changed into the window's image (the screen's format)
 // and gathers them as the region to repaint, against the literal way, which clears the image and

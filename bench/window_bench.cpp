@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a real X server, as the program shows it, with one run measured from
 // inside the process: a random half-live board, then a run at the given pace for a number of
 // seconds, the whole board on the screen (no scroll area). Prints the generations per second and

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # window_bench.sh ZELLWERK WINDOW_BENCH
 # The window's memory and processor use in private X servers (Xvfb -displayfd). On a 2048 x 2048
 # screen, where 200 cells of 8 pixels fit without scrolling:

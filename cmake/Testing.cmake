@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zellwerk_add_test(NAME SOURCES src... LIBS lib...): one GoogleTest executable, its cases
 # registered with CTest. Widget tests run offscreen, without a display.
 function(zellwerk_add_test name)

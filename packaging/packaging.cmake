@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration, sample patterns and the Debian package.
-# `cmake --install` puts the menu entry, the icon, the AppStream metainfo and the patterns beside
-# the two programs; `cpack -G DEB` (the `package` target) packs the same tree into
-# zellwerk_<version>_<arch>.deb. Configure with -DCMAKE_INSTALL_PREFIX=/usr for the package: the
-# program takes its own bin directory as "installed" only when it was built for that prefix.
+# `cmake --install` puts the menu entry, the icon, the AppStream metainfo, the pattern files' MIME
+# types and the patterns beside the two programs; `cpack -G DEB` (the `package` target) packs the
+# same tree into zellwerk_<version>_<arch>.deb. Configure with -DCMAKE_INSTALL_PREFIX=/usr for the
+# package: the program takes its own bin directory as "installed" only when it was built for that
+# prefix.
 include(GNUInstallDirs)
 
 set(ZELLWERK_APP_ID io.github.zellwerk.Zellwerk)
@@ -12,6 +14,9 @@ install(FILES ${zellwerk_data_dir}/${ZELLWERK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${zellwerk_data_dir}/${ZELLWERK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The MIME types of the pattern files, which the menu entry lists.
+install(FILES ${zellwerk_data_dir}/${ZELLWERK_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ZELLWERK_APP_ID}.xml)
 install(FILES ${zellwerk_data_dir}/icons/zellwerk-32.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${ZELLWERK_APP_ID}.png)
 install(FILES ${zellwerk_data_dir}/icons/zellwerk.svg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the RLE, plaintext, Life 1.05/1.06 and macrocell readers promise, checked on any bytes taken as a pattern file: a
 // pattern of at most kMaxPatternSide cells each way holding only 0 and 1, or a message and no

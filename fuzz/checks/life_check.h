@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the .life reader promises, checked on any bytes taken as a pattern file: the same errors,
 // side and cells as a plain whole-file reading of the format; a grid of the side asked for, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Properties promises, checked on any bytes taken as a key=value file: load it, set one key,
 // store into the file. The file then holds, in its encoding with CR LF between lines, every line

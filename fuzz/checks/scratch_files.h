@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch files for the checks: one temporary folder per process (in memory under /dev/shm when it
 // can be had, so a fuzzer's many executions cost no disk writes), removed when the process ends.

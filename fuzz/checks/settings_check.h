@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Config.ini mapping promises, checked on any bytes taken as the file: loading gives
 // settings the window can take (the range rule), without a message; saving them into the file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body of every fuzz target: run one check on the input and stop with its report when a
 // promise is broken, so that libFuzzer keeps the input as a crash.

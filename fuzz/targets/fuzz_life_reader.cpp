@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the .life reader on any bytes.
 #include "fuzz_input.h"
 #include "life_check.h"

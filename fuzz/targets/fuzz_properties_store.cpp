@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: Properties load and store on any bytes.
 #include "fuzz_input.h"
 #include "properties_check.h"

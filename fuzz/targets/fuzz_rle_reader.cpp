@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the RLE reader on any bytes.
 #include "community_check.h"
 #include "fuzz_input.h"

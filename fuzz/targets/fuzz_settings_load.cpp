@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the Config.ini mapping on any bytes.
 #include "fuzz_input.h"
 #include "settings_check.h"

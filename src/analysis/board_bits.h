@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board's bit planes as the grids hold them, for comparing and hashing whole boards without a
 // copy: one bit per cell holding 1 and one per cell holding another value, in rows of 64-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board a run started from, kept aside for replaying the run: its bit planes are written once
 // to an unlinked temporary file, so they take no memory while no replay needs them, and read back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watching a run, generation by generation, for the first board that is an earlier board again,
 // in place or moved across the torus.

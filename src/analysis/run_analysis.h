@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running a board until it repeats an earlier state, and saying how the run ended.
 //

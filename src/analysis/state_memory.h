@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run remembers of its past boards: a 64-bit hash and the generation, never the board.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window program's QApplication: a command that runs out of memory is refused with a message
 // and the program keeps running, instead of ending at the exception.

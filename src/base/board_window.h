@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands outside the main window (Open, Save, the settings dialog) need of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one seam for modal message boxes: the window installs a sink that shows a QMessageBox;
 // tests install one that records the text, icon and title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's geometry in pixels, for every part that lays out, draws, hits or checks a board.
 //

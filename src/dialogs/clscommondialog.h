@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // clsCommonDialog: the file chooser behind Open and Save. Texts go in (a filter list, a title, a
 // folder, an extension) and a full path comes out, or the empty text when the user cancels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file chooser's list in Japanese whatever the system's locale: Qt's file list takes sizes,
 // dates and the folder type from the system locale and from texts its Japanese catalogue lacks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmCustom: the modal settings dialog. It loads its controls from the window's AppState; OK writes
 // the cell size, cells per side, live colour and auto-resize choice back, rebuilds the window with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_commands.h"
 
 #include <QDir>
@@ -90,6 +91,19 @@ BoardSaveRequest saveRequest(const QString& path)
     return {formatOfPath(localPath(path)), localPath(QFileInfo(path).completeBaseName()), false};
 }
 
+// Open's frame around `open`: nothing during a run, and the live cells recounted afterwards
+// whatever `open` did.
+template <typename Open>
+void whenStopped(BoardWindow& window, Open open)
+{
+    AppState& state = window.state();
+    if (state.running)
+        return;
+    open();
+    state.liveCount = state.grids.countLive();
+    window.showLiveCount(state.liveCount);
+}
+
 }  // namespace
 
 QString patternFilterList()
@@ -140,9 +154,12 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath)
 
 void openPattern(BoardWindow& window, const PathPrompt& askPath)
 {
-    const QString path = askPath(window.dialogOwner());
-    if (path.isEmpty())
-        return;
+    if (const QString path = askPath(window.dialogOwner()); !path.isEmpty())
+        openPatternFile(window, path);
+}
+
+void openPatternFile(BoardWindow& window, const QString& path)
+{
     AppState& state = window.state();
     // The whole file is read before anything changes, so a refusal at any step leaves the board,
     // its size and the window as they were.
@@ -164,12 +181,12 @@ void onMenuSave(BoardWindow& window, const PathPrompt& askPath) { savePattern(wi
 
 void onMenuOpen(BoardWindow& window, const PathPrompt& askPath)
 {
-    AppState& state = window.state();
-    if (state.running)
-        return;
-    openPattern(window, askPath);
-    state.liveCount = state.grids.countLive();
-    window.showLiveCount(state.liveCount);
+    whenStopped(window, [&] { openPattern(window, askPath); });
+}
+
+void onOpenFile(BoardWindow& window, const QString& path)
+{
+    whenStopped(window, [&] { openPatternFile(window, path); });
 }
 
 }  // namespace zellwerk

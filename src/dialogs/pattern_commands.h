@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Open and Save commands of the File menu: the board to and from a pattern file, by the name's
 // extension (any letter case) an RLE file (.rle), a plaintext file (.cells) or else a .life file.
@@ -39,10 +40,14 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath = askSavePath);
 // board takes the side of an RLE :T<n>,<n> suffix, else the pattern's larger extent (at least 3).
 // A pattern larger than the board and a rule other than Conway's are refused.
 void openPattern(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
+// openPattern of the file at `path`, without asking; `path` is shown in the messages as given.
+void openPatternFile(BoardWindow& window, const QString& path);
 
 // The menu handlers. Open recounts the live cells afterwards, also after a cancel or a refusal,
 // and does nothing during a run.
 void onMenuSave(BoardWindow& window, const PathPrompt& askPath = askSavePath);
 void onMenuOpen(BoardWindow& window, const PathPrompt& askPath = askOpenPath);
+// onMenuOpen of a path given without the dialog (the command line).
+void onOpenFile(BoardWindow& window, const QString& path);
 
 }  // namespace zellwerk

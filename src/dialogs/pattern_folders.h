@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the Open and Save dialogs start, and the folders their side bar offers.
 //

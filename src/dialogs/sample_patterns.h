@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample patterns of the パターン menu: the RLE files installed in share/zellwerk/patterns, or,
 // for a program run from its build tree, the same files in the source tree's data/patterns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storage of 64-bit words that starts on a 64-byte boundary, so whole vector loads of a row never
 // straddle more cache lines than they must.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed pool of threads that share out one job at a time in pieces: for a generation split into
 // bands of rows. The threads are made once and wait between jobs. When the system cannot start as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole-board commands Invert and Random: one pass that sets every cell and counts the live
 // cells as it goes.

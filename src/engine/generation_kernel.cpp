@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generation step, compiled once for every instruction set Highway targets (this file includes
 // itself through foreach_target.h) and dispatched at run time to the best the processor has.
 //

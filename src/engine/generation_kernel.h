@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generation step over bit planes, in the widest vector instructions the processor has: the
 // code is compiled for several instruction sets (SSE4, AVX2, AVX-512, NEON, ...) and the best one

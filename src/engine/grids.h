@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two grids of the game, `board` and `nextBoard`, on a square torus, and the generation step.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generation step written over the board itself, for boards that keep no planes for the next
 // generation (a replayed board, say): only a few bands of rows of scratch per piece of the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paced run loop of Start, apart from the widgets: the window supplies the clock, the event
 // handling and what a run shows through RunLoopHost, so tests drive it with a scripted clock.

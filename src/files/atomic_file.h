@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file all or nothing: the new content goes to a temporary file beside it (unnamed where
 // the file system allows), which is renamed over the old one only when all of it is written. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signals during a save. A signal that ends the program (SIGINT, SIGTERM, SIGHUP) first removes
 // the named temporary file of the save in progress, then ends the program as it would have; while

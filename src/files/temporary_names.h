@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the temporary files of saves: "." + the file's name + ".zellwerk-" + the process
 // id + "-" + six random letters or digits, beside the file. A save makes its file under such a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces shared by the pattern readers and writers: reading bytes with line numbers, and
 // showing pieces of a file in a message.

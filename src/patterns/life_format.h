@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .life pattern file: a header line, the side line (cells per side), then one row line per board
 // row from the top, one decimal value per cell, no separators. Lines end in CR LF; the last row has

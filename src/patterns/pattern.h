@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pattern read from a file, apart from any board: a rectangle of cells, row by row.
 

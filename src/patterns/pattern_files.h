@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pattern files in every format (.life, RLE, plaintext, Life 1.05/1.06, macrocell, any of them
 // gzip-compressed): which format a name stands for, reading a file onto a fresh board (its format

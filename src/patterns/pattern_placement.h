@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting a pattern onto a fresh board: choosing the board's side and where the pattern goes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Run-length encoded patterns (.rle), the common exchange format of Life patterns.
 //

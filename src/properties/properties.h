@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties: an ordered table of text keys and values, the in-memory side of a key=value text file.
 //

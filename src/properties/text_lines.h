@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file side of Properties: lines as raw bytes beside their decoded text, read from and written
 // to whole files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zellwerk-run: reads a pattern, makes generations on the torus and writes the result.
 // Exit status: 0 done, 1 a file could not be read or written (the temporary file that holds the
 // start board under --until-cycle included) or the board did not fit in memory, 2 the arguments

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_size_check.h"
 
 #include "board_geometry.h"

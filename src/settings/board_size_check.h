@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of the settings dialog's OK, shared with the window's zoom: whether the window can be
 // laid out with a number of cells per side at a cell size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven persisted settings and Config.ini, and the eighth key StopOnRepeat, written only when on. loadSettings overlays the file's values on the
 // AppState fields (keys the file lacks leave their field alone) and brings them into range;

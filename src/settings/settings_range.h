@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The range rule for settings read from Config.ini: each value is clamped to the nearest one the
 // program can use, so start-up and every later layout work whatever the file holds.

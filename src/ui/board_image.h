@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BoardImage: a compact copy of `board` for the undo history and the board a run started from.
 //

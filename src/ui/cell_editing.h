@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mouse editing of the board: which cell a pixel belongs to and what a button does to it.
 

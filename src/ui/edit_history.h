@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EditHistory: the undo and redo steps of the main window, within a bound on the bytes they hold.
 //

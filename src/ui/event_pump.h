@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock and the event handling of a run: a monotonic millisecond clock, and handling of the
 // pending window events that may rest in the event loop until the next one arrives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: construction of the window, start-up, the menu bar and the end of the program. The
 // board commands, Start, Open and the settings dialog are each one undo step.
 #include "frmmain.h"
@@ -198,6 +199,11 @@ void frmMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     refitToFrame();
+}
+
+void frmMain::openFile(const QString& path)
+{
+    asUndoableStep([this, path] { onOpenFile(*this, path); });
 }
 
 void frmMain::menuEndClick() { endProgram(); }

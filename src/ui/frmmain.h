@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMain: the main window. It holds the board view, takes the board commands and the view's
 // edits into the undo history, runs the generations and owns the menu bar, the start-up and the
@@ -56,6 +57,10 @@ public:
     QWidget* dialogOwner() override { return this; }
     // Shows a generation counter in lblGen as plain decimal text (the run's too).
     void showGeneration(std::int64_t generation) override;
+
+    // Opens the pattern file at path as Open does once its name is chosen, as one undo step (the
+    // command line names it).
+    void openFile(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: init, the board view's edits in the undo history and the board commands Clear, Random
 // and Invert.
 #include <chrono>

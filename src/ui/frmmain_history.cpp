@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: undo and redo, one generation, back to the board a run started from, and the
 // population graph.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the layout of the window for the board and the screen: the board view at the top-left
 // of the client area, `back` in a scroll area there when the window would not fit the screen.
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the menus after the original two: 編集 (undo, redo), 実行 (one generation, back to the
 // start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
 #include <QAction>

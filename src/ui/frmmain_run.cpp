@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the run of generations (Start, Stop, the speed slider) and what the run loop needs.
 #include <QAction>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: 拡大 and 縮小 of the 表示 menu step the cell size as the settings dialog would.
 #include <algorithm>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PopulationGraph: the window 個体数グラフ, a line of the live count per generation of the current
 // (or last) run, with its highest and lowest count marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PopulationHistory: the live count per generation of the current (or last) run, for the graph.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stop on repeat in the window: watches a run's boards while the check is on and finds the first
 // that is an earlier board of the run again, in place or moved across the torus.

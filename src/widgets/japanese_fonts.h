@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Japanese fonts of the windows: the Windows fonts they were designed with when installed,
 // otherwise an installed Japanese font of the same kind.

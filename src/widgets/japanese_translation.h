@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own Japanese translation and locale, so that standard dialogs and buttons speak Japanese.
 

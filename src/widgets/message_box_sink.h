@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message sink of the running program: a modal QMessageBox with one OK button, over the
 // active window.

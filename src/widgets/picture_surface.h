@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PictureSurface: a widget that shows a persistent off-screen image of its own.
 //

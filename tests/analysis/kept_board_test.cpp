@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start board of a run kept in a temporary file for replays: the same endings as with the
 // board in memory, the board kept in memory when the folder cannot take the file, and a file that
 // no longer holds the whole board reported rather than trusted. A replay board set aside in such a

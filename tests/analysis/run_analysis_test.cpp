@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run analysis: how a run ends, checked on known patterns by their published behaviour and on
 // random boards against a plain search over every earlier board.
 

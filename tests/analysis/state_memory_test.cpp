@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StateMemory against a plain list of what it must remember, through growing, thinning and
 // rehashing, with hashes that share slots, tags or all their bits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's application object: an event handler that runs out of memory ends with a
 // message, and the program goes on handling events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program as a process: SIGXFSZ is ignored (a write over the file size limit is then
 // a reported failure), and SIGINT, SIGTERM and SIGHUP are caught so that a save in progress can
 // remove its temporary file; the program still ends by the signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile pattern files and paths through the Open command, each in a child process with a
 // deadline. None may crash or hang it or grow its memory past a bound. A file the window can take
 // is read into a board of the size the rules give; any other is refused with a message naming the

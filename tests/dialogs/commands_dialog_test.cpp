@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clsCommonDialog driven through Qt's real file dialog, offscreen.
 
 #include "clscommondialog.h"

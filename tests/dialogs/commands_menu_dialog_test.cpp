@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands with their real file dialogs: what the dialogs show, and a drawing saved and
 // opened again by typing names, as a person does.
 

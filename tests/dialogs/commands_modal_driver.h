@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers that drive modal dialogs from inside their own event loops, offscreen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open on real files: what lands on the board, when the board takes the file's size, and every
 // file that is refused with the board, its size and the window left as they were.
 

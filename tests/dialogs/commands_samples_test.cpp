@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the sample patterns: the first folder that holds RLE files, each named by its #N line.
 
 #include "sample_patterns.h"

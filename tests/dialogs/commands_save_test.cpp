@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save on real files: the bytes written, the old file replaced whole or kept whole, and round trips
 // through Open.
 

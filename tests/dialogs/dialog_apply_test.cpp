@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OK, Cancel and Enter in frmCustom, and the sizes it refuses.
 
 #include <QApplication>

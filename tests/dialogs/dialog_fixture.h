@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving frmCustom offscreen over the stand-in window: its settings, typing, its named controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCustom as it opens: its controls as designed, and what they show for a given AppState.
 
 #include <QAbstractButton>

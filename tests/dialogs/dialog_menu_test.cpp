@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings menu command: a modal frmCustom over the window, never during a run.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample square of frmCustom: its pixels, and which changes redraw it.
 
 #include <QComboBox>

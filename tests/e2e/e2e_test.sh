@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO
 # Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
 # Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked
@@ -12,6 +13,10 @@
 #                  again with Ctrl+Y.
 #   open-rle       an RLE file opened through the real Open dialog lands in the middle of the
 #                  board; Ctrl+N makes one generation of it and Ctrl+Z undoes it.
+#   command-line-open     `zellwerk ../patterns/glider.rle` shows the glider in the middle of the
+#                  board and the live count of five drawn cells; Ctrl+Z undoes the opening.
+#   command-line-refusal  `zellwerk bad.rle` (no pattern) shows Open's message over the window,
+#                  which then keeps its empty board and takes edits.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -90,11 +95,12 @@ prepare_app_dir() {
 
 app_window() { window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^ZELLWERK ver' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 
+# start_app [ARGUMENT...]: the program started in its folder with the arguments given.
 start_app() {
     window="" menu_height="" app_starts=$((app_starts + 1))
     local start="start $app_starts of the program"
     (cd "$work/app" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=xcb ./zellwerk >>"$work/app.log" 2>&1) &
+        QT_QPA_PLATFORM=xcb ./zellwerk "$@" >>"$work/app.log" 2>&1) &
     app_pid=$!
     wait_until 20 eval 'app_window || ! running "$app_pid"'
     [ -n "$window" ] || fail "$start: no window of the program appeared"
@@ -308,6 +314,56 @@ scenario_open_rle() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# A digest of the live count lblCount (328, 24, 65 x 17 in the frame) in a new screenshot.
+count_digest() {
+    shoot && convert "$work/shot.png" -crop "65x17+$((FRAME_LEFT + 328))+$(($(frame_top) + 24))" +repage rgb:- |
+        md5sum
+}
+count_is() { [ "$(count_digest)" = "$1" ]; }
+
+scenario_command_line_open() {
+    # A glider as RLE, 3 x 3: centred on the 60-cell board at columns and rows 28 to 30.
+    mkdir -p "$work/patterns"
+    printf '#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n' >"$work/patterns/glider.rle"
+    local glider=("29,28" "30,29" "28,30" "29,30" "30,30") cell none five
+    note "the count of five cells drawn by hand, to compare with"
+    start_app
+    none=$(count_digest)
+    for cell in "${glider[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${glider[@]}" || fail "the drawn glider is not on the board"
+    wait_until 5 eval '! count_is "$none"' || fail "the live count did not change with five cells drawn"
+    five=$(count_digest)
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+
+    note "zellwerk ../patterns/glider.rle, relative to the working directory"
+    start_app ../patterns/glider.rle
+    wait_until 5 board_shows "${glider[@]}" || fail "the glider is not in the middle of the board"
+    wait_until 5 count_is "$five" || fail "the live count shown is not the one of five cells"
+    note "opening it was one undo step, as Open is: Ctrl+Z brings back the empty board, Ctrl+Y the glider"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows || fail "Ctrl+Z did not bring back the board before the file"
+    type_keys ctrl+y || fail "Ctrl+Y could not be typed"
+    wait_until 5 board_shows "${glider[@]}" || fail "Ctrl+Y did not bring back the opened glider"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+scenario_command_line_refusal() {
+    printf 'no pattern here\n' >"$work/app/bad.rle"
+    local message=""
+    start_app bad.rle
+    wait_until 10 eval 'message="$(dialog_window "^Zellwerk$")"' || fail "Open's message did not appear"
+    note "Open's message $message is shown; Return closes it"
+    timeout 10 xdotool windowfocus --sync "$message" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^Zellwerk$" >/dev/null' || fail "the message did not close"
+    wait_until 5 board_shows || fail "the board is not the empty one after the refusal"
+    click_cell 5 5
+    wait_until 5 board_shows "5,5" || fail "the window takes no edit after the refusal"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -318,6 +374,8 @@ case "$SCENARIO" in
     foreign-lines) scenario_foreign_lines ;;
     step-undo) scenario_step_undo ;;
     open-rle) scenario_open_rle ;;
+    command-line-open) scenario_command_line_open ;;
+    command-line-refusal) scenario_command_line_refusal ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"

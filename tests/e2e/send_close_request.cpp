@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // send_close_request WINDOW-ID: asks a top-level window to close, as a window manager does when
 // its close box is clicked (an ICCCM WM_DELETE_WINDOW client message). The window's program
 // decides what to do; nothing is destroyed from outside. Exit status 0 sent, 1 not sent, 2 usage.

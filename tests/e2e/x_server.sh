@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # x_server_error is read by the scripts that source this file
 # Sourced by the bash scripts that need a private X server (the end-to-end test, the package check).

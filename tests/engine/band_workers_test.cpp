@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pool that shares a job out in pieces: every piece done once, over its own items, job after
 // job, also when the system starts fewer threads than asked; and a thread held up in its piece does
 // not hold up the pieces of its share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invert and Random: what they store and the count they make in the same pass.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast engine against the reference over many random boards and generations, with edits,
 // resizes and clears in between: every result and every cell must agree at every step.
 

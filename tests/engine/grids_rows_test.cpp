@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the board a row of words at a time agrees with reading and writing it cell
 // by cell.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule and the grid operations on hand-worked cases, run against both the fast engine and the
 // reference, so that the reference the randomized comparison trusts is itself checked.
 

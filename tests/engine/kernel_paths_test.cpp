@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generation step on every instruction set this machine has and the build holds, and shared
 // out among threads, against the reference on random boards: every cell and every result of every
 // generation. The sides put the row's ends in one word, at a word's edge and across vector strips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop driven by a scripted clock and scripted events: the order of its window calls, its
 // pacing, Stop, the slider, a modal box, the counter and a wrapping clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A RunLoopHost for tests: a virtual millisecond clock that moves only when the loop rests or a
 // scripted event or generation takes time, scripted events at given clock times, and a log of what

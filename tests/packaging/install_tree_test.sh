@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_tree_test.sh CMAKE BUILD_DIR
 # `cmake --install` into an empty prefix gives exactly the files of the table below, and they fit
 # together: the menu entry starts an installed program and names an installed icon, the icon is
@@ -19,6 +20,7 @@ readonly EXPECTED=(
   share/man/man6/zellwerk-run.6.gz
   share/man/man6/zellwerk.6.gz
   share/metainfo/$ID.metainfo.xml
+  share/mime/packages/$ID.xml
   share/zellwerk/patterns/acorn.rle
   share/zellwerk/patterns/diehard.rle
   share/zellwerk/patterns/glider.life

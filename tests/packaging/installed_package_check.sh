@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # installed_package_check.sh PACKAGE.deb SEND_CLOSE_REQUEST
 # Checks the Debian package on this machine, as root: it installs with apt-get (pulling in its
 # dependencies), the menu entry starts the installed program for an unprivileged user and for

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # manual_pages_test.sh ZELLWERK_RUN MAN_DIR
 # The manual pages render without a warning from groff, and zellwerk-run(6) names every option
 # that `zellwerk-run --help` offers.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sample_patterns_test.sh ZELLWERK_RUN PATTERN_DIR
 # The shipped patterns are the program's own files and do what their names promise: each is
 # written exactly as zellwerk-run writes it, holds the expected live cells on the default

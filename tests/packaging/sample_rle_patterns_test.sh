@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sample_rle_patterns_test.sh ZELLWERK_RUN PATTERN_DIR
 # The RLE samples of the パターン menu are the patterns their names promise: each is read by
 # zellwerk-run, names itself in its #N line, holds the pattern's live cells and, alone on a

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate_test.sh desktop|metainfo FILE
 # The menu entry passes desktop-file-validate, the AppStream metainfo passes
 # `appstreamcli validate` (offline), both without errors or warnings.

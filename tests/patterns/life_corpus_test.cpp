@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .life reader's fuzz corpus, and inputs that cross the reader's read boundaries, through the
 // same check as the fuzz target: every crash or broken promise found once stays fixed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pattern files: the side line, the row lines, line ends, long lines and every refusal.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing pattern files: the bytes of a board, and the atomic replacement of a file.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .life files taken through RLE and plaintext and back come back byte for byte.
 
 #include <gtest/gtest.h>

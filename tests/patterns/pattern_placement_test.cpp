@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the board's side for a pattern and putting the pattern onto the board.
 
 #include <gtest/gtest.h>

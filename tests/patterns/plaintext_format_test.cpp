@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plaintext (.cells) reader and writer.
 
 #include <gtest/gtest.h>

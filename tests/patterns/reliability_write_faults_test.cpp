@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a pattern file where the save fails the ways it fails for real users: the old file keeps
 // every byte, nothing is left behind, and the writer gives an error with a message for the user. A
 // symbolic link is written through and stays a link. A save killed at any moment leaves either the

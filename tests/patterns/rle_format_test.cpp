@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RLE reader and writer: published patterns, the syntax a reader must take, every malformed
 // case, and what the writer makes.
 

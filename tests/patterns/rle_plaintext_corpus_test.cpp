@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz corpora of the RLE and plaintext readers through the same checks as the fuzz targets:
 // every crash or broken promise found once stays fixed.
 

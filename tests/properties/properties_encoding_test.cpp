@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends and encodings: a file is loaded, entries are set and update merges them back; the raw
 // bytes show which lines kept their bytes, in the file's encoding, and that every line end read
 // (CR LF, LF, CR) is written as CR LF. A NUL is a character like any other, and a file without a

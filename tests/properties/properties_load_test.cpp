@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // load: reading a key=value file into the table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store that cannot finish returns 0 and leaves the old file, or its absence, exactly as it was,
 // with no temporary file left beside it and the pending deletions still pending.
 

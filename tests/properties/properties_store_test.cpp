@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // store and update: merging the table into a file, checked on the raw bytes written.
 
 #include <gtest/gtest.h>

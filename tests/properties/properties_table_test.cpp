@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory table: lookups by trimmed, case-sensitive key, set, delete with pending deletions,
 // and indexed access.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers: trimming blanks, splitting a line at its separator, and the existence test.
 
 #include <gtest/gtest.h>

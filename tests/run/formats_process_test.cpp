@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zellwerk-run as a process with the community formats, placement and run analysis options.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zellwerk-run as a process: the bytes it writes for fixture patterns, and every refusal.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile Config.ini files and paths at start-up and close: each is loaded and saved again in a
 // child process with a deadline. None may crash or hang it or grow its memory past a bound; the
 // settings that come out are ones the window can take, and a file that cannot be read or written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz corpus of the Config.ini mapping through the same check as the fuzz target: every crash
 // or broken promise found once stays fixed.
 

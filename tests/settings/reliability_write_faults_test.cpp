@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the settings where the save fails the ways it fails for real users: Config.ini keeps every
 // byte, nothing is left beside it, and the user is told with the update error. A symbolic link is
 // written through and stays a link. A save killed at any moment leaves either the whole old or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // loadSettings and saveSettings against real Config.ini files, with the messages they show.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range rule for values read from Config.ini.
 
 #include <gtest/gtest.h>

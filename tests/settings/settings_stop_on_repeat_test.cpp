@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eighth key of Config.ini, StopOnRepeat: read as on only from "1", written only when on, so a
 // file of defaults stays the seven keys it always was.
 

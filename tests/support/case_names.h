@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Table rows (structs with a `name`) print as their names in failure messages. Bring this into the
 // rows' namespace with `using test::PrintTo;`, where the test framework looks for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cell and its value, for tables of boards in the tests, the board as a list of its non-zero
 // cells, and every cell of a board in order.

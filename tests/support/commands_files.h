@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pattern files for the command tests: their bytes (written and read with temp_files.h), and a
 // prompt that answers with a path instead of showing a dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support: text as the bytes of a file in a given encoding, for files that are not UTF-8.
 

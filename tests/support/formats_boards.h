@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boards and patterns drawn as rows of text for the format and analysis tests:
 // '.' dead, 'O' live, a digit its value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message sink for tests: installed while it lives, it records every message the program would
 // show in a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain engine of the same rule as Grids, kept only to check and measure the fast one: one 16-bit
 // value per cell, eight wrapped neighbour reads per cell, nothing clever. Same interface as Grids.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support for the reliability tests: saves killed at random moments, hostile inputs, the ways
 // a save fails for real users, and the seed corpus of the fuzz targets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary folder, removed with everything inside when it goes; path() is empty when no folder
 // could be made. temp_files.h gives it Qt paths.

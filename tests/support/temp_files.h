@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support: the temporary folder of temp_dir.h with Qt paths, open for an unprivileged child to
 // reach, its files read and written as raw bytes.

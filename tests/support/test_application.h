@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one QApplication of a widget test program: made before the first test (and on first use),
 // offscreen unless QT_QPA_PLATFORM says otherwise, alive until the process ends. Listing the

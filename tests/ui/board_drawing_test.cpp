@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board image, pixel by pixel: margins, squares, gaps and colours.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardImage: every board comes back exactly, in no more bytes than a bitmap of its live cells.
 #include <gtest/gtest.h>
 

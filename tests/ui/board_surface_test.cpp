@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board surface beyond the screen: an image of only the shown part, repaints of only the
 // changed squares, the scroll area of a board that does not fit, and 拡大/縮小 of the cell size.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cell a pixel belongs to, and what each button does to a cell.
 #include <gtest/gtest.h>
 

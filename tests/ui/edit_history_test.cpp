@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EditHistory: undo and redo in order, one step per mouse edit, and the bound on its bytes.
 #include <gtest/gtest.h>
 

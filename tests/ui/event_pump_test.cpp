@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's event handling: pending events are handled, and a wait ends when one arrives.
 #include <gtest/gtest.h>
 

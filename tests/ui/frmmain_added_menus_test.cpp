@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus after the original two, in the real window: 実行 with 繰り返しで停止, kept in
 // Config.ini, パターン with the sample patterns, and 表示's naming of the engine's instruction set.
 #include <gtest/gtest.h>

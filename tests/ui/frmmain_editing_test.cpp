@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse editing on the real board surface: cells, counts and pixels.
 #include <gtest/gtest.h>
 

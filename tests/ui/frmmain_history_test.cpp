@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo, one generation and back to the start in the real window: the board, its size,
 // the counters and the pixels after each command kind, and the refusals during a run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs driven in the real window: the controls, the counters and the board as the run goes.
 #include <gtest/gtest.h>
 

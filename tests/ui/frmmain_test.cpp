@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up, board commands, menus, About and the two ways of ending.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open through the real main window: the board surface and the window follow the file when resizing
 // is on, the live count is shown afresh, and the generation counter keeps its number.
 

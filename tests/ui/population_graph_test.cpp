@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The population graph over the real window: non-modal, beside the main window and whole on the
 // screen, its line follows a run while it goes and after it ends, and the highest and lowest
 // counts are marked. Alone over a history of its own: every layout of its axes has a few ticks

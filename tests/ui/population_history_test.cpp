@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PopulationHistory: the counts of a run, bounded for long runs, with exact extremes.
 #include <gtest/gtest.h>
 

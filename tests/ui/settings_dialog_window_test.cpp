@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCustom over the real main window: OK rebuilds the board surface and the window in the chosen
 // size and colour and shows the live count afresh; Cancel leaves the window as it was. Neither
 // touches the generation counter.

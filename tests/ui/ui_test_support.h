@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the window tests: the application object, a message sink that records, and a
 // main window on a temporary Config.ini whose end of the program is recorded instead of taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout arithmetic, and the real window laid out by init.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Japanese fonts of the right kind, Qt's own Japanese texts and message boxes wide enough for their
 // titles.
 #include <gtest/gtest.h>
