@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save with RLE, plaintext, Life 1.05/1.06, macrocell and gzip files: chosen by content and
-// name, placed in the middle
-// of the board, the board resized as the file asks, and every refusal with the board left as it was.
+// name, placed in the middle of the board, the board resized as the file asks, and every refusal
+// with the board left as it was.
 
 #include "pattern_commands.h"
 
