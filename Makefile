@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 # What building and running the program need; the tests, benchmarks, fuzzing and packaging need
 # more.
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n \
-                 libgl-dev libx11-dev fonts-noto-cjk libhwy-dev libacl1-dev libattr1-dev
+                 libgl-dev libx11-dev fonts-noto-cjk libhwy-dev libacl1-dev libattr1-dev zlib1g-dev
 TEST_PACKAGES  = libgtest-dev libgmock-dev libbenchmark-dev \
                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
                  shared-mime-info libglib2.0-bin \

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "lif_format.h"
+#include "macrocell_format.h"
 #include "pattern_placement.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
@@ -90,6 +92,23 @@ std::string checkShapeAndRoundTrip(const PatternRead& read, Reader reader, Write
 
 PatternBytes writePlaintextUnnamed(const Grids& grids) { return writePlaintext(grids); }
 
+PatternRead readMacrocellOnFuzzBoard(std::istream& in) { return readMacrocell(in, kMacrocellFuzzSide); }
+
+// Whether every edge row and column of a pattern holds a live cell (an empty pattern is 0 x 0).
+std::string checkBoundingBox(const Pattern& pattern)
+{
+    if (pattern.empty())
+        return pattern.width == 0 && pattern.height == 0 ? std::string() : "an empty pattern has a size";
+    bool top = false, bottom = false, left = false, right = false;
+    for (int i = 0; i < std::max(pattern.width, pattern.height); ++i) {
+        top = top || (i < pattern.width && pattern.at(i, 0) == 1);
+        bottom = bottom || (i < pattern.width && pattern.at(i, pattern.height - 1) == 1);
+        left = left || (i < pattern.height && pattern.at(0, i) == 1);
+        right = right || (i < pattern.height && pattern.at(pattern.width - 1, i) == 1);
+    }
+    return top && bottom && left && right ? std::string() : "the pattern is larger than its live cells";
+}
+
 // The rows of a plaintext file read at once: a byte order mark first dropped; lines split at LF,
 // CR LF and CR; lines starting with '!' dropped; nullopt when a row holds another character, the
 // input is empty or the rows exceed kMaxPatternSide either way.
@@ -122,6 +141,45 @@ std::optional<std::vector<std::string_view>> plaintextRows(std::string_view data
 std::string checkRleReader(std::string_view data)
 {
     return checkShapeAndRoundTrip(readBytes(readRle, data), readRle, writeRle);
+}
+
+std::string checkLifReader(std::string_view data)
+{
+    const PatternRead read = readBytes(readLif, data);
+    if (std::string broken = checkShape(read); !broken.empty() || !read.ok())
+        return broken;
+    if (std::string broken = checkBoundingBox(read.pattern); !broken.empty())
+        return broken;
+    const int side = std::max({read.pattern.width, read.pattern.height, 1});
+    if (side > kLargestRoundTripSide)
+        return {};
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    if (std::string error = placePattern(read.pattern, side, CellPoint{0, 0}, grids); !error.empty())
+        return "placing the pattern: " + error;
+    const PatternBytes written = writeLife106(grids);
+    if (!written.ok())
+        return "writing: " + written.error;
+    const PatternRead again = readBytes(readLif, written.bytes);
+    if (!again.ok())
+        return "reading the written file: " + again.error;
+    if (again.pattern.width != read.pattern.width || again.pattern.height != read.pattern.height)
+        return "the written file reads as " + std::to_string(again.pattern.width) + " x " +
+               std::to_string(again.pattern.height);
+    for (int y = 0; y < read.pattern.height; ++y)
+        for (int x = 0; x < read.pattern.width; ++x)
+            if (again.pattern.at(x, y) != read.pattern.at(x, y))
+                return cellText("written and read again", x, y, read.pattern.at(x, y), again.pattern.at(x, y));
+    return {};
+}
+
+std::string checkMacrocellReader(std::string_view data)
+{
+    const PatternRead read = readBytes(readMacrocellOnFuzzBoard, data);
+    if (std::string broken = checkShape(read); !broken.empty() || !read.ok())
+        return broken;
+    if (read.pattern.width > kMacrocellFuzzSide || read.pattern.height > kMacrocellFuzzSide)
+        return "the pattern is larger than the board";
+    return checkBoundingBox(read.pattern);
 }
 
 std::string checkPlaintextReader(std::string_view data)

@@ -35,6 +35,9 @@ const char* errorName(LifeReadError error)
     case LifeReadError::Unreadable: return "Unreadable";
     case LifeReadError::Empty: return "Empty";
     case LifeReadError::NoSideLine: return "NoSideLine";
+    case LifeReadError::UnpackedTooLarge: return "UnpackedTooLarge";
+    case LifeReadError::CompressedTruncated: return "CompressedTruncated";
+    case LifeReadError::CompressedDamaged: return "CompressedDamaged";
     }
     return "?";
 }

@@ -115,7 +115,10 @@ QString patternFilterList()
 QString openFilterList()
 {
     return patternFilterList() + QStringLiteral("RLE (*.rle)") + kNul + QStringLiteral("*.rle") + kNul
-           + QStringLiteral("プレーンテキスト (*.cells)") + kNul + QStringLiteral("*.cells") + kNul;
+           + QStringLiteral("プレーンテキスト (*.cells)") + kNul + QStringLiteral("*.cells") + kNul
+           + QStringLiteral("Life 1.05/1.06 (*.lif *.life)") + kNul + QStringLiteral("*.lif;*.life") + kNul
+           + QStringLiteral("マクロセル (*.mc)") + kNul + QStringLiteral("*.mc") + kNul
+           + QStringLiteral("gzip で圧縮したパターン (*.gz)") + kNul + QStringLiteral("*.gz") + kNul;
 }
 
 QString askSavePath(QWidget* owner)

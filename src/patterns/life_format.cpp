@@ -165,6 +165,12 @@ LifeReadError LifeReader::openStandardInput()
     return openDescriptor(STDIN_FILENO, false);
 }
 
+LifeReadError LifeReader::openSource(PatternSource& source)
+{
+    m_source = &source;
+    return m_error = source.error();
+}
+
 LifeReadError LifeReader::openDescriptor(int fd, bool owned)
 {
     m_fd = fd;
@@ -175,12 +181,19 @@ LifeReadError LifeReader::openDescriptor(int fd, bool owned)
 // Reads the next chunk; false at the end of the input or on an error (then in m_error).
 bool LifeReader::fill()
 {
-    if (m_fd < 0 || m_atEnd || m_error != LifeReadError::None)
+    if ((m_fd < 0 && !m_source) || m_atEnd || m_error != LifeReadError::None)
         return false;
     ssize_t count = 0;
-    do {
-        count = ::read(m_fd, m_chunk.data(), m_chunk.size());
-    } while (count < 0 && errno == EINTR);
+    if (m_source) {
+        count = static_cast<ssize_t>(m_source->read(m_chunk.data(), m_chunk.size()));
+        m_error = m_source->error();
+        if (m_error != LifeReadError::None)
+            return false;
+    } else {
+        do {
+            count = ::read(m_fd, m_chunk.data(), m_chunk.size());
+        } while (count < 0 && errno == EINTR);
+    }
     if (count < 0) {
         m_error = LifeReadError::Unreadable;
         return false;

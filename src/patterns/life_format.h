@@ -25,6 +25,7 @@
 #include "atomic_file.h"
 #include "grids.h"
 #include "pattern_file_access.h"
+#include "pattern_source.h"
 
 namespace zellwerk {
 
@@ -61,6 +62,8 @@ public:
     // Standard input (not closed by the reader). A directory or a larger regular file is refused;
     // a pipe or terminal is read up to kMaxPatternFileBytes.
     LifeReadError openStandardInput();
+    // The content of an opened source (which the reader does not own), from its first byte.
+    LifeReadError openSource(PatternSource& source);
 
     // Lines 1 and 2: the header, whose content is never examined, and the side line.
     LifeReadError readSideLine(SideLine& sideLine);
@@ -87,6 +90,7 @@ private:
 
     int m_fd = -1;
     bool m_ownsFd = false;
+    PatternSource* m_source = nullptr;
     LifeReadError m_error = LifeReadError::None;
     bool m_atEnd = false;
     std::int64_t m_bytesRead = 0;

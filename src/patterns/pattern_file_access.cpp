@@ -44,6 +44,12 @@ QString lifeReadErrorMessage(LifeReadError error)
         return QStringLiteral("ファイルが空です。");
     case LifeReadError::NoSideLine:
         return QStringLiteral("ファイルに2行目（盤面の一辺のセル数）がありません。");
+    case LifeReadError::UnpackedTooLarge:
+        return QStringLiteral("圧縮されたファイルを展開すると大きすぎます（展開して 512 MiB まで）。");
+    case LifeReadError::CompressedTruncated:
+        return QStringLiteral("圧縮されたファイルが途中で切れています。");
+    case LifeReadError::CompressedDamaged:
+        return QStringLiteral("圧縮されたファイルが壊れていて、展開できません。");
     }
     return {};
 }

@@ -27,6 +27,9 @@ enum class LifeReadError {
     Unreadable,      // cannot be opened for reading, or a read failed
     Empty,           // no line at all (.life)
     NoSideLine,      // only the header line (.life)
+    UnpackedTooLarge,     // a gzip-compressed file unpacks to more than kMaxPatternFileBytes
+    CompressedTruncated,  // a gzip-compressed file ends before its compressed data does
+    CompressedDamaged,    // a gzip-compressed file holds data that does not unpack
 };
 // A Japanese sentence for the user; empty for None.
 QString lifeReadErrorMessage(LifeReadError error);

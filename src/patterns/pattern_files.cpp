@@ -2,10 +2,9 @@
 #include "pattern_files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <istream>
-#include <streambuf>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,9 +15,13 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "format_recognition.h"
 #include "format_text.h"
+#include "lif_format.h"
 #include "life_format.h"
+#include "macrocell_format.h"
 #include "pattern_placement.h"
+#include "pattern_source.h"
 #include "plaintext_format.h"
 #include "rle_format.h"
 #include "standard_output.h"
@@ -44,71 +47,6 @@ std::string lower(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return text;
-}
-
-// A stream over a file descriptor, read in chunks; never closes it.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : m_fd(fd) {}
-    bool failed() const { return m_failed; }
-
-protected:
-    int_type underflow() override
-    {
-        for (;;) {
-            const ssize_t count = ::read(m_fd, m_chunk, sizeof m_chunk);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                m_failed = count < 0;
-                return traits_type::eof();
-            }
-            setg(m_chunk, m_chunk, m_chunk + count);
-            return traits_type::to_int_type(m_chunk[0]);
-        }
-    }
-
-private:
-    int m_fd;
-    bool m_failed = false;
-    char m_chunk[65536];
-};
-
-// An open input, opened with the guarded opening of every pattern reader.
-class InputDescriptor {
-public:
-    ~InputDescriptor()
-    {
-        if (m_fd > STDIN_FILENO)
-            ::close(m_fd);
-    }
-
-    LifeReadError open(const std::string& input)
-    {
-        if (input == kStandardStream) {
-            m_fd = STDIN_FILENO;
-            return checkStandardInput();
-        }
-        return openPatternFile(input.c_str(), m_fd);
-    }
-
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
-
-// Reads the RLE or plaintext pattern at `input` into `read`; a LifeReadError when the opening or a
-// read failed, else None (the reader's own verdict is in read.error).
-LifeReadError readCommunityPattern(const std::string& input, PatternFormat format, PatternRead& read)
-{
-    InputDescriptor descriptor;
-    if (const LifeReadError error = descriptor.open(input); error != LifeReadError::None)
-        return error;
-    DescriptorBuffer buffer(descriptor.fd());
-    std::istream in(&buffer);
-    read = format == PatternFormat::Rle ? readRle(in) : readPlaintext(in);
-    return buffer.failed() ? LifeReadError::Unreadable : LifeReadError::None;
 }
 
 BoardLoad loadResult(BoardLoadOutcome outcome, const BoardLoadRequest& request, int side = 0,
@@ -150,18 +88,10 @@ BoardLoad placed(int side, const BoardLoadRequest& request, Grids& grids, const 
     return loadResult(BoardLoadOutcome::Loaded, request, side);
 }
 
-BoardLoad loadLifeFile(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+BoardLoad loadLifeFile(PatternSource& source, const BoardLoadRequest& request, Grids& grids)
 {
     LifeReader reader;
-    LifeReadError error = LifeReadError::None;
-    if (input == kStandardStream) {
-        error = reader.openStandardInput();
-    } else {
-        QString path;
-        if (!toQtPath(input, path))
-            return loadResult(BoardLoadOutcome::UnusableName, request);
-        error = reader.open(path);
-    }
+    LifeReadError error = reader.openSource(source);
     SideLine sideLine;
     if (error == LifeReadError::None)
         error = reader.readSideLine(sideLine);
@@ -209,17 +139,97 @@ int communityBoardSide(const PatternRead& read, const BoardLoadRequest& request)
     return chooseBoardSide(pattern, request.side, read.torusSide);
 }
 
-BoardLoad loadCommunityFile(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+// The pattern of a format other than .life, as `reader` reads it.
+PatternRead readPattern(PatternSource& source, PatternReader reader, int maxSide)
 {
-    PatternRead read;
-    if (const LifeReadError error = readCommunityPattern(input, request.format, read); error != LifeReadError::None)
-        return readFailed(error, request);
+    SourceBuffer buffer(source);
+    std::istream in(&buffer);
+    switch (reader) {
+    case PatternReader::Rle:
+        return readRle(in);
+    case PatternReader::Cells:
+        return readPlaintext(in);
+    case PatternReader::Lif:
+        return readLif(in);
+    case PatternReader::Macrocell:
+        return readMacrocell(in, maxSide);
+    case PatternReader::Life:
+    case PatternReader::Unknown:
+        break;
+    }
+    return {};
+}
+
+BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader, const BoardLoadRequest& request,
+                            Grids& grids)
+{
+    const PatternRead read = readPattern(source, reader, request.maxSide);
+    if (source.error() != LifeReadError::None)
+        return readFailed(source.error(), request);
     if (!read.ok())
         return loadResult(BoardLoadOutcome::NotAPattern, request, 0, read.error);
     const int side = communityBoardSide(read, request);
     const std::optional<CellPoint> at = request.size == BoardSize::Placed ? request.at : std::nullopt;
     return placed(side, request, grids,
                   [&](Grids& target) { return placePattern(read.pattern, side, at, target); });
+}
+
+// How `input` is named for recognisePattern: the format asked for, except that .life (the format of
+// every other name) looks at the name; a gzip-compressed file by its name without ".gz".
+PatternName patternName(const std::string& input, PatternFormat format, bool compressed)
+{
+    switch (format) {
+    case PatternFormat::Rle:
+        return PatternName::Rle;
+    case PatternFormat::Cells:
+        return PatternName::Cells;
+    case PatternFormat::Lif:
+        return PatternName::Lif;
+    case PatternFormat::Macrocell:
+        return PatternName::Macrocell;
+    case PatternFormat::Life:
+        break;
+    }
+    if (input == kStandardStream)
+        return PatternName::NoExtension;
+    std::filesystem::path path(input);
+    std::string extension = lower(path.extension().string());
+    const bool unpackedName = compressed && extension == ".gz";
+    if (unpackedName) {
+        path = path.stem();
+        extension = lower(path.extension().string());
+    }
+    if (extension.empty())
+        return PatternName::NoExtension;
+    if (extension == ".life")
+        return PatternName::Life;
+    if (!unpackedName)
+        return formatOfPath(input) == PatternFormat::Life ? PatternName::OtherExtension : PatternName::Life;
+    switch (formatOfPath(path.string())) {
+    case PatternFormat::Rle:
+        return PatternName::Rle;
+    case PatternFormat::Cells:
+        return PatternName::Cells;
+    case PatternFormat::Lif:
+        return PatternName::Lif;
+    case PatternFormat::Macrocell:
+        return PatternName::Macrocell;
+    case PatternFormat::Life:
+        break;
+    }
+    return PatternName::OtherExtension;
+}
+
+std::string unknownFormatMessage()
+{
+    return "読める形式のファイルではありません。読めるのは、このプログラムの .life、RLE（.rle）、"
+           "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip で圧縮したものです。";
+}
+
+// The format's name in a refusal to write a board holding more than dead and live cells.
+const char* formatTitle(PatternFormat format)
+{
+    return format == PatternFormat::Rle ? "RLE" : format == PatternFormat::Lif ? "Life 1.06" : "cells";
 }
 
 // The descriptor output is to be written through: standard output for "-", the descriptor a
@@ -266,6 +276,10 @@ std::optional<PatternFormat> formatNamed(std::string_view name)
         return PatternFormat::Rle;
     if (name == "cells")
         return PatternFormat::Cells;
+    if (name == "lif")
+        return PatternFormat::Lif;
+    if (name == "mc")
+        return PatternFormat::Macrocell;
     return std::nullopt;
 }
 
@@ -276,34 +290,60 @@ PatternFormat formatOfPath(const std::string& path)
         return PatternFormat::Rle;
     if (extension == ".cells")
         return PatternFormat::Cells;
+    if (extension == ".lif")
+        return PatternFormat::Lif;
+    if (extension == ".mc")
+        return PatternFormat::Macrocell;
     return PatternFormat::Life;
 }
 
 BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids)
 {
-    return request.format == PatternFormat::Life ? loadLifeFile(input, request, grids)
-                                                 : loadCommunityFile(input, request, grids);
+    if (request.format == PatternFormat::Life && input != kStandardStream) {
+        QString path;
+        if (!toQtPath(input, path))
+            return loadResult(BoardLoadOutcome::UnusableName, request);
+    }
+    PatternSource source;
+    if (const LifeReadError error = source.open(input); error != LifeReadError::None)
+        return readFailed(error, request);
+    const PatternName name = patternName(input, request.format, source.compressed());
+    std::optional<PatternReader> recognised;
+    // More of the start is read only while the format is still open, and then only what is ready.
+    while (!(recognised = recognisePattern(source.start(), source.startIsWhole(), name)))
+        if (!source.readMore() && !source.startIsWhole())
+            break;
+    if (source.error() != LifeReadError::None)
+        return readFailed(source.error(), request);
+    const PatternReader reader = recognised.value_or(PatternReader::Life);
+    if (reader == PatternReader::Life)
+        return loadLifeFile(source, request, grids);
+    if (reader == PatternReader::Unknown)
+        return loadResult(BoardLoadOutcome::NotAPattern, request, 0, unknownFormatMessage());
+    return loadCommunityFile(source, reader, request, grids);
 }
 
 std::string rleNameOf(const std::string& input)
 {
-    InputDescriptor descriptor;
-    if (descriptor.open(input) != LifeReadError::None)
+    PatternSource source;
+    if (source.open(input) != LifeReadError::None)
         return {};
-    DescriptorBuffer buffer(descriptor.fd());
+    SourceBuffer buffer(source);
     std::istream in(&buffer);
     return readRleName(in);
 }
 
 BoardSave saveBoard(const Grids& grids, const std::string& output, const BoardSaveRequest& request)
 {
-    if (request.format == PatternFormat::Life)
+    // Macrocell is read only: a .mc name is written as .life, as every name of no other format.
+    if (request.format == PatternFormat::Life || request.format == PatternFormat::Macrocell)
         return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output, request.commandLine);
-    if (std::string refusal = onlyDeadAndLive(grids, request.format == PatternFormat::Rle ? "RLE" : "cells");
-        !refusal.empty())
+    if (std::string refusal = onlyDeadAndLive(grids, formatTitle(request.format)); !refusal.empty())
         return {BoardSaveOutcome::NotDeadAndLive, AtomicWriteResult::Written, false, std::move(refusal)};
     if (request.format == PatternFormat::Rle)
         return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output, request.commandLine);
+    if (request.format == PatternFormat::Lif)
+        return saveContent([&](const PutBytes& put) { writeLife106(grids, put); }, output, request.commandLine);
     return saveContent([&](const PutBytes& put) { writePlaintext(grids, request.patternName, put); }, output,
                        request.commandLine);
 }

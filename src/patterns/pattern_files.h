@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pattern files in every format (.life, RLE, plaintext): which format a name stands for, reading a
-// file onto a fresh board, and writing the board. The window's Open, Save and パターン menu and
+// Pattern files in every format (.life, RLE, plaintext, Life 1.05/1.06, macrocell, any of them
+// gzip-compressed): which format a name stands for, reading a file onto a fresh board (its format
+// recognised as format_recognition.h says), and writing the board. The window's Open, Save and パターン menu and
 // zellwerk-run all read and write through these; each words the results in its own messages.
 
 #include <optional>
@@ -16,11 +17,13 @@
 
 namespace zellwerk {
 
-enum class PatternFormat { Life, Rle, Cells };
+// Lif: Life 1.05/1.06, written as Life 1.06. Macrocell is read only: saved as .life.
+enum class PatternFormat { Life, Rle, Cells, Lif, Macrocell };
 
-// "life", "rle" or "cells"; nullopt for anything else.
+// "life", "rle", "cells", "lif" or "mc"; nullopt for anything else.
 std::optional<PatternFormat> formatNamed(std::string_view name);
-// By the file name's extension, in any letter case: .rle, .cells, anything else (and "-") .life.
+// By the file name's extension, in any letter case: .rle, .cells, .lif, .mc, anything else (and
+// "-") .life.
 PatternFormat formatOfPath(const std::string& path);
 
 // How the board's side is chosen.
@@ -52,7 +55,7 @@ enum class BoardLoadOutcome {
     Loaded,            // side: the board's
     UnusableName,      // the name of a .life file does not survive the system code page
     ReadFailed,        // readError says why
-    NotAPattern,       // the RLE or plaintext reader refused the file; message says why and where
+    NotAPattern,       // a reader refused the file, or it is of no known format; message says why
     NoSideNumber,      // a .life side line without digits
     SideLineBelowOne,  // side: the side line's, below 1
     SideLineTooLarge,  // side: the side line's, above maxSide

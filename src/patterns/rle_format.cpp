@@ -54,18 +54,18 @@ struct Header {
 std::string readRule(const std::string& rule, Header& header)
 {
     const std::size_t colon = rule.find(':');
-    const std::string base = lower(rule.substr(0, colon));
-    if (base != "b3/s23" && base != "s23/b3" && base != "23/3")
-        return "規則「" + shownText(rule) +
-               "」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
+    if (!isConwayRule(rule.substr(0, colon)))
+        return onlyConwayRuleMessage(rule);
     if (colon == std::string::npos)
         return {};
     const std::string suffix = rule.substr(colon + 1);
     const std::size_t comma = suffix.find(',');
     std::optional<int> width, height;
-    if ((suffix.starts_with('T') || suffix.starts_with('t')) && comma != std::string::npos) {
-        width = headerNumber(std::string_view(suffix).substr(1, comma - 1), kMaxPatternSide);
-        height = headerNumber(std::string_view(suffix).substr(comma + 1), kMaxPatternSide);
+    if (suffix.starts_with('T') || suffix.starts_with('t')) {
+        // :T<n> alone is the square torus :T<n>,<n>.
+        const std::string_view sides = std::string_view(suffix).substr(1);
+        width = headerNumber(sides.substr(0, comma == std::string::npos ? sides.size() : comma - 1), kMaxPatternSide);
+        height = comma == std::string::npos ? width : headerNumber(sides.substr(comma), kMaxPatternSide);
     }
     if (!width || !height || *width != *height || *width < 1)
         return "盤面の形「:" + shownText(suffix) + "」は扱えません。読めるのは正方形のトーラス :T<辺>,<辺>（辺は 1 から " +

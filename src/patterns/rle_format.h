@@ -11,7 +11,7 @@
 // read. The pattern is as large as the header says or as its live cells reach, whichever is larger
 // (so a header smaller than the pattern, `x = 0, y = 0` too, is no error), each side at most
 // kMaxPatternSide. The rule must be Conway's: B3/S23, also written S23/B3 or 23/3, in any letter
-// case, optionally with a square torus suffix `:T<n>,<n>` whose side is reported. The input is read
+// case, optionally with a square torus suffix `:T<n>,<n>` (or `:T<n>`, the same) whose side is reported. The input is read
 // as a stream of bytes: lines of any length take no memory beyond the pattern itself.
 //
 // Writing: the whole board, header `x = <side>, y = <side>, rule = B3/S23:T<side>,<side>`, lines of

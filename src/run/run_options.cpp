@@ -88,11 +88,18 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
             return true;
         error = "世代数「" + value + "」が正しくありません。0 以上の整数を指定してください。";
     } else if (name == kFrom || name == kTo) {
-        if (const std::optional<PatternFormat> format = formatNamed(value)) {
+        const std::optional<PatternFormat> format = formatNamed(value);
+        if (format == PatternFormat::Macrocell && name == kTo) {
+            error = "形式 mc は読み込み専用です。--to には life、rle、cells、lif のどれかを指定してください。";
+            return false;
+        }
+        if (format) {
             (name == kFrom ? options.from : options.to) = format;
             return true;
         }
-        error = "形式「" + value + "」は使えません。life、rle、cells のどれかを指定してください。";
+        error = "形式「" + value + "」は使えません。" +
+                std::string(name == kFrom ? "life、rle、cells、lif、mc" : "life、rle、cells、lif") +
+                " のどれかを指定してください。";
     } else if (name == kThreads) {
         if (readCount(value, options.threads) && options.threads >= 1 && options.threads <= kMaxThreads)
             return true;
@@ -203,8 +210,10 @@ std::string usageText()
            "        zellwerk-run --version\n"
            "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
            "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
+           "  .lif は Life 1.06（読むときは 1.05 も）、.mc はマクロセル（読むだけ）、\n"
            "  ほかは .life。IN または OUT に - を指定すると標準入力または標準出力を使います\n"
-           "  （形式は --from、--to で指定、既定は life）。\n"
+           "  （形式は --from、--to で指定、既定は life）。IN は1行目が「#Life 1.05」「#Life 1.06」\n"
+           "  「[M2]」なら拡張子によらずその形式で、gzip で圧縮されていれば展開して読みます。\n"
            "  .life の盤面の一辺は2行目から取ります（1 から 8192 セルまで）。\n"
            "  --generations N  N 世代進めます（既定 1、N は 0 以上）。\n"
            "  --until-stop     盤面が変化しなくなるか、生きたセルがなくなった世代で止めます\n"
@@ -212,8 +221,8 @@ std::string usageText()
            "  --until-cycle    盤面が前の世代の盤面（ずれたものも含む）に戻った世代で止め、\n"
            "                   終わり方を書きます（N はその上限、既定 1000000）。\n"
            "  --json           --until-cycle の結果を1行の JSON で標準出力に書きます。\n"
-           "  --from 形式      IN の形式: life、rle、cells。\n"
-           "  --to 形式        OUT の形式: life、rle、cells。\n"
+           "  --from 形式      IN の形式: life、rle、cells、lif、mc。\n"
+           "  --to 形式        OUT の形式: life、rle、cells、lif。\n"
            "  --side N         盤面の一辺（1 から 8192）。既定は RLE の :T の辺、なければ\n"
            "                   パターンの幅と高さの大きい方（3 以上）。.life は2行目の辺。\n"
            "  --at X,Y         パターンの左上のセルを (X, Y) に置きます（既定は中央）。\n"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Open and Save with RLE and plaintext files: chosen by the name's extension, placed in the middle
-// of the board, the board resized as the file asks or grown to give the pattern room, and every
-// refusal with the board left as it was.
+// Open and Save with RLE, plaintext, Life 1.05/1.06, macrocell and gzip files: chosen by content and
+// name, placed in the middle of the board, the board resized as the file asks or grown to give the
+// pattern room, and every refusal with the board left as it was.
 
 #include "pattern_commands.h"
 
@@ -72,6 +72,14 @@ std::vector<CommunityOpenCase> communityOpenCases()
         {"cells_centred_in_board", "g.cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
         {"cells_extension_in_capitals", "g.Cells", kGliderCells, 9, 0, 9, gliderAt(3, 3)},
         {"cells_resize_twice_the_pattern", "g.cells", kGliderCells, 1, 1, 5, gliderAt(1, 1)},
+        {"life106_centred_in_board", "g.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", 9, 0, 9, gliderAt(3, 3)},
+        {"life105_named_life", "g.life", "#Life 1.05\n#N\n#P -1 -1\n.*.\n..*\n***\n", 9, 1, 9, gliderAt(3, 3)},
+        {"macrocell_centred_in_board", "g.mc", "[M2]\n.*$..*$***$\n4 1 0 0 0\n", 9, 0, 9, gliderAt(3, 3)},
+        {"rle_gzip_compressed", "g.rle.gz",
+         QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50\xb0\x55\x30\xd6\x51\xa8\x04\x51\x5c\x49"
+                    "\xf9\x2a\x46\x40\x6c\x9c\xaf\xc8\x05\x00\x1c\x8f\xfa\xcd\x18\x00\x00\x00",
+                    40),
+         9, 0, 9, gliderAt(3, 3)},
     };
 }
 
@@ -101,6 +109,15 @@ struct CommunityRefusalCase {
     QString reason;
 };
 
+// A macrocell file of two cells at opposite corners of a level-13 square (8185 cells apart).
+QByteArray wideMacrocell()
+{
+    QByteArray file = "[M2]\n*$\n";
+    for (int level = 4, node = 1; level <= 13; ++level, ++node)
+        file += QByteArray::number(level) + ' ' + QByteArray::number(node) + " 0 0 " + QByteArray::number(node) + '\n';
+    return file;
+}
+
 std::vector<CommunityRefusalCase> communityRefusalCases()
 {
     const int largestAt8 = maxBoardMaxFor(8) + 1;
@@ -121,6 +138,13 @@ std::vector<CommunityRefusalCase> communityRefusalCases()
         {"rule_refused_with_resize", "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbob$2bo$3o!", 1,
          QStringLiteral("規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。")},
         {"missing_file", "none.rle", std::nullopt, 0, lifeReadErrorMessage(LifeReadError::NotFound)},
+        {"macrocell_beyond_the_window", "wide.mc", wideMacrocell(), 1,
+         QStringLiteral("マクロセルのパターン（幅 8185、高さ 8185）は、一辺 %1 セルまでの盤面に収まりません。").arg(largestAt8)},
+        {"no_known_format", "notes", "Zellwerk Ver.0.26", 0,
+         QStringLiteral("読める形式のファイルではありません。読めるのは、このプログラムの .life、RLE（.rle）、"
+                        "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip で圧縮したものです。")},
+        {"gzip_cut_off", "g.rle.gz", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50", 12), 0,
+         lifeReadErrorMessage(LifeReadError::CompressedTruncated)},
     };
 }
 

@@ -39,7 +39,10 @@ const QStringList kOffered = {QStringLiteral("ライフゲームファイル (*.
                               QStringLiteral("全てのファイル (*.*)")};
 // Open offers Save's two filters first, then the community formats.
 const QStringList kOpenOffered = kOffered + QStringList{QStringLiteral("RLE (*.rle)"),
-                                                        QStringLiteral("プレーンテキスト (*.cells)")};
+                                                        QStringLiteral("プレーンテキスト (*.cells)"),
+                                                        QStringLiteral("Life 1.05/1.06 (*.lif *.life)"),
+                                                        QStringLiteral("マクロセル (*.mc)"),
+                                                        QStringLiteral("gzip で圧縮したパターン (*.gz)")};
 
 struct MenuCase {
     const char* name;

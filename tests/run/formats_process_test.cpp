@@ -140,6 +140,58 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
     }
 }
 
+// Life 1.05/1.06, macrocell and gzip: told by content first, then by extension or --from.
+TEST_F(FormatsRunTest, ReadsLifeMacrocellAndGzipAndWritesLife106)
+{
+    const std::string life106 = "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n";
+    writeBytes(path("glider.lif"), life106);
+    writeBytes(path("glider.life"), "#Life 1.05\n#N\n#P -1 -1\n.*.\n..*\n***\n");
+    writeBytes(path("glider.mc"), "[M2] (golly 3.0)\n#R B3/S23\n.*$..*$***$\n4 1 0 0 0\n");
+    writeBytes(path("glider.rle.gz"),
+               std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50\xb0\x55\x30\xd6\x51\xa8\x04\x51\x5c\x49"
+                           "\xf9\x2a\x46\x40\x6c\x9c\xaf\xc8\x05\x00\x1c\x8f\xfa\xcd\x18\x00\x00\x00",
+                           40));
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string stdinBytes;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"Life 1.06", {"--generations", "0", "%glider.lif", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
+        {"Life 1.05 named .life", {"--generations", "0", "%glider.life", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
+        {"macrocell", {"--generations", "0", "%glider.mc", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
+        {"gzip-compressed RLE", {"--generations", "0", "%glider.rle.gz", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
+        {"Life 1.06 on standard input", {"--generations", "0", "--side", "5", "-", "%out.life"}, life106,
+         lifeFile(5, cellsOf(kGlider, 1, 1))},
+        {"Life 1.06 written", {"--generations", "0", "%glider.mc", "%out.lif"}, "", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+        {"Life 1.06 to standard output", {"--generations", "0", "--to", "lif", "@block.life", "-"}, "",
+         "#Life 1.06\n-1 -1\n0 -1\n-1 0\n0 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessInput input;
+        input.bytes = c.stdinBytes;
+        const ProcessResult result = run(c.arguments, input);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::string& output = c.arguments.back();
+        EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)), c.output);
+        EXPECT_EQ(result.err, limitReached(0, c.name == std::string("Life 1.06 to standard output") ? 4 : 5));
+    }
+}
+
+// The format is told from what the pipe has ready: an RLE pattern that ends with its '!' is read
+// while the writer still holds the pipe open.
+TEST_F(FormatsRunTest, PipeKeptOpenIsReadOnlyAsFarAsTheFormatNeeds)
+{
+    ProcessInput input;
+    input.bytes = "#N Glider\nx = 3, y = 3\nbo$2bo$3o!";
+    input.keepOpen = true;
+    const ProcessResult result = run({"--generations", "0", "-", "%out.life"}, input);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(path("out.life")), lifeFile(3, cellsOf(kGlider)));
+}
+
 TEST_F(FormatsRunTest, FromRleToLifeAndBackByteForByte)
 {
     ASSERT_EQ(run({"--generations", "0", "@gosper-gun.rle", "%gun.life"}).exitCode, 0);
@@ -312,8 +364,11 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
     const std::string side = "が正しくありません。1 から 8192 までの整数を指定してください。";
     const std::string corner = "が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
     const Case cases[] = {
-        {"unknown format", {"--from", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells のどれかを指定してください。"},
+        {"unknown format", {"--from", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells、lif、mc のどれかを指定してください。"},
         {"format missing", {"a", "b", "--to"}, "--to の後に形式がありません。"},
+        {"unknown output format", {"--to", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells、lif のどれかを指定してください。"},
+        {"macrocell is read only", {"--to", "mc", "a", "b"},
+         "形式 mc は読み込み専用です。--to には life、rle、cells、lif のどれかを指定してください。"},
         {"side 0", {"--side", "0", "a", "b"}, "盤面の一辺のセル数「0」" + side},
         {"side beyond the largest", {"--side", "8193", "a", "b"}, "盤面の一辺のセル数「8193」" + side},
         {"side not a number", {"--side=big", "a", "b"}, "盤面の一辺のセル数「big」" + side},
