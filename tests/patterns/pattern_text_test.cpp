@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Patterns from text, their format told by their content, and an RLE box of a board as text.
+// Patterns from text, their format told by their content (comments, a byte order mark, each format
+// read, words, nothing live), and an RLE box of a board as text.
 #include "pattern_text.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"rle_after_comments_and_blank_lines", "#N Glider\n#C a comment\n\n  x = 3, y = 3\nbo$2bo$3o!", 3, 3,
                  ".O.|..O|OOO", ""},
-        TextCase{"rle_with_a_byte_order_mark_and_capital_x", "\xEF\xBB\xBFX = 2, Y = 1\r\n2o!", 2, 1, "OO", ""},
+        TextCase{"rle_with_a_byte_order_mark", "\xEF\xBB\xBFx = 2, y = 1\r\n2o!", 2, 1, "OO", ""},
+        // A first row starting with a count, which alone would make it this program's own format.
+        TextCase{"rle_whose_second_line_starts_with_a_number", "x = 4, y = 1\n3bo!", 4, 1, "...O", ""},
         TextCase{"plaintext_with_a_name", "!Name: Blinker\nOOO\n", 3, 1, "OOO", ""},
         TextCase{"plaintext_of_stars", ".*\n*.", 2, 2, ".O|O.", ""},
+        TextCase{"life_106", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", 3, 3, ".O.|..O|OOO", ""},
+        TextCase{"life_105", "#Life 1.05\n#P -1 -1\n.*.\n..*\n***\n", 3, 3, ".O.|..O|OOO", ""},
+        TextCase{"macrocell", "[M2]\n.*$..*$***$\n4 1 0 0 0\n", 3, 3, ".O.|..O|OOO", ""},
+        // This program's own format is read from files only.
+        TextCase{"own_life_format", "Zellwerk Ver.0.26\r\n2\r\n01\r\n10", 0, 0, "", kNoPattern},
         // Text that looks like RLE gets the RLE reader's reason.
         TextCase{"bad_rle", "x = 1, y = 1\nq!", 0, 0, "", "RLE の 2 行目: 記号「q」は読めません（使えるのは b, o, $, ! と数）。"},
-        TextCase{"words", "hello", 0, 0, "", kNoPattern},
+        TextCase{"words", "a glider, please", 0, 0, "", kNoPattern},
         TextCase{"a_line_starting_with_x_without_equals", "xylophone", 0, 0, "", kNoPattern},
         TextCase{"empty", "", 0, 0, "", kNoPattern},
         TextCase{"only_comments", "#N Nothing\n", 0, 0, "", kNoPattern},

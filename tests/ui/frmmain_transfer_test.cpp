@@ -203,8 +203,8 @@ TEST_P(PasteRefusalTest, SaysWhyAndHoldsNothing)
     EXPECT_EQ(cells(), (std::vector<CellValue>{{1, 1, 1}})) << "the click edits as ever";
 }
 
-const QString kNoPattern =
-    QStringLiteral("パターンとして読めるものがありません。読める形式は RLE とプレーンテキスト（.cells）です。");
+const QString kNoPattern = QStringLiteral("パターンとして読めるものがありません。貼り付けられるのは RLE、"
+                                         "プレーンテキスト、Life 1.05/1.06、マクロセルのテキストです。");
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteRefusalTest,
