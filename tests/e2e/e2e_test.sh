@@ -453,20 +453,31 @@ scenario_copy_clipboard() {
 
 helper_said() { grep -qx "$1" "$work/helpers.log" 2>/dev/null; }
 
+# The window of drag_file, the last helper started, once it is shown.
+drag_source=""
+drag_source_window() {
+    drag_source=$(xdotool search --all --onlyvisible --pid "${helper_pids[-1]}" --name '^drag_file$' 2>/dev/null | head -n 1)
+    [ -n "$drag_source" ]
+}
+
+# Moves the held pointer over cell (10, 10), one pixel to and fro from one try to the next so that
+# each try sends the drag's position anew; true once the program has taken the drag.
+nudge=0
+drag_taken_over_board() {
+    nudge=$((1 - nudge))
+    xdotool mousemove --window "$window" $(($(cell_x 10) + nudge)) "$(cell_y 10)"
+    helper_said accepted
+}
+
 scenario_drop_file() {
     write_glider_rle "$work/patterns/glider.rle"
-    local source=""
     start_app
     start_helper "$DRAG_FILE" "$work/patterns/glider.rle"
-    wait_until 20 eval 'source=$(xdotool search --all --onlyvisible --pid "${helper_pids[-1]}" --name "^drag_file$" 2>/dev/null | head -n 1); [ -n "$source" ]' ||
-        fail "the window of drag_file did not appear"
+    wait_until 20 drag_source_window || fail "the window of drag_file did not appear"
 
-    note "glider.rle dragged from window $source onto the board and dropped"
-    xdotool mousemove --window "$source" 50 50 mousedown 1 || fail "the drag could not be started"
-    # Each move over the board sends the drag's position; the program answers that it takes it.
-    local step=0
-    wait_until 10 eval 'step=$((1 - step)); xdotool mousemove --window "$window" "$(($(cell_x 10) + step))" "$(cell_y 10)"; helper_said accepted' ||
-        fail "the program did not take the dragged file"
+    note "glider.rle dragged from window $drag_source onto the board and dropped"
+    xdotool mousemove --window "$drag_source" 50 50 mousedown 1 || fail "the drag could not be started"
+    wait_until 10 drag_taken_over_board || fail "the program did not take the dragged file"
     xdotool mouseup 1 || fail "the button could not be released"
     wait_until 10 helper_said dropped || fail "the drop did not end as dropped"
     wait_until 5 board_shows "${GLIDER[@]}" || fail "the dropped glider is not in the middle of the board"
