@@ -125,16 +125,18 @@ std::optional<PatternReader> recognisePattern(std::string_view start, bool whole
         return PatternReader::Life;  // its reader says the file is empty
     // Where the bytes seen leave a question open, the final answer is this program's own format.
     const auto decided = [&](Seen seen) { return seen == Seen::Undecided && final ? Seen::No : seen; };
-    const Seen life = lifeReaderTakes(start, whole);
-    if (life == Seen::Undecided)
-        return final ? std::optional(PatternReader::Life) : std::nullopt;
-    if (life == Seen::Yes)
-        return PatternReader::Life;
+    // An RLE header is never this program's header line, so it decides first: an RLE whose first
+    // row starts with a count would pass for a side line.
     const Seen rle = decided(looksLikeRle(text, whole));
     if (rle == Seen::Undecided)
         return std::nullopt;
     if (rle == Seen::Yes)
         return PatternReader::Rle;
+    const Seen life = lifeReaderTakes(start, whole);
+    if (life == Seen::Undecided)
+        return final ? std::optional(PatternReader::Life) : std::nullopt;
+    if (life == Seen::Yes)
+        return PatternReader::Life;
     const Seen plaintext = decided(looksLikePlaintext(text, whole));
     if (plaintext == Seen::Undecided)
         return std::nullopt;

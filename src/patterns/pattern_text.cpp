@@ -15,23 +15,6 @@ namespace zellwerk {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Whether the first line that is neither blank nor a '#' comment is an RLE header `x = ...`.
-bool startsWithRleHeader(std::string_view text)
-{
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        while (!line.empty() && isBlank(line.front()))
-            line.remove_prefix(1);
-        if (!line.empty() && line.front() != '#')
-            return line.starts_with('x') && line.find('=') != std::string_view::npos;
-    }
-    return false;
-}
-
 PatternRead notAPattern()
 {
     PatternRead read;
@@ -71,13 +54,7 @@ PatternRead readPatternText(std::string_view text)
     case PatternReader::Macrocell:
         read = readMacrocell(in, kMaxPatternSide);
         break;
-    case PatternReader::Life:
-        // Taken for this program's own format because its second line starts with a number, as
-        // an RLE pattern's first row often does; that format is not read from text.
-        if (!startsWithRleHeader(text))
-            return notAPattern();
-        read = readRle(in);
-        break;
+    case PatternReader::Life:  // this program's own format is read from files only
     case PatternReader::Unknown:
         return notAPattern();
     }

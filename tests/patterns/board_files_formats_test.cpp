@@ -185,6 +185,9 @@ std::vector<LoadCase> loadCases()
         // Names without a known extension: content that this program's own reader does not take.
         {"no_extension_rle", "glider", "#N Glider\n" + kRleGlider, request(kLife), O::Loaded, 3, kNone, kGliderOn3,
          ""},
+        // Its first row starts with a count, which would pass for a side line: the header decides.
+        {"no_extension_rle_first_row_counted", "blinker", "x = 3, y = 1\n3o!", request(kLife), O::Loaded, 3, kNone,
+         {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}}, ""},
         {"no_extension_plaintext", "glider", "!Name: Glider\n.O.\n..O\nOOO\n", request(kLife), O::Loaded, 3, kNone,
          kGliderOn3, ""},
         {"no_extension_binary", "picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), request(kLife),
