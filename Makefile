@@ -12,7 +12,7 @@ CMAKE_ARGS ?=
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n \
                  libgl-dev libx11-dev fonts-noto-cjk libhwy-dev libacl1-dev libattr1-dev zlib1g-dev
 TEST_PACKAGES  = libgtest-dev libgmock-dev libbenchmark-dev \
-                 xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream \
+                 xvfb xauth xdotool xclip imagemagick x11-utils desktop-file-utils appstream \
                  shared-mime-info libglib2.0-bin \
                  clang libclang-rt-14-dev acl attr
 PACKAGE_PACKAGES = dpkg-dev file libglib2.0-bin lintian

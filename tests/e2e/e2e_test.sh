@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO
+# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO
 # Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
 # Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked
 # through screenshots and the bytes of Config.ini.
@@ -19,13 +19,19 @@
 #                  which then keeps its empty board and takes edits.
 #   paste-click    a drawn blinker copied with Ctrl+C and pasted with Ctrl+V floats in its outline
 #                  under the pointer, lands where it is clicked, and Ctrl+Z takes it away again.
+#   copy-clipboard a drawn glider copied with Ctrl+C reads back from outside (xclip) as RLE from
+#                  both the clipboard and the primary selection; an RLE text another program puts
+#                  on the clipboard pastes with Ctrl+V and a click.
+#   drop-file      an RLE file dragged from another program (XDND, a URL list, as a file manager
+#                  drags it) and dropped on the board opens as Open opens it; Ctrl+Z undoes it.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
 readonly SKIP=77
-readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST SCENARIO}
+readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO}
 readonly SEND_CLOSE_REQUEST=${2:?}
-readonly SCENARIO=${3:?}
+readonly DRAG_FILE=${3:?}
+readonly SCENARIO=${4:?}
 # shellcheck source-path=SCRIPTDIR source=x_server.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
@@ -41,8 +47,11 @@ readonly SPEED_UP_X=$((FRAME_LEFT + 8 + 137 - 6)) SPEED_UP_DY=$((56 + 8))
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-e2e.XXXXXX")
 xvfb_pid="" app_pid="" failed=0 menu_height="" window="" app_starts=0
+helper_pids=()  # other X clients a scenario started (xclip, drag_file); they end with the test
 
 cleanup() {
+    local pid
+    for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
@@ -52,6 +61,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && { echo "the program's output:"; cat "$work/app.log"; }
+    [ -s "$work/helpers.log" ] && { echo "the helpers' output:"; cat "$work/helpers.log"; }
     [ -s "$work/xvfb.log" ] && { echo "the X server's output:"; cat "$work/xvfb.log"; }
     [ -n "$xvfb_pid" ] && ! running "$xvfb_pid" && echo "the X server has ended"
     failed=1
@@ -351,11 +361,17 @@ count_digest() {
 }
 count_is() { [ "$(count_digest)" = "$1" ]; }
 
+# A glider as RLE, 3 x 3, and its cells once centred on the 60-cell board (columns and rows 28
+# to 30).
+readonly GLIDER=("29,28" "30,29" "28,30" "29,30" "30,30")
+write_glider_rle() {
+    mkdir -p "$(dirname "$1")"
+    printf '#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n' >"$1"
+}
+
 scenario_command_line_open() {
-    # A glider as RLE, 3 x 3: centred on the 60-cell board at columns and rows 28 to 30.
-    mkdir -p "$work/patterns"
-    printf '#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n' >"$work/patterns/glider.rle"
-    local glider=("29,28" "30,29" "28,30" "29,30" "30,30") cell none five
+    write_glider_rle "$work/patterns/glider.rle"
+    local glider=("${GLIDER[@]}") cell none five
     note "the count of five cells drawn by hand, to compare with"
     start_app
     none=$(count_digest)
@@ -394,7 +410,86 @@ scenario_command_line_refusal() {
     wait_for_app_end "Ctrl+Q"
 }
 
-for tool in xdotool import convert; do
+# start_helper COMMAND...: another X client in the background, ended with the test; it reads the
+# function's standard input (<&0: started with & it would read /dev/null), its output goes to
+# helpers.log.
+start_helper() {
+    env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$@" <&0 >>"$work/helpers.log" 2>&1 &
+    helper_pids+=($!)
+}
+
+# True when SELECTION (clipboard, primary), read from outside the program, holds the bytes of FILE.
+selection_holds() { timeout 5 xclip -o -selection "$1" 2>/dev/null | cmp -s - "$2"; }
+
+scenario_copy_clipboard() {
+    # The glider's box as RLE: named after the program, the rule with the board's torus.
+    printf '#N Zellwerk\nx = 3, y = 3, rule = B3/S23:T60,60\nbo$2bo$3o!\n' >"$work/copied.rle"
+    # An R-pentomino from another program, with CR LF and a comment; pasted with the pointer on
+    # cell (10, 10) its 3 x 3 box has its top-left corner at (9, 9).
+    printf '#C from another program\r\nx = 3, y = 3, rule = B3/S23\r\nb2o$2o$bo!\r\n' >"$work/outside.rle"
+    local pasted=("10,9" "11,9" "9,10" "10,10" "10,11") cell
+    start_app
+    note "drawing a glider, Ctrl+C: the clipboard and the primary selection hold it as RLE"
+    for cell in "${GLIDER[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${GLIDER[@]}" || fail "the drawn glider is not on the board"
+    type_keys ctrl+c || fail "Ctrl+C could not be typed"
+    wait_until 5 selection_holds clipboard "$work/copied.rle" ||
+        fail "the clipboard does not hold the glider's RLE: $(timeout 5 xclip -o -selection clipboard | od -c | head)"
+    selection_holds primary "$work/copied.rle" ||
+        fail "the primary selection does not hold the glider's RLE: $(timeout 5 xclip -o -selection primary | od -c | head)"
+
+    note "another program's RLE on the clipboard, Ctrl+V, a click on cell (10, 10)"
+    # -quiet keeps xclip in the foreground (so it can be ended) and logs each request it serves.
+    start_helper xclip -quiet -i -selection clipboard <"$work/outside.rle"
+    wait_until 5 selection_holds clipboard "$work/outside.rle" || fail "xclip did not take the clipboard"
+    type_keys ctrl+v || fail "Ctrl+V could not be typed"
+    xdotool mousemove --window "$window" "$(cell_x 10)" "$(cell_y 10)" || fail "the pointer could not be moved"
+    wait_until 5 outline_at_cell 9 9 || fail "the pasted R-pentomino does not float at the pointer"
+    click_cell 10 10
+    wait_until 5 board_shows "${GLIDER[@]}" "${pasted[@]}" || fail "the R-pentomino was not placed beside the glider"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+helper_said() { grep -qx "$1" "$work/helpers.log" 2>/dev/null; }
+
+# The window of drag_file, the last helper started, once it is shown.
+drag_source=""
+drag_source_window() {
+    drag_source=$(xdotool search --all --onlyvisible --pid "${helper_pids[-1]}" --name '^drag_file$' 2>/dev/null | head -n 1)
+    [ -n "$drag_source" ]
+}
+
+# Moves the held pointer over cell (10, 10), one pixel to and fro from one try to the next so that
+# each try sends the drag's position anew; true once the program has taken the drag.
+nudge=0
+drag_taken_over_board() {
+    nudge=$((1 - nudge))
+    xdotool mousemove --window "$window" $(($(cell_x 10) + nudge)) "$(cell_y 10)"
+    helper_said accepted
+}
+
+scenario_drop_file() {
+    write_glider_rle "$work/patterns/glider.rle"
+    start_app
+    start_helper "$DRAG_FILE" "$work/patterns/glider.rle"
+    wait_until 20 drag_source_window || fail "the window of drag_file did not appear"
+
+    note "glider.rle dragged from window $drag_source onto the board and dropped"
+    xdotool mousemove --window "$drag_source" 50 50 mousedown 1 || fail "the drag could not be started"
+    wait_until 10 drag_taken_over_board || fail "the program did not take the dragged file"
+    xdotool mouseup 1 || fail "the button could not be released"
+    wait_until 10 helper_said dropped || fail "the drop did not end as dropped"
+    wait_until 5 board_shows "${GLIDER[@]}" || fail "the dropped glider is not in the middle of the board"
+
+    note "the drop was one undo step, as Open is"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows || fail "Ctrl+Z did not bring back the board before the drop"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 start_x_server
@@ -407,6 +502,8 @@ case "$SCENARIO" in
     command-line-open) scenario_command_line_open ;;
     command-line-refusal) scenario_command_line_refusal ;;
     paste-click) scenario_paste_click ;;
+    copy-clipboard) scenario_copy_clipboard ;;
+    drop-file) scenario_drop_file ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
