@@ -64,15 +64,18 @@ int main(int argc, char** argv)
             found += memory.generationsWith(hash).size();
             memory.remember(hash, g);
         }
-        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - started;
+        const std::chrono::duration<double, std::nano> took =
+            std::chrono::steady_clock::now() - started;
         std::printf("%zu generations held, stride %lld, %zu found again, %.1f ns a generation\n"
                     "peak before %ld kB, after %ld kB\n",
-                    memory.size(), static_cast<long long>(memory.stride()), found, took.count() / double(kGenerations),
-                    before, peakKiB());
+                    memory.size(), static_cast<long long>(memory.stride()), found,
+                    took.count() / double(kGenerations), before, peakKiB());
         return 0;
     }
     if (board != "glider" && board != "digits") {
-        std::fputs("usage: cycle_memory_bench glider|digits [thinned], or cycle_memory_bench memory\n", stderr);
+        std::fputs(
+            "usage: cycle_memory_bench glider|digits [thinned], or cycle_memory_bench memory\n",
+            stderr);
         return 2;
     }
     Grids grids(kSide - 1);
@@ -88,8 +91,9 @@ int main(int argc, char** argv)
     }
     const long before = peakKiB();
     BandWorkers workers(1);
-    const RunAnalysis analysis =
-        analyseRun(grids, 100, workers, thinned ? 2 : StateMemory::kDefaultCapacity, temporaryFolder());
-    std::printf("%s\npeak before the run %ld kB, after %ld kB\n", analysisJson(analysis).c_str(), before, peakKiB());
+    const RunAnalysis analysis = analyseRun(
+        grids, 100, workers, thinned ? 2 : StateMemory::kDefaultCapacity, temporaryFolder());
+    std::printf("%s\npeak before the run %ld kB, after %ld kB\n", analysisJson(analysis).c_str(),
+                before, peakKiB());
     return 0;
 }

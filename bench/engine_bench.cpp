@@ -127,7 +127,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nOne core, fast engine (%s) against the reference:\n", kernelInstructionSet());
+        std::printf("\nOne core, fast engine (%s) against the reference:\n",
+                    kernelInstructionSet());
         for (int side : {60, 200, 1024, 4096, 16384})
             ratio("generation/fast/" + std::to_string(side),
                   "generation/reference/" + std::to_string(side), "reference");
@@ -138,13 +139,14 @@ public:
         for (const auto& [name, rate] : m_rates) {
             if (name.rfind(prefix, 0) != 0 || !name.ends_with(suffix))
                 continue;
-            const std::string sideAndThreads = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            const std::string sideAndThreads =
+                name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
             const auto slash = sideAndThreads.find('/');
             const int threads = std::stoi(sideAndThreads.substr(slash + 1));
             const auto one = m_rates.find(prefix + sideAndThreads.substr(0, slash) + "/1" + suffix);
             if (one != m_rates.end())
-                std::printf("  %-40s %6.2f G/s  %5.2fx  %4.2f per thread\n", name.c_str(), rate / 1e9,
-                            rate / one->second, rate / one->second / threads);
+                std::printf("  %-40s %6.2f G/s  %5.2fx  %4.2f per thread\n", name.c_str(),
+                            rate / 1e9, rate / one->second, rate / one->second / threads);
         }
         std::printf("\nIn place (a replay) against computeNext and copyNext on as many threads:\n");
         for (const auto& [name, rate] : m_rates)

@@ -84,7 +84,12 @@ void redrawFullGraph(benchmark::State& state)
     state.counters["points"] = double(history.points().size());
 }
 
-BENCHMARK(captureRandomBoard)->Arg(60)->Arg(1024)->Arg(4600)->Arg(16379)->Unit(benchmark::kMillisecond);
+BENCHMARK(captureRandomBoard)
+    ->Arg(60)
+    ->Arg(1024)
+    ->Arg(4600)
+    ->Arg(16379)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(restoreRandomBoard)->Arg(60)->Arg(1024)->Arg(16379)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawFullGraph)->Unit(benchmark::kMillisecond);
 

@@ -41,11 +41,13 @@ std::string checkShape(const PatternRead& read)
 {
     const Pattern& pattern = read.pattern;
     if (!read.ok())
-        return pattern.width == 0 && pattern.height == 0 && pattern.empty() ? std::string()
-                                                                                  : "a refused file gave cells";
+        return pattern.width == 0 && pattern.height == 0 && pattern.empty()
+                   ? std::string()
+                   : "a refused file gave cells";
     if (pattern.width < 0 || pattern.height < 0 || pattern.width > kMaxPatternSide ||
         pattern.height > kMaxPatternSide)
-        return "the pattern is " + std::to_string(pattern.width) + " x " + std::to_string(pattern.height);
+        return "the pattern is " + std::to_string(pattern.width) + " x " +
+               std::to_string(pattern.height);
     if (!pattern.cellsInside())
         return "the pattern holds cells outside its size";
     if (!pattern.onlyDeadAndLive())
@@ -92,13 +94,17 @@ std::string checkShapeAndRoundTrip(const PatternRead& read, Reader reader, Write
 
 PatternBytes writePlaintextUnnamed(const Grids& grids) { return writePlaintext(grids); }
 
-PatternRead readMacrocellOnFuzzBoard(std::istream& in) { return readMacrocell(in, kMacrocellFuzzSide); }
+PatternRead readMacrocellOnFuzzBoard(std::istream& in)
+{
+    return readMacrocell(in, kMacrocellFuzzSide);
+}
 
 // Whether every edge row and column of a pattern holds a live cell (an empty pattern is 0 x 0).
 std::string checkBoundingBox(const Pattern& pattern)
 {
     if (pattern.empty())
-        return pattern.width == 0 && pattern.height == 0 ? std::string() : "an empty pattern has a size";
+        return pattern.width == 0 && pattern.height == 0 ? std::string()
+                                                         : "an empty pattern has a size";
     bool top = false, bottom = false, left = false, right = false;
     for (int i = 0; i < std::max(pattern.width, pattern.height); ++i) {
         top = top || (i < pattern.width && pattern.at(i, 0) == 1);
@@ -106,7 +112,8 @@ std::string checkBoundingBox(const Pattern& pattern)
         left = left || (i < pattern.height && pattern.at(0, i) == 1);
         right = right || (i < pattern.height && pattern.at(pattern.width - 1, i) == 1);
     }
-    return top && bottom && left && right ? std::string() : "the pattern is larger than its live cells";
+    return top && bottom && left && right ? std::string()
+                                          : "the pattern is larger than its live cells";
 }
 
 // The rows of a plaintext file read at once: a byte order mark first dropped; lines split at LF,
@@ -128,7 +135,8 @@ std::optional<std::vector<std::string_view>> plaintextRows(std::string_view data
         data.remove_prefix(next);
         if (line.starts_with('!'))
             continue;
-        if (line.find_first_not_of(".O*") != std::string_view::npos || line.size() > std::size_t(kMaxPatternSide) ||
+        if (line.find_first_not_of(".O*") != std::string_view::npos ||
+            line.size() > std::size_t(kMaxPatternSide) ||
             rows.size() == std::size_t(kMaxPatternSide))
             return std::nullopt;
         rows.push_back(line);
@@ -154,7 +162,8 @@ std::string checkLifReader(std::string_view data)
     if (side > kLargestRoundTripSide)
         return {};
     Grids grids(static_cast<std::int16_t>(side - 1));
-    if (std::string error = placePattern(read.pattern, side, CellPoint{0, 0}, grids); !error.empty())
+    if (std::string error = placePattern(read.pattern, side, CellPoint{0, 0}, grids);
+        !error.empty())
         return "placing the pattern: " + error;
     const PatternBytes written = writeLife106(grids);
     if (!written.ok())
@@ -168,7 +177,8 @@ std::string checkLifReader(std::string_view data)
     for (int y = 0; y < read.pattern.height; ++y)
         for (int x = 0; x < read.pattern.width; ++x)
             if (again.pattern.at(x, y) != read.pattern.at(x, y))
-                return cellText("written and read again", x, y, read.pattern.at(x, y), again.pattern.at(x, y));
+                return cellText("written and read again", x, y, read.pattern.at(x, y),
+                                again.pattern.at(x, y));
     return {};
 }
 
@@ -187,15 +197,17 @@ std::string checkPlaintextReader(std::string_view data)
     const PatternRead read = readBytes(readPlaintext, data);
     const std::optional<std::vector<std::string_view>> rows = plaintextRows(data);
     if (!rows)
-        return read.ok() ? "an empty file, a character other than . O *, or too many cells was read" : checkShape(read);
+        return read.ok() ? "an empty file, a character other than . O *, or too many cells was read"
+                         : checkShape(read);
     if (!read.ok())
         return "a readable file was refused: " + read.error;
     std::size_t width = 0;
     for (const std::string_view row : *rows)
         width = std::max(width, row.size());
     if (read.pattern.width != int(width) || read.pattern.height != int(rows->size()))
-        return "the pattern is " + std::to_string(read.pattern.width) + " x " + std::to_string(read.pattern.height) +
-               ", expected " + std::to_string(width) + " x " + std::to_string(rows->size());
+        return "the pattern is " + std::to_string(read.pattern.width) + " x " +
+               std::to_string(read.pattern.height) + ", expected " + std::to_string(width) + " x " +
+               std::to_string(rows->size());
     for (int y = 0; y < read.pattern.height; ++y)
         for (int x = 0; x < read.pattern.width; ++x) {
             const std::string_view row = (*rows)[std::size_t(y)];

@@ -28,16 +28,26 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 const char* errorName(LifeReadError error)
 {
     switch (error) {
-    case LifeReadError::None: return "None";
-    case LifeReadError::NotFound: return "NotFound";
-    case LifeReadError::NotRegularFile: return "NotRegularFile";
-    case LifeReadError::TooLarge: return "TooLarge";
-    case LifeReadError::Unreadable: return "Unreadable";
-    case LifeReadError::Empty: return "Empty";
-    case LifeReadError::NoSideLine: return "NoSideLine";
-    case LifeReadError::UnpackedTooLarge: return "UnpackedTooLarge";
-    case LifeReadError::CompressedTruncated: return "CompressedTruncated";
-    case LifeReadError::CompressedDamaged: return "CompressedDamaged";
+    case LifeReadError::None:
+        return "None";
+    case LifeReadError::NotFound:
+        return "NotFound";
+    case LifeReadError::NotRegularFile:
+        return "NotRegularFile";
+    case LifeReadError::TooLarge:
+        return "TooLarge";
+    case LifeReadError::Unreadable:
+        return "Unreadable";
+    case LifeReadError::Empty:
+        return "Empty";
+    case LifeReadError::NoSideLine:
+        return "NoSideLine";
+    case LifeReadError::UnpackedTooLarge:
+        return "UnpackedTooLarge";
+    case LifeReadError::CompressedTruncated:
+        return "CompressedTruncated";
+    case LifeReadError::CompressedDamaged:
+        return "CompressedDamaged";
     }
     return "?";
 }
@@ -78,8 +88,8 @@ bool leadingNumberHasDigits(std::string_view text)
 std::vector<Cell> rowFromLine(std::string_view line, int side)
 {
     std::vector<Cell> row(static_cast<std::size_t>(side), 0);
-    QStringDecoder decoder(QStringConverter::System,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
     const QList<uint> characters = text.toUcs4();
     const auto count = std::min<qsizetype>(characters.size(), side);
@@ -120,7 +130,8 @@ std::string readPattern(const QString& path, SideLine& sideLine, SideFor sideFor
     if (const LifeReadError error = reader.readBoard(side, grid); error != LifeReadError::None)
         return std::string("reading the rows failed: ") + errorName(error);
     if (grid.side() != side)
-        return "the grid has side " + std::to_string(grid.side()) + ", asked for " + std::to_string(side);
+        return "the grid has side " + std::to_string(grid.side()) + ", asked for " +
+               std::to_string(side);
     return {};
 }
 
@@ -130,8 +141,8 @@ std::string checkRoundTrip(const Grids& loaded)
     const QByteArray bytes = patternBytes(loaded);
 
     const qsizetype expectedSize = patternHeader().toLocal8Bit().size() + 2 +
-                                   qsizetype(std::to_string(side).size()) + 2 + qsizetype(side) * side +
-                                   2 * qsizetype(side - 1);
+                                   qsizetype(std::to_string(side).size()) + 2 +
+                                   qsizetype(side) * side + 2 * qsizetype(side - 1);
     if (bytes.size() != expectedSize)
         return "the saved file has " + std::to_string(bytes.size()) + " bytes, expected " +
                std::to_string(expectedSize);
@@ -142,7 +153,8 @@ std::string checkRoundTrip(const Grids& loaded)
     SideLine sideLine;
     Grids again;
     LifeReadError sideError = LifeReadError::None;
-    if (std::string broken = readPattern(path, sideLine, [side](const SideLine&) { return side; }, again, sideError);
+    if (std::string broken = readPattern(
+            path, sideLine, [side](const SideLine&) { return side; }, again, sideError);
         !broken.empty())
         return "saved file: " + broken;
     if (sideError != LifeReadError::None)
@@ -153,7 +165,8 @@ std::string checkRoundTrip(const Grids& loaded)
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if (again.board(x, y) != loaded.board(x, y))
-                return cellText("saved and read again", x, y, loaded.board(x, y), again.board(x, y));
+                return cellText("saved and read again", x, y, loaded.board(x, y),
+                                again.board(x, y));
     return {};
 }
 
@@ -169,13 +182,15 @@ std::string checkLifeReader(std::string_view data)
     SideLine sideLine;
     Grids grid;
     LifeReadError sideError = LifeReadError::None;
-    if (std::string broken = readPattern(path, sideLine, checkedSide, grid, sideError); !broken.empty())
+    if (std::string broken = readPattern(path, sideLine, checkedSide, grid, sideError);
+        !broken.empty())
         return broken;
     const LifeReadError expectedError = lines.empty()       ? LifeReadError::Empty
                                         : lines.size() == 1 ? LifeReadError::NoSideLine
                                                             : LifeReadError::None;
     if (sideError != expectedError)
-        return std::string("side line: error ") + errorName(sideError) + ", expected " + errorName(expectedError);
+        return std::string("side line: error ") + errorName(sideError) + ", expected " +
+               errorName(expectedError);
     if (sideError != LifeReadError::None)
         return {};
 
@@ -189,8 +204,9 @@ std::string checkLifeReader(std::string_view data)
     const int side = checkedSide(sideLine);
     for (int y = 0; y < side; ++y) {
         const std::size_t lineIndex = std::size_t(y) + 2;
-        const std::vector<Cell> row = lineIndex < lines.size() ? rowFromLine(lines[lineIndex], side)
-                                                               : std::vector<Cell>(std::size_t(side), 0);
+        const std::vector<Cell> row = lineIndex < lines.size()
+                                          ? rowFromLine(lines[lineIndex], side)
+                                          : std::vector<Cell>(std::size_t(side), 0);
         for (int x = 0; x < side; ++x)
             if (grid.board(x, y) != row[std::size_t(x)])
                 return cellText("read", x, y, row[std::size_t(x)], grid.board(x, y));

@@ -46,10 +46,13 @@ public:
     char16_t at(qsizetype i) const
     {
         const qsizetype at = m_from + i * m_width;
-        const auto byte = [&](qsizetype k) { return char16_t(static_cast<unsigned char>(m_data[k])); };
+        const auto byte = [&](qsizetype k) {
+            return char16_t(static_cast<unsigned char>(m_data[k]));
+        };
         if (m_width == 1)
             return byte(at);
-        return m_bigEndian ? char16_t(byte(at) << 8 | byte(at + 1)) : char16_t(byte(at + 1) << 8 | byte(at));
+        return m_bigEndian ? char16_t(byte(at) << 8 | byte(at + 1))
+                           : char16_t(byte(at + 1) << 8 | byte(at));
     }
     QByteArray bytes(qsizetype first, qsizetype end) const
     {
@@ -93,8 +96,8 @@ FileContent splitFile(const QByteArray& data)
         return content;
     const Units units(data, content.byteOrderMark.size(), content.encoding);
 
-    QStringDecoder decoder(content.encoding,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(content.encoding, QStringConverter::Flag::Stateless |
+                                                 QStringConverter::Flag::ConvertInitialBom);
     qsizetype first = 0;
     for (qsizetype i = 0; i <= units.count(); ++i) {
         const bool atEnd = i == units.count();
@@ -151,11 +154,13 @@ QString trimmedKey(const QString& line) { return trimmed(keyOf(line)); }
 bool isCandidate(const QString& line)
 {
     const QString text = trimmed(line);
-    return !text.isEmpty() && !text.startsWith(kCommentMark) && !text.startsWith(u'[') && !text.endsWith(u']');
+    return !text.isEmpty() && !text.startsWith(kCommentMark) && !text.startsWith(u'[') &&
+           !text.endsWith(u']');
 }
 
 // The line of an entry in the file's encoding.
-FileLine entryLine(const Properties& properties, std::int32_t index, QStringConverter::Encoding encoding)
+FileLine entryLine(const Properties& properties, std::int32_t index,
+                   QStringConverter::Encoding encoding)
 {
     const QString text = properties.key(index) + u'=' + properties.value(index);
     return {encoded(text, encoding), text};
@@ -215,7 +220,8 @@ bool everyEntryLineIsCandidate(const Properties& properties)
 std::string text(const QString& value) { return value.toStdString(); }
 
 // A file that is no text: load and store both give 0, and the store leaves it as it was.
-std::string checkRefused(Properties& properties, std::int16_t loaded, const QString& path, const QByteArray& input)
+std::string checkRefused(Properties& properties, std::int16_t loaded, const QString& path,
+                         const QByteArray& input)
 {
     if (loaded != 0)
         return "load of a file that is no text did not give 0";
@@ -283,7 +289,8 @@ std::string checkPropertiesStore(std::string_view data)
         const QString expected = properties.getProperty(entryKey);
         const QString actual = reloaded.getProperty(entryKey);
         if (actual != expected)
-            return "key " + text(entryKey) + " reads back as " + text(actual) + ", expected " + text(expected);
+            return "key " + text(entryKey) + " reads back as " + text(actual) + ", expected " +
+                   text(expected);
     }
     return {};
 }

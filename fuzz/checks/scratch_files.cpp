@@ -18,7 +18,8 @@ namespace {
 QString scratchFolderTemplate()
 {
     const QFileInfo memory(QStringLiteral("/dev/shm"));
-    const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    const QString parent =
+        memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
     return parent + QStringLiteral("/zellwerk-checks-XXXXXX");
 }
 
@@ -46,12 +47,14 @@ QString scratchPath(const char* name) { return scratchFolder().filePath(QString:
 // Plain system calls, no buffers: a fuzzer writes and reads these files on every input.
 bool writeBytes(const QString& path, std::string_view data)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     std::size_t written = 0;
     while (written < data.size()) {
-        const ssize_t part = retried([&] { return ::write(fd, data.data() + written, data.size() - written); });
+        const ssize_t part =
+            retried([&] { return ::write(fd, data.data() + written, data.size() - written); });
         if (part <= 0)
             break;
         written += std::size_t(part);

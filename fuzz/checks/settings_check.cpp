@@ -40,8 +40,8 @@ private:
 
 std::string outside(const char* field, int value, int low, int high)
 {
-    return std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
-           std::to_string(high);
+    return std::string(field) + " is " + std::to_string(value) + ", outside " +
+           std::to_string(low) + ".." + std::to_string(high);
 }
 
 // The persisted settings of AppState, by name.
@@ -50,11 +50,13 @@ struct SettingField {
     std::int16_t AppState::*field;
 };
 
+// clang-format off
 constexpr SettingField kSettingFields[] = {
     {"boardMax", &AppState::boardMax}, {"areaSize", &AppState::areaSize}, {"areaR", &AppState::areaR},
     {"areaG", &AppState::areaG},       {"areaB", &AppState::areaB},       {"waitMs", &AppState::waitMs},
     {"autoChangeSize", &AppState::autoChangeSize},
 };
+// clang-format on
 
 std::string settingsText(const AppState& s)
 {
@@ -90,8 +92,8 @@ AppState& withDefaultSettings(AppState& state)
 
 // A file that is no text: refused at start with the read message (defaults kept) and at close
 // with the update message, and left as it was.
-std::string checkRefusedFile(const CountingSink& messages, const AppState& loaded, const QString& path,
-                             std::string_view data)
+std::string checkRefusedFile(const CountingSink& messages, const AppState& loaded,
+                             const QString& path, std::string_view data)
 {
     if (messages.count() != 1 || messages.last() != kReadError)
         return "loading a file that is no text did not show the read message alone";
@@ -115,7 +117,8 @@ std::string checkSettingsInRange(const AppState& s)
         return outside("boardMax", s.boardMax, 0, maxBoardMaxFor(s.areaSize));
     if ((s.boardMax + 1) * s.areaSize + kBoardMargins > kMaxPixelExtent)
         return "the board surface is wider than " + std::to_string(kMaxPixelExtent) + " pixels";
-    const std::pair<const char*, std::int16_t> colour[] = {{"areaR", s.areaR}, {"areaG", s.areaG}, {"areaB", s.areaB}};
+    const std::pair<const char*, std::int16_t> colour[] = {
+        {"areaR", s.areaR}, {"areaG", s.areaG}, {"areaB", s.areaB}};
     for (const auto& [name, part] : colour)
         if (part < 0 || part > kMaxColourPart)
             return outside(name, part, 0, kMaxColourPart);
@@ -148,7 +151,8 @@ std::string checkSettingsLoad(std::string_view data)
     AppState& again = withDefaultSettings(againState);
     loadSettings(again, path);
     if (!sameSettings(loaded, again))
-        return "saved and loaded again: " + settingsText(again) + ", expected " + settingsText(loaded);
+        return "saved and loaded again: " + settingsText(again) + ", expected " +
+               settingsText(loaded);
     return {};
 }
 

@@ -43,7 +43,8 @@ void rotated(const Word* in, int side, int words, int start, Word* out)
 
 BoardBits boardBitsOf(const Grids& grids)
 {
-    return {grids.side(), grids.words(), grids.stride(), grids.liveRow(0), grids.otherRow(0), &grids};
+    return {grids.side(),     grids.words(),     grids.stride(),
+            grids.liveRow(0), grids.otherRow(0), &grids};
 }
 
 bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int dy)

@@ -26,7 +26,10 @@ struct BoardBits {
     const Grids* values = nullptr;  // where those cells' values are read
 
     const Word* row(int y) const { return live + std::size_t(y) * stride; }
-    const Word* otherRow(int y) const { return others ? others + std::size_t(y) * stride : nullptr; }
+    const Word* otherRow(int y) const
+    {
+        return others ? others + std::size_t(y) * stride : nullptr;
+    }
     Cell value(int x, int y) const { return values->board(x, y); }
 };
 

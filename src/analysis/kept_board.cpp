@@ -57,7 +57,8 @@ bool writePlanes(int file, const Grids& grids)
 {
     off_t offset = 0;
     for (std::span<const std::uint64_t> plane : grids.boardPlanes()) {
-        if (!writeAll(file, reinterpret_cast<const char*>(plane.data()), plane.size_bytes(), offset))
+        if (!writeAll(file, reinterpret_cast<const char*>(plane.data()), plane.size_bytes(),
+                      offset))
             return false;
         offset += off_t(plane.size_bytes());
     }
@@ -101,7 +102,8 @@ void KeptBoard::restoreInto(std::optional<Grids>& grids) const
     off_t offset = 0;
     bool whole = true;
     grids->refillBoardPlanes([&](std::span<std::uint64_t> plane) {
-        whole = whole && readAll(m_file, reinterpret_cast<char*>(plane.data()), plane.size_bytes(), offset);
+        whole = whole &&
+                readAll(m_file, reinterpret_cast<char*>(plane.data()), plane.size_bytes(), offset);
         offset += off_t(plane.size_bytes());
     });
     if (!whole) {

@@ -37,8 +37,8 @@ void RepeatWatch::Replay::setAside()
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
-    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt), m_memory(memoryCapacity),
-      m_replay(m_start, m_workers, std::nullopt)
+    : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt),
+      m_memory(memoryCapacity), m_replay(m_start, m_workers, std::nullopt)
 {
 }
 
@@ -100,7 +100,8 @@ std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const Translatio
         repeat.period = m_generation - candidate;
         // Every generation since the start is remembered until the memory thins; then the
         // remembered one may come after the first that repeats.
-        repeat.since = m_memory.stride() == 1 ? candidate : firstRepeat(repeat.period, shift->dx, shift->dy);
+        repeat.since =
+            m_memory.stride() == 1 ? candidate : firstRepeat(repeat.period, shift->dx, shift->dy);
         repeat.dx = shortStep(shift->dx, side);
         repeat.dy = shortStep(shift->dy, side);
         return repeat;

@@ -49,7 +49,8 @@ public:
     // share their work among `workers`, which must outlive the watch; without, one thread. With a
     // `startFolder`, the start board waits for replays in a temporary file there when it can, and
     // look throws KeptBoardLost when that file cannot be read back.
-    explicit RepeatWatch(const Grids& start, std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
+    explicit RepeatWatch(const Grids& start,
+                         std::size_t memoryCapacity = StateMemory::kDefaultCapacity);
     RepeatWatch(const Grids& start, BandWorkers& workers,
                 std::size_t memoryCapacity = StateMemory::kDefaultCapacity,
                 const std::optional<std::string>& startFolder = std::nullopt);
@@ -70,7 +71,8 @@ private:
     // The run again from its start, to rebuild the board of an earlier generation.
     class Replay {
     public:
-        Replay(const KeptBoard& start, BandWorkers& workers, const std::optional<std::string>& folder)
+        Replay(const KeptBoard& start, BandWorkers& workers,
+               const std::optional<std::string>& folder)
             : m_start(start), m_workers(workers), m_folder(folder)
         {
         }
@@ -82,11 +84,11 @@ private:
 
     private:
         const KeptBoard& m_start;
-        std::optional<Grids> m_grids;       // made at the first replay
-        std::optional<KeptBoard> m_aside;   // or set aside
+        std::optional<Grids> m_grids;      // made at the first replay
+        std::optional<KeptBoard> m_aside;  // or set aside
         BandWorkers& m_workers;
         std::optional<std::string> m_folder;
-        std::int64_t m_generation = 0;      // of m_grids or m_aside
+        std::int64_t m_generation = 0;  // of m_grids or m_aside
     };
 
     std::optional<Repeat> lookAt(const Grids& grids, Grids* releasing);
@@ -102,7 +104,7 @@ private:
     Replay m_replay;
     std::int64_t m_generation = -1;
     bool m_fullHashes = false;  // the memory holds TranslationFrame hashes, not row hashes
-    int m_falseMatches = 0;     // earlier boards whose hash came back but that were not moved copies
+    int m_falseMatches = 0;  // earlier boards whose hash came back but that were not moved copies
 };
 
 }  // namespace zellwerk

@@ -10,7 +10,10 @@ namespace zellwerk {
 
 namespace {
 
-std::string nullOr(bool present, std::int64_t value) { return present ? std::to_string(value) : "null"; }
+std::string nullOr(bool present, std::int64_t value)
+{
+    return present ? std::to_string(value) : "null";
+}
 
 }  // namespace
 
@@ -93,8 +96,8 @@ std::string endingText(const RunAnalysis& a)
         ending = "世代 " + since + " から周期 " + period + " で繰り返しています";
         break;
     case RunEnding::Shift:
-        ending = "世代 " + since + " から " + period + " 世代ごとに (" + std::to_string(a.dx) + ", " +
-                 std::to_string(a.dy) + ") ずれて進みます（速さ " + speedText(a) + "）";
+        ending = "世代 " + since + " から " + period + " 世代ごとに (" + std::to_string(a.dx) +
+                 ", " + std::to_string(a.dy) + ") ずれて進みます（速さ " + speedText(a) + "）";
         break;
     case RunEnding::NoRepeat:
         ending = "世代 " + std::to_string(a.generations) + " までに繰り返しはありませんでした";
@@ -105,8 +108,9 @@ std::string endingText(const RunAnalysis& a)
 
 std::string analysisText(const RunAnalysis& a)
 {
-    return endingText(a) + "。世代 " + std::to_string(a.generations) + "、生存セル " + std::to_string(a.liveAtEnd) +
-           "（最多 " + std::to_string(a.liveHighest) + "、最少 " + std::to_string(a.liveLowest) + "）";
+    return endingText(a) + "。世代 " + std::to_string(a.generations) + "、生存セル " +
+           std::to_string(a.liveAtEnd) + "（最多 " + std::to_string(a.liveHighest) + "、最少 " +
+           std::to_string(a.liveLowest) + "）";
 }
 
 std::string analysisJson(const RunAnalysis& a)
@@ -117,10 +121,12 @@ std::string analysisJson(const RunAnalysis& a)
     return std::string("{\"ending\":\"") + kEndings[int(a.ending)] + "\"" +
            ",\"generations\":" + std::to_string(a.generations) +
            ",\"since\":" + nullOr(a.ending != RunEnding::NoRepeat, a.since) +
-           ",\"period\":" + nullOr(repeats, a.period) +
-           ",\"dx\":" + nullOr(repeats, a.dx) + ",\"dy\":" + nullOr(repeats, a.dy) +
-           ",\"speed\":" + (a.ending == RunEnding::Shift ? std::string(1, '"').append(speedText(a)) + '"' : "null") +
-           ",\"live\":" + std::to_string(a.liveAtEnd) + ",\"liveHighest\":" + std::to_string(a.liveHighest) +
+           ",\"period\":" + nullOr(repeats, a.period) + ",\"dx\":" + nullOr(repeats, a.dx) +
+           ",\"dy\":" + nullOr(repeats, a.dy) + ",\"speed\":" +
+           (a.ending == RunEnding::Shift ? std::string(1, '"').append(speedText(a)) + '"'
+                                         : "null") +
+           ",\"live\":" + std::to_string(a.liveAtEnd) +
+           ",\"liveHighest\":" + std::to_string(a.liveHighest) +
            ",\"liveLowest\":" + std::to_string(a.liveLowest) + "}";
 }
 

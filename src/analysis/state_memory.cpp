@@ -24,7 +24,8 @@ std::uint64_t mixed(std::uint64_t hash) { return hash * 0x9E3779B97F4A7C15u; }
 
 StateMemory::StateMemory(std::size_t capacity)
     : m_capacity(std::clamp<std::size_t>(capacity, 2, kMaxCapacity)),
-      m_tagMask(std::bit_width(m_capacity) >= 32 ? 0 : ~std::uint32_t{0} << std::bit_width(m_capacity))
+      m_tagMask(std::bit_width(m_capacity) >= 32 ? 0
+                                                 : ~std::uint32_t{0} << std::bit_width(m_capacity))
 {
     grow(std::min(m_capacity, kFirstRoom));
 }

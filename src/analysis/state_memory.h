@@ -42,14 +42,17 @@ public:
 
 private:
     std::size_t homeSlot(std::uint64_t mixedHash) const;
-    std::size_t nextSlot(std::size_t slot) const { return slot + 1 == m_index.size() ? 0 : slot + 1; }
+    std::size_t nextSlot(std::size_t slot) const
+    {
+        return slot + 1 == m_index.size() ? 0 : slot + 1;
+    }
     void grow(std::size_t room);
     void thin();
     void makeIndex();
     void place(std::size_t position);
 
     std::size_t m_capacity;
-    std::uint32_t m_tagMask;              // the bits of an index slot above the position: part of the hash
+    std::uint32_t m_tagMask;  // the bits of an index slot above the position: part of the hash
     std::vector<std::uint64_t> m_hashes;  // of generations 0, stride, 2 * stride, ...
     std::vector<std::uint32_t> m_index;   // 0: empty; else the tag and the position + 1
     std::int64_t m_stride = 1;

@@ -43,7 +43,8 @@ std::uint64_t printOf(const std::uint64_t* counts, std::size_t step)
 // both diagonals. Rows begin to end - 1.
 // Built twice, with and without the processor's popcount instruction, the one it has chosen at
 // load time: without it every count is a call into the compiler's library.
-[[gnu::target_clones("popcnt", "default")]] void printRows(const BoardBits& board, int begin, int end, std::uint64_t* prints)
+[[gnu::target_clones("popcnt", "default")]] void printRows(const BoardBits& board, int begin,
+                                                           int end, std::uint64_t* prints)
 {
     const int n = board.side;
     const int last = board.words - 1;
@@ -74,7 +75,8 @@ std::uint64_t printOf(const std::uint64_t* counts, std::size_t step)
 
 // Turns a 64 x 64 block of bits about its diagonal: bit x of word y goes to bit y of word x. Each
 // stage swaps runs of `width` neighbouring words, so the wide stages run in vector registers.
-[[gnu::target_clones("avx2", "default"), gnu::optimize("tree-vectorize")]] void transposeBlock(Word* block)
+[[gnu::target_clones("avx2", "default"), gnu::optimize("tree-vectorize")]] void
+transposeBlock(Word* block)
 {
     Word mask = 0x00000000ffffffff;
     for (int width = 32; width != 0; width >>= 1, mask ^= mask << width)
@@ -90,7 +92,8 @@ bool bitAt(const Word* row, int x) { return (row[x / 64] >> (x % 64)) & 1u; }
 
 // The same features for the columns (a column's next line is the column to its right), added up
 // in `counts` (kFeatures runs of n) over the strips of 64 rows begin to end - 1.
-[[gnu::target_clones("popcnt", "default")]] void countColumns(const BoardBits& board, int begin, int end, std::uint64_t* counts)
+[[gnu::target_clones("popcnt", "default")]] void countColumns(const BoardBits& board, int begin,
+                                                              int end, std::uint64_t* counts)
 {
     const int n = board.side;
     std::vector<Word> strip(std::size_t(board.words) * 64);  // column x: bit i is cell (x, y0 + i)
@@ -131,7 +134,8 @@ std::vector<std::uint64_t> rowPrints(const BoardBits& board, BandWorkers& worker
                                      std::vector<std::uint64_t>* columns = nullptr)
 {
     std::vector<std::uint64_t> prints(std::size_t(board.side), 0);
-    workers.share(board.side, [&](int, int begin, int end) { printRows(board, begin, end, prints.data()); });
+    workers.share(board.side,
+                  [&](int, int begin, int end) { printRows(board, begin, end, prints.data()); });
     for (int y = 0; y < board.side; ++y)
         if (const Word* others = board.otherRow(y))
             for (int j = 0; j < board.words; ++j)
@@ -226,7 +230,8 @@ TranslationFrame::TranslationFrame(const BoardBits& board, BandWorkers* workers)
     const std::vector<std::uint64_t> rows = rowPrints(board, shares, &columns);
     m_columnAnchors = anchors(columns);
     m_rowAnchors = anchors(rows);
-    m_hash = mix(hashRotated(columns, m_columnAnchors.front()) ^ mix(hashRotated(rows, m_rowAnchors.front())));
+    m_hash = mix(hashRotated(columns, m_columnAnchors.front()) ^
+                 mix(hashRotated(rows, m_rowAnchors.front())));
 }
 
 std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers)

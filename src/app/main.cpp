@@ -25,8 +25,8 @@ constexpr int kExitUsage = 2;
 int main(int argc, char** argv)
 {
     // Read before any window exists: --help, --version and refused arguments need no display.
-    const zellwerk::WindowArguments arguments =
-        zellwerk::parseWindowArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    const zellwerk::WindowArguments arguments = zellwerk::parseWindowArguments(
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     switch (arguments.action) {
     case zellwerk::WindowArguments::Action::ShowHelp:
         std::fputs(zellwerk::windowUsageText().c_str(), stdout);
@@ -59,8 +59,9 @@ int main(int argc, char** argv)
     window.show();
     if (arguments.file) {
         // Relative to the working directory, and shown in full in a message, as the dialog gives it.
-        const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(*arguments.file)))
-                                 .absoluteFilePath();
+        const QString path =
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(*arguments.file)))
+                .absoluteFilePath();
         // Queued: the file opens once the window is shown, and a refusal's message comes over it.
         QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
     }

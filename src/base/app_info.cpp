@@ -68,7 +68,8 @@ QString userDataHome()
 QString perUserDirectory()
 {
     QString dir = userDataHome();
-    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+    for (const QString& part :
+         {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
         if (!part.isEmpty())
             dir += u'/' + part;
     return dir;

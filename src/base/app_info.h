@@ -7,13 +7,13 @@
 
 namespace zellwerk {
 
-QString appTitle();            // "Zellwerk"
-int versionMajor();            // 0
-int versionMinor();            // 26
+QString appTitle();  // "Zellwerk"
+int versionMajor();  // 0
+int versionMinor();  // 26
 
-QString windowCaption();       // "ZELLWERK ver0.26"
-QString aboutText();           // "Zellwerk ver.0.26"
-QString patternHeader();       // "Zellwerk Ver.0.26"
+QString windowCaption();  // "ZELLWERK ver0.26"
+QString aboutText();      // "Zellwerk ver.0.26"
+QString patternHeader();  // "Zellwerk Ver.0.26"
 // The same texts for any version, for tests of the formatting.
 QString windowCaption(int major, int minor);
 QString aboutText(int major, int minor);

@@ -10,9 +10,9 @@ namespace zellwerk {
 
 struct AppState {
     // The seven persisted settings with their built-in defaults, defined here only.
-    std::int16_t boardMax = 59;       // highest cell index per axis: boardMax + 1 cells per side
-    std::int16_t areaSize = 8;        // cell pitch in pixels
-    std::int16_t areaR = 0;           // live colour
+    std::int16_t boardMax = 59;  // highest cell index per axis: boardMax + 1 cells per side
+    std::int16_t areaSize = 8;   // cell pitch in pixels
+    std::int16_t areaR = 0;      // live colour
     std::int16_t areaG = 192;
     std::int16_t areaB = 0;
     std::int16_t waitMs = 500;        // least milliseconds between generations

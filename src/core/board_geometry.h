@@ -22,7 +22,10 @@ inline constexpr std::int16_t kMinAreaSize = 2;  // a square of areaSize - 1 pix
 inline constexpr std::int16_t kMaxAreaSize = kMaxPixelExtent - kBoardMargins;
 
 // The side of the board surface in pixels.
-constexpr int boardPixelSide(int boardMax, int areaSize) { return (boardMax + 1) * areaSize + kBoardMargins; }
+constexpr int boardPixelSide(int boardMax, int areaSize)
+{
+    return (boardMax + 1) * areaSize + kBoardMargins;
+}
 
 // The largest boardMax whose board fits kMaxPixelExtent at this cell pitch, at most 32766 (so that
 // boardMax + 1 is a 16-bit count); -1 when not even one cell fits (areaSize above kMaxAreaSize).

@@ -16,7 +16,7 @@
 namespace zellwerk {
 
 double leadingNumber(std::string_view text);
-std::int64_t roundHalfEven(double value);     // saturates at the int64 limits; NaN gives 0
+std::int64_t roundHalfEven(double value);  // saturates at the int64 limits; NaN gives 0
 std::int16_t saturateToInt16(std::int64_t value);
 std::int32_t saturateToInt32(std::int64_t value);
 

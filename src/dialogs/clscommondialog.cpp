@@ -82,7 +82,8 @@ void offerFilters(QFileDialog& dialog, const QString& filter, std::int16_t filte
     for (const FilterEntry& entry : entries)
         qtFilters << entry.description + QStringLiteral(" (") + entry.patterns + u')';
     dialog.setNameFilters(qtFilters);
-    const bool inRange = filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= entries.size();
+    const bool inRange =
+        filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= entries.size();
     dialog.selectNameFilter(qtFilters[inRange ? filterIndex - 1 : 0]);
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < types->count() && i < static_cast<int>(entries.size()); ++i)

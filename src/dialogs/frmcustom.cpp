@@ -148,8 +148,7 @@ void selectValue(QComboBox* combo, int value)
 }  // namespace
 
 frmCustom::frmCustom(BoardWindow& window)
-    : QDialog(window.dialogOwner(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(window.dialogOwner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_window(window)
 {
     setWindowTitle(QStringLiteral("設定"));
@@ -170,8 +169,8 @@ void frmCustom::createControls()
     m_cmbAreaSize = makeNumberList(this, "cmbAreaSize", kAreaSizeFirst, kAreaSizeLast,
                                    designRect(120, 360, 1095, 300));
     makeLabel(this, "Label2", QStringLiteral("一辺のマスの数"), designPoint(120, 720));
-    m_cmbSize = makeNumberList(this, "cmbSize", kSizeFirst, kSizeLast,
-                               designRect(120, 960, 1095, 300));
+    m_cmbSize =
+        makeNumberList(this, "cmbSize", kSizeFirst, kSizeLast, designRect(120, 960, 1095, 300));
     // Any text may be typed; it is read as a number by OK. No completion and no new items, so
     // what the user typed is what OK reads.
     m_cmbSize->setEditable(true);
@@ -248,7 +247,8 @@ void frmCustom::showSliderValue(QScrollBar* slider, QLabel* label)
 void frmCustom::drawSample()
 {
     const int side = readInt16(m_cmbAreaSize->currentText().toStdString());
-    const QColor colour(m_scrR->sliderPosition(), m_scrG->sliderPosition(), m_scrB->sliderPosition());
+    const QColor colour(m_scrR->sliderPosition(), m_scrG->sliderPosition(),
+                        m_scrB->sliderPosition());
     m_picColor->setBackgroundColor(colour);
     m_picSample->clear();
     // Filled in the swatches' colours: the same pixels as copying squares from them, and still

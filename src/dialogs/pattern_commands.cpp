@@ -40,10 +40,12 @@ QString loadProblem(const BoardLoad& load, std::int16_t areaSize)
     case BoardLoadOutcome::NotPlaced:
         return QString::fromStdString(load.message);
     case BoardLoadOutcome::NoSideNumber:
-        return QStringLiteral("2行目に盤面の一辺のマスの数がないため、盤面の大きさを合わせられません。"
-                              "ファイルは開きませんでした。");
+        return QStringLiteral(
+            "2行目に盤面の一辺のマスの数がないため、盤面の大きさを合わせられません。"
+            "ファイルは開きませんでした。");
     case BoardLoadOutcome::SideLineBelowOne:
-        return QStringLiteral("盤面の一辺のマスの数が 1 より小さいため、ファイルは開きませんでした。");
+        return QStringLiteral(
+            "盤面の一辺のマスの数が 1 より小さいため、ファイルは開きませんでした。");
     case BoardLoadOutcome::SideLineTooLarge:
     case BoardLoadOutcome::BoardTooLarge:
         return QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
@@ -108,17 +110,18 @@ void whenStopped(BoardWindow& window, Open open)
 
 QString patternFilterList()
 {
-    return QStringLiteral("ライフゲームファイル (*.life)") + kNul + QStringLiteral("*.life") + kNul
-           + QStringLiteral("全てのファイル (*.*)") + kNul + QStringLiteral("*.*") + kNul;
+    return QStringLiteral("ライフゲームファイル (*.life)") + kNul + QStringLiteral("*.life") +
+           kNul + QStringLiteral("全てのファイル (*.*)") + kNul + QStringLiteral("*.*") + kNul;
 }
 
 QString openFilterList()
 {
-    return patternFilterList() + QStringLiteral("RLE (*.rle)") + kNul + QStringLiteral("*.rle") + kNul
-           + QStringLiteral("プレーンテキスト (*.cells)") + kNul + QStringLiteral("*.cells") + kNul
-           + QStringLiteral("Life 1.05/1.06 (*.lif *.life)") + kNul + QStringLiteral("*.lif;*.life") + kNul
-           + QStringLiteral("マクロセル (*.mc)") + kNul + QStringLiteral("*.mc") + kNul
-           + QStringLiteral("gzip で圧縮したパターン (*.gz)") + kNul + QStringLiteral("*.gz") + kNul;
+    return patternFilterList() + QStringLiteral("RLE (*.rle)") + kNul + QStringLiteral("*.rle") +
+           kNul + QStringLiteral("プレーンテキスト (*.cells)") + kNul + QStringLiteral("*.cells") +
+           kNul + QStringLiteral("Life 1.05/1.06 (*.lif *.life)") + kNul +
+           QStringLiteral("*.lif;*.life") + kNul + QStringLiteral("マクロセル (*.mc)") + kNul +
+           QStringLiteral("*.mc") + kNul + QStringLiteral("gzip で圧縮したパターン (*.gz)") + kNul +
+           QStringLiteral("*.gz") + kNul;
 }
 
 QString askSavePath(QWidget* owner)
@@ -137,8 +140,8 @@ QString askOpenPath(QWidget* owner)
     clsCommonDialog dialog;
     dialog.Filter(openFilterList());
     dialog.setSidebarFolders(patternSidebarFolders());
-    const QString path =
-        dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter, patternDialogFolder(), owner);
+    const QString path = dialog.ShowOpen(QStringLiteral("ファイルを開く"), kFirstFilter,
+                                         patternDialogFolder(), owner);
     rememberPatternFolder(path);
     return path;
 }
@@ -148,7 +151,8 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath)
     const QString path = askPath(window.dialogOwner());
     if (path.isEmpty())
         return;
-    if (const BoardSave save = saveBoard(window.state().grids, localPath(path), saveRequest(path)); !save.saved())
+    if (const BoardSave save = saveBoard(window.state().grids, localPath(path), saveRequest(path));
+        !save.saved())
         showFileProblem(path, saveProblem(save));
 }
 

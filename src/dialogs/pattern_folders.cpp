@@ -33,9 +33,9 @@ QString choosePatternDialogFolder(bool portable, const QString& applicationDir,
 
 QString patternDialogFolder()
 {
-    return choosePatternDialogFolder(isPortableCopy(), applicationDirectory(), lastUsedFolder(),
-                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                     QDir::homePath());
+    return choosePatternDialogFolder(
+        isPortableCopy(), applicationDirectory(), lastUsedFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
 }
 
 void rememberPatternFolder(const QString& chosenPath)

@@ -32,7 +32,8 @@ void* allocateCacheLines(std::size_t bytes)
 {
     if (!mapped(bytes))
         return ::operator new(bytes, kAlignment);
-    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* block =
+        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         throw std::bad_alloc();
     return block;

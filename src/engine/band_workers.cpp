@@ -47,7 +47,10 @@ T waitWhile(const std::atomic<T>& value, T old)
 
 }  // namespace
 
-std::jthread BandWorkers::startSystemThread(std::function<void()> body) { return std::jthread(std::move(body)); }
+std::jthread BandWorkers::startSystemThread(std::function<void()> body)
+{
+    return std::jthread(std::move(body));
+}
 
 BandWorkers::BandWorkers(int threads, const ThreadStarter& startThread)
     : m_threads(std::clamp(threads, 1, int(kOfferPieces / kMostPiecesPerThread) - 1)),
@@ -88,7 +91,8 @@ void BandWorkers::share(int count, int pieces, const Job& job)
     pieces = std::clamp((pieces + m_threads - 1) / m_threads, 1, kMostPiecesPerThread) * m_threads;
     if (m_threads == 1) {
         for (int piece = 0; piece < pieces; ++piece)
-            job(piece, int(std::int64_t(count) * piece / pieces), int(std::int64_t(count) * (piece + 1) / pieces));
+            job(piece, int(std::int64_t(count) * piece / pieces),
+                int(std::int64_t(count) * (piece + 1) / pieces));
         return;
     }
     // No thread counts a piece done or reads what the job is before claiming one of its pieces,
@@ -96,8 +100,9 @@ void BandWorkers::share(int count, int pieces, const Job& job)
     m_piecesDone.store(0, std::memory_order_relaxed);
     m_function.store(&job, std::memory_order_relaxed);
     m_count.store(count, std::memory_order_relaxed);
-    const std::uint64_t offer = (m_offer.load(std::memory_order_relaxed) / kOfferPieces + 1) * kOfferPieces
-                                + std::uint64_t(pieces);
+    const std::uint64_t offer =
+        (m_offer.load(std::memory_order_relaxed) / kOfferPieces + 1) * kOfferPieces +
+        std::uint64_t(pieces);
     m_offer.store(offer, std::memory_order_release);
     m_offer.notify_all();
     takePieces(0, offer);
@@ -152,7 +157,7 @@ void BandWorkers::runPiece(int piece, int pieces)
 {
     const std::int64_t count = m_count.load(std::memory_order_relaxed);
     (*m_function.load(std::memory_order_relaxed))(piece, int(count * piece / pieces),
-                                                   int(count * (piece + 1) / pieces));
+                                                  int(count * (piece + 1) / pieces));
 }
 
 int BandWorkers::processorThreads()

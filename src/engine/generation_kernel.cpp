@@ -86,8 +86,9 @@ HWY_INLINE RowSum rowSum(D d, const Word* row, std::size_t j, const RowEnds& end
     V right = hn::Or(hn::ShiftRight<1>(c), hn::ShiftLeft<63>(hn::LoadU(d, row + j + 1)));
     // The torus: column 0's left neighbour is the last column, and the other way round.
     if constexpr (kFirst)
-        left = hn::Or(left, hn::And(ends.firstLane,
-                                    hn::Set(d, Word{0} - ((row[ends.lastWord] >> ends.lastBit) & 1))));
+        left =
+            hn::Or(left, hn::And(ends.firstLane,
+                                 hn::Set(d, Word{0} - ((row[ends.lastWord] >> ends.lastBit) & 1))));
     if constexpr (kLast)
         right = hn::Or(right, hn::And(ends.lastCell, hn::Set(d, Word{0} - (row[0] & 1))));
     const V leftCentre = hn::Xor(left, c);
@@ -110,7 +111,8 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, std::size_t j, int y0,
     RowSum at = rowSum<kFirst, kLast>(d, boardRow(y0), j, ends);
     BitCounter liveBits(d);
     for (int y = y0; y < y1; ++y) {
-        const RowSum down = rowSum<kFirst, kLast>(d, boardRow(y + 1 == p.side ? 0 : y + 1), j, ends);
+        const RowSum down =
+            rowSum<kFirst, kLast>(d, boardRow(y + 1 == p.side ? 0 : y + 1), j, ends);
         // The 3 x 3 sum = ones + 2 * (twos of the three rows + carry of their ones).
         const V onesUpAt = hn::Xor(up.ones, at.ones);
         const V ones = hn::Xor(onesUpAt, down.ones);

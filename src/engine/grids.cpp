@@ -89,7 +89,8 @@ void Grids::resizeBoard(std::int16_t boardMax)
         for (int x = 0; x < overlap; ++x) {
             const std::size_t from = std::size_t(y) * std::size_t(old.m_side) + std::size_t(x);
             if (old.bit(old.m_boardOthers, x, y))
-                setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x), old.otherValue(from));
+                setOtherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x),
+                              old.otherValue(from));
         }
 }
 
@@ -110,7 +111,8 @@ void Grids::setOtherValue(std::size_t index, Cell value)
 void Grids::makeValuesOwn()
 {
     if (!m_values)
-        m_values = std::make_shared<OtherValues>(OtherValues{std::vector<std::uint8_t>(valueBytes(m_side), 0), {}});
+        m_values = std::make_shared<OtherValues>(
+            OtherValues{std::vector<std::uint8_t>(valueBytes(m_side), 0), {}});
     else if (m_values.use_count() > 1)
         m_values = std::make_shared<OtherValues>(*m_values);
 }
@@ -175,7 +177,9 @@ void Grids::computeRows(BandWorkers* workers)
                                   m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr,
                                   m_next.data() + rowStart(0),
                                   m_mayHoldOthers ? m_nextOthers.data() + rowStart(0) : nullptr,
-                                  m_side, m_words, m_stride};
+                                  m_side,
+                                  m_words,
+                                  m_stride};
     GenerationTally total;
     if (workers == nullptr || workers->threads() == 1) {
         total = stepRows(planes, 0, m_side);
@@ -202,8 +206,8 @@ void Grids::computeNext(BandWorkers& workers) { computeRows(&workers); }
 std::int32_t Grids::stepRowsInPlace(BandWorkers* workers)
 {
     const BoardPlanes planes{m_board.data() + rowStart(0),
-                             m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr, m_side, m_words,
-                             m_stride};
+                             m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr, m_side,
+                             m_words, m_stride};
     const GenerationTally tally = zellwerk::stepInPlace(planes, workers, m_inPlaceScratch);
     m_live = m_nextLive = std::int32_t(tally.live);
     if (m_mayHoldOthers && !tally.othersLeft) {  // both other planes all 0: give them back
@@ -239,8 +243,9 @@ bool Grids::hasChanged() const
     if (m_nextIsBoard)
         return false;
     if (m_next.empty())  // nextBoard is all 0
-        return m_live > 0 || (m_mayHoldOthers && std::any_of(m_boardOthers.begin(), m_boardOthers.end(),
-                                                             [](Word word) { return word != 0; }));
+        return m_live > 0 ||
+               (m_mayHoldOthers && std::any_of(m_boardOthers.begin(), m_boardOthers.end(),
+                                               [](Word word) { return word != 0; }));
     const std::size_t bytes = m_board.size() * sizeof(Word);
     if (std::memcmp(m_board.data(), m_next.data(), bytes) != 0)
         return true;

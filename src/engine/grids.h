@@ -50,17 +50,18 @@ public:
     // and `nextBoard` is all 0.
     void resizeBoard(std::int16_t boardMax);
 
-    void computeNext();        // nextBoard from board by the rule
+    void computeNext();  // nextBoard from board by the rule
     // The same, the rows shared out in bands among the workers' threads; the same result.
     void computeNext(BandWorkers& workers);
-    bool hasChanged() const;   // some cell of board differs from nextBoard
-    std::int32_t copyNext();   // board = nextBoard; returns the cells now holding 1
+    bool hasChanged() const;  // some cell of board differs from nextBoard
+    std::int32_t copyNext();  // board = nextBoard; returns the cells now holding 1
     // The board becomes its next generation, as computeNext and copyNext would make it, written over
     // the board itself: no next generation's planes are made or used, only a few bands of rows of
     // scratch (kept for the next call). Returns the cells now holding 1; nextBoard then reads as
     // the board. When no cell holds another value any more, their planes are given back.
     std::int32_t stepInPlace();
-    std::int32_t stepInPlace(BandWorkers& workers);  // the rows shared out among the workers' threads
+    std::int32_t
+    stepInPlace(BandWorkers& workers);  // the rows shared out among the workers' threads
     // Gives back the next generation's planes while they hold nothing (nextBoard reads as the
     // board, as after copyNext; otherwise nothing is done): the next computeNext makes them again.
     void releaseNextPlanes();
@@ -76,7 +77,9 @@ public:
     void setBoard(int x, int y, Cell value);
     Cell nextBoard(int x, int y) const
     {
-        return m_nextIsBoard ? board(x, y) : m_next.empty() ? Cell(0) : cellOf(m_next, m_nextOthers, x, y);
+        return m_nextIsBoard    ? board(x, y)
+               : m_next.empty() ? Cell(0)
+                                : cellOf(m_next, m_nextOthers, x, y);
     }
 
     // Every cell of board to 0.
@@ -110,7 +113,10 @@ public:
     public:
         ValueRow(const Grids* grids, std::size_t start) : m_grids(grids), m_start(start) {}
         Cell operator[](int x) const { return m_grids->otherValue(m_start + std::size_t(x)); }
-        friend bool operator==(const ValueRow& row, std::nullptr_t) { return row.m_grids == nullptr; }
+        friend bool operator==(const ValueRow& row, std::nullptr_t)
+        {
+            return row.m_grids == nullptr;
+        }
 
     private:
         const Grids* m_grids;
@@ -119,7 +125,8 @@ public:
     // Row y's values; equal to nullptr when otherRow(y) is nullptr.
     ValueRow valueRow(int y) const
     {
-        return m_mayHoldOthers ? ValueRow(this, std::size_t(y) * std::size_t(m_side)) : ValueRow(nullptr, 0);
+        return m_mayHoldOthers ? ValueRow(this, std::size_t(y) * std::size_t(m_side))
+                               : ValueRow(nullptr, 0);
     }
     // Row y of the board from `ones` (`words()` words, bits past the side ignored): 1 where a bit is
     // set, 0 elsewhere. The same as setBoard for every cell of the row, a word at a time.
@@ -142,7 +149,10 @@ private:
         return otherValue(std::size_t(y) * std::size_t(m_side) + std::size_t(x));
     }
     // The four bits kept for cell `index` (y * side + x): the value itself, or 0 when it is kept apart.
-    unsigned valueCode(std::size_t index) const { return (m_values->codes[index / 2] >> (index % 2 * 4)) & 15u; }
+    unsigned valueCode(std::size_t index) const
+    {
+        return (m_values->codes[index / 2] >> (index % 2 * 4)) & 15u;
+    }
     Cell otherValue(std::size_t index) const
     {
         const unsigned code = valueCode(index);
@@ -158,24 +168,25 @@ private:
     void makeValuesOwn();
 
     int m_side = 1;
-    int m_words = 1;                  // words per row
-    std::size_t m_stride = 0;         // words from one row to the next, padding included
-    AlignedWords m_board;             // one bit per cell: the cell holds 1
+    int m_words = 1;           // words per row
+    std::size_t m_stride = 0;  // words from one row to the next, padding included
+    AlignedWords m_board;      // one bit per cell: the cell holds 1
     AlignedWords m_next;
-    AlignedWords m_boardOthers;       // one bit per cell: the cell holds another non-zero value;
-    AlignedWords m_nextOthers;        // both empty until the first such value is written
-    AlignedWords m_inPlaceScratch;    // stepInPlace's bands, made at its first call
+    AlignedWords m_boardOthers;     // one bit per cell: the cell holds another non-zero value;
+    AlignedWords m_nextOthers;      // both empty until the first such value is written
+    AlignedWords m_inPlaceScratch;  // stepInPlace's bands, made at its first call
     struct OtherValues {
-        std::vector<std::uint8_t> codes;                // two cells a byte, by cell index y * side + x
-        std::unordered_map<std::size_t, Cell> rare;     // values outside 2 to 15 (code 0), by cell index
+        std::vector<std::uint8_t> codes;  // two cells a byte, by cell index y * side + x
+        std::unordered_map<std::size_t, Cell>
+            rare;  // values outside 2 to 15 (code 0), by cell index
     };
     std::shared_ptr<OtherValues> m_values;  // the values of those cells; null until one is written
-    bool m_mayHoldOthers = false;     // false: both other planes are empty or all 0
-    bool m_nextIsBoard = false;       // nextBoard is the board (after copyNext): m_next is stale
-    std::int32_t m_live = 0;          // cells of board holding 1
-    std::int32_t m_nextLive = 0;      // cells of nextBoard holding 1
-    bool m_nextOthersLeft = false;    // some cell of nextBoard holds another value
-    bool m_changedKnown = true;       // m_changed holds hasChanged(); false after an edit
+    bool m_mayHoldOthers = false;           // false: both other planes are empty or all 0
+    bool m_nextIsBoard = false;     // nextBoard is the board (after copyNext): m_next is stale
+    std::int32_t m_live = 0;        // cells of board holding 1
+    std::int32_t m_nextLive = 0;    // cells of nextBoard holding 1
+    bool m_nextOthersLeft = false;  // some cell of nextBoard holds another value
+    bool m_changedKnown = true;     // m_changed holds hasChanged(); false after an edit
     bool m_changed = false;
 };
 

@@ -36,8 +36,9 @@ public:
         int previous = begin;                // its first row
         for (int y0 = begin, k = 0; y0 < end; y0 += m_rows, ++k) {
             const int y1 = std::min(y0 + m_rows, end);
-            const GenerationPlanes planes{m_board.live, m_board.others, bands[k % 2], m_board.others,
-                                          m_board.side, m_board.words, m_board.stride, y0};
+            const GenerationPlanes planes{
+                m_board.live, m_board.others, bands[k % 2],   m_board.others,
+                m_board.side, m_board.words,  m_board.stride, y0};
             addTally(tally, stepRows(planes, y0, y1));
             if (previousBand != nullptr)
                 settle(previousBand, previous, y0, begin, end, scratch);
@@ -78,7 +79,8 @@ private:
 
     void copyRows(const Word* rows, int y, int count) const
     {
-        std::copy_n(rows, std::size_t(count) * m_board.stride, m_board.live + std::size_t(y) * m_board.stride);
+        std::copy_n(rows, std::size_t(count) * m_board.stride,
+                    m_board.live + std::size_t(y) * m_board.stride);
     }
 
     BoardPlanes m_board;
@@ -99,7 +101,8 @@ GenerationTally stepInPlace(const BoardPlanes& board, BandWorkers* workers, Alig
     std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(pieces));
     const BandWorkers::Job stepPiece = [&](int index, int begin, int end) {
         rows[std::size_t(index)] = {begin, end};
-        tallies[std::size_t(index)] = piece.step(begin, end, scratch.data() + std::size_t(index) * pieceWords);
+        tallies[std::size_t(index)] =
+            piece.step(begin, end, scratch.data() + std::size_t(index) * pieceWords);
     };
     if (shared)
         workers->share(board.side, pieces, stepPiece);

@@ -53,13 +53,14 @@ bool followLinks(std::string& path)
 // A connection to the Unix socket at path, or -1.
 int connectToSocket(const std::string& path)
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
         return -1;
     path.copy(address.sun_path, path.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
         return -1;
     }
@@ -71,7 +72,9 @@ int connectToSocket(const std::string& path)
 bool writeContent(int fd, const WriteContent& content)
 {
     bool written = true;
-    content([&](std::string_view piece) { written = written && writeAllTo(fd, piece.data(), piece.size()); });
+    content([&](std::string_view piece) {
+        written = written && writeAllTo(fd, piece.data(), piece.size());
+    });
     return written;
 }
 
@@ -92,7 +95,8 @@ AtomicWriteResult writeStream(const std::string& path, mode_t kind, const WriteC
     if (fd < 0)
         return AtomicWriteResult::CannotOpen;
     const bool written = writeContent(fd, content);
-    return ::close(fd) == 0 && written ? AtomicWriteResult::Written : AtomicWriteResult::WriteFailed;
+    return ::close(fd) == 0 && written ? AtomicWriteResult::Written
+                                       : AtomicWriteResult::WriteFailed;
 }
 
 // A descriptor, closed when this ends.

@@ -19,14 +19,14 @@ namespace zellwerk {
 
 enum class AtomicWriteResult {
     Written,
-    CannotOpen,    // the temporary file or the stream could not be opened (missing folder, a
-                   // directory at the path, ...)
-    WriteFailed,   // not all bytes were written (full disk, file size limit, /dev/full)
-    CommitFailed,  // the rename over the old file failed
-    NotAFile,      // a block device: neither a regular file, a directory nor a stream
-    LinkLoop,      // the symbolic links at the path lead round in a circle
-    RewriteFailed, // a file with hard links was being rewritten in place when a write failed: it
-                   // may hold part of the new content
+    CannotOpen,     // the temporary file or the stream could not be opened (missing folder, a
+                    // directory at the path, ...)
+    WriteFailed,    // not all bytes were written (full disk, file size limit, /dev/full)
+    CommitFailed,   // the rename over the old file failed
+    NotAFile,       // a block device: neither a regular file, a directory nor a stream
+    LinkLoop,       // the symbolic links at the path lead round in a circle
+    RewriteFailed,  // a file with hard links was being rewritten in place when a write failed: it
+                    // may hold part of the new content
 };
 
 // How a FIFO is opened: a command-line program waits for its reader as a shell redirection

@@ -63,7 +63,8 @@ void TemporaryFile::openNamed()
         // Made and registered as one step: a signal never finds the file unregistered, nor a
         // registered name that is another's file.
         const EndingSignalsDeferred deferred;
-        m_fd = ::openat(m_folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        m_fd = ::openat(m_folderFd, name.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_name = name;
             registerTemporaryFile(m_folderFd, m_name.c_str());
@@ -78,7 +79,8 @@ bool TemporaryFile::giveName()
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = temporaryNameFor(m_targetName);
-        if (::linkat(AT_FDCWD, descriptorPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, descriptorPath(m_fd).c_str(), m_folderFd, name.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0) {
             m_name = name;
             registerTemporaryFile(m_folderFd, m_name.c_str());
             return true;

@@ -22,7 +22,8 @@ Seen startsWith(std::string_view text, std::string_view header, bool whole)
 {
     if (text.starts_with(header))
         return Seen::Yes;
-    return !whole && text.size() < header.size() && header.starts_with(text) ? Seen::Undecided : Seen::No;
+    return !whole && text.size() < header.size() && header.starts_with(text) ? Seen::Undecided
+                                                                             : Seen::No;
 }
 
 // Whether the .life reader takes the first two lines (lines end at LF alone there): the second line
@@ -38,7 +39,8 @@ Seen lifeReaderTakes(std::string_view text, bool whole)
         ++i;
     if (i < second.size() && (second[i] == '+' || second[i] == '-'))
         ++i;
-    for (bool point = false; i < second.size() && (isDigit(second[i]) || (second[i] == '.' && !point)); ++i) {
+    for (bool point = false;
+         i < second.size() && (isDigit(second[i]) || (second[i] == '.' && !point)); ++i) {
         if (isDigit(second[i]))
             return Seen::Yes;
         point = true;
@@ -96,10 +98,12 @@ std::optional<PatternReader> recognisePattern(std::string_view start, bool whole
     const bool final = whole || start.size() >= PatternSource::kStartBytes;
     if (startsWith(start, kByteOrderMark, final) == Seen::Undecided)
         return std::nullopt;
-    const std::string_view text = start.starts_with(kByteOrderMark) ? start.substr(kByteOrderMark.size()) : start;
+    const std::string_view text =
+        start.starts_with(kByteOrderMark) ? start.substr(kByteOrderMark.size()) : start;
     const Seen life105 = startsWith(text, kLife105Header, final);
     const Seen life106 = startsWith(text, kLife106Header, final);
-    const Seen macrocell = name == PatternName::Life ? Seen::No : startsWith(text, kMacrocellHeader, final);
+    const Seen macrocell =
+        name == PatternName::Life ? Seen::No : startsWith(text, kMacrocellHeader, final);
     if (life105 == Seen::Yes || life106 == Seen::Yes)
         return PatternReader::Lif;
     if (macrocell == Seen::Yes)
@@ -124,7 +128,9 @@ std::optional<PatternReader> recognisePattern(std::string_view start, bool whole
     if (start.empty())
         return PatternReader::Life;  // its reader says the file is empty
     // Where the bytes seen leave a question open, the final answer is this program's own format.
-    const auto decided = [&](Seen seen) { return seen == Seen::Undecided && final ? Seen::No : seen; };
+    const auto decided = [&](Seen seen) {
+        return seen == Seen::Undecided && final ? Seen::No : seen;
+    };
     // An RLE header is never this program's header line, so it decides first: an RLE whose first
     // row starts with a count would pass for a side line.
     const Seen rle = decided(looksLikeRle(text, whole));

@@ -5,7 +5,10 @@ namespace zellwerk {
 
 namespace {
 
-int byteOf(std::char_traits<char>::int_type c) { return int(std::char_traits<char>::to_char_type(c)) & 0xFF; }
+int byteOf(std::char_traits<char>::int_type c)
+{
+    return int(std::char_traits<char>::to_char_type(c)) & 0xFF;
+}
 
 }  // namespace
 
@@ -107,7 +110,8 @@ bool isConwayRule(std::string_view rule)
 
 std::string onlyConwayRuleMessage(std::string_view rule)
 {
-    return "規則「" + shownText(rule) + "」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
+    return "規則「" + shownText(rule) +
+           "」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
 }
 
 std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName)
@@ -116,9 +120,10 @@ std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName)
         for (int x = 0; x < grids.side(); ++x) {
             const Cell value = grids.board(x, y);
             if (value != 0 && value != 1)
-                return std::string(formatName) + " に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (" +
-                       std::to_string(x) + ", " + std::to_string(y) + ") は " + std::to_string(value) +
-                       " です。";
+                return std::string(formatName) +
+                       " に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (" +
+                       std::to_string(x) + ", " + std::to_string(y) + ") は " +
+                       std::to_string(value) + " です。";
         }
     return {};
 }

@@ -29,11 +29,12 @@ public:
     // not begin with one, every byte stays to be read.
     void skipByteOrderMark();
     static bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
-    void endLine(int lineEnd);  // after reading a line end: takes the LF of a CR LF, counts the line
-    void skipLine();            // reads up to and including the next line end
+    void
+    endLine(int lineEnd);  // after reading a line end: takes the LF of a CR LF, counts the line
+    void skipLine();       // reads up to and including the next line end
     long long line() const { return m_line; }  // the line being read, from 1
-    bool cutOff() const { return m_cutOff; }     // the limit ended the stream
-    static std::string cutOffMessage();  // as for a file over the limit
+    bool cutOff() const { return m_cutOff; }   // the limit ended the stream
+    static std::string cutOffMessage();        // as for a file over the limit
 
 private:
     int take();  // the next byte of the stream itself

@@ -53,7 +53,8 @@ public:
         for (std::size_t y = 0; y < m_kept.cells.size(); ++y)
             for (std::size_t word = 0; word < m_kept.cells[y].size(); ++word)
                 for (std::uint64_t bits = m_kept.cells[y][word]; bits != 0; bits &= bits - 1)
-                    pattern.setLiveRun(int(word * 64) + std::countr_zero(bits) - left, int(y) - top, 1);
+                    pattern.setLiveRun(int(word * 64) + std::countr_zero(bits) - left, int(y) - top,
+                                       1);
         return pattern;
     }
 
@@ -122,9 +123,12 @@ public:
         PatternRead result;
         m_bytes.skipByteOrderMark();
         std::string header;
-        if (!nextLine(header) || (header.rfind(kLife105Header, 0) != 0 && header.rfind(kLife106Header, 0) != 0)) {
-            result.error = m_bytes.cutOff() ? ByteReader::cutOffMessage()
-                                            : "Life 1.05/1.06 の1行目「#Life 1.05」か「#Life 1.06」がありません。";
+        if (!nextLine(header) ||
+            (header.rfind(kLife105Header, 0) != 0 && header.rfind(kLife106Header, 0) != 0)) {
+            result.error =
+                m_bytes.cutOff()
+                    ? ByteReader::cutOffMessage()
+                    : "Life 1.05/1.06 の1行目「#Life 1.05」か「#Life 1.06」がありません。";
             return result;
         }
         m_name = header.rfind(kLife106Header, 0) == 0 ? "Life 1.06" : "Life 1.05";
@@ -132,8 +136,8 @@ public:
         std::string line;
         while (result.error.empty() && nextLine(line))
             result.error = line.size() > kMaxLineChars ? where() + "行が長すぎます。"
-                           : cellList                 ? cellLine(line)
-                                                      : blockLine(line);
+                           : cellList                  ? cellLine(line)
+                                                       : blockLine(line);
         if (m_bytes.cutOff())
             result.error = ByteReader::cutOffMessage();
         if (result.ok())
@@ -164,8 +168,8 @@ private:
     std::string outside(std::int64_t x, std::int64_t y) const
     {
         return where() + "生きたセル (" + std::to_string(x) + ", " + std::to_string(y) +
-               ") までを含めると、パターンの大きさの上限（幅、高さとも " + std::to_string(kMaxPatternSide) +
-               "）を超えます。";
+               ") までを含めると、パターンの大きさの上限（幅、高さとも " +
+               std::to_string(kMaxPatternSide) + "）を超えます。";
     }
 
     std::string cellLine(const std::string& line)
@@ -175,17 +179,21 @@ private:
             return {};
         const auto cell = coordinatePair(text);
         if (!cell)
-            return where() + "座標「" + shownText(text) + "」は読めません（「x y」の 2 つの整数）。";
-        return m_cells.add(cell->first, cell->second) ? std::string() : outside(cell->first, cell->second);
+            return where() + "座標「" + shownText(text) +
+                   "」は読めません（「x y」の 2 つの整数）。";
+        return m_cells.add(cell->first, cell->second) ? std::string()
+                                                      : outside(cell->first, cell->second);
     }
 
     std::string blockLine(const std::string& line)
     {
         if (line.starts_with("#P")) {
-            const auto corner = line.size() > 2 && isBlank(line[2]) ? coordinatePair(trimmed(std::string_view(line).substr(2)))
-                                                                   : std::nullopt;
+            const auto corner = line.size() > 2 && isBlank(line[2])
+                                    ? coordinatePair(trimmed(std::string_view(line).substr(2)))
+                                    : std::nullopt;
             if (!corner)
-                return where() + "「" + shownText(line) + "」は読めません（「#P x y」の 2 つの整数）。";
+                return where() + "「" + shownText(line) +
+                       "」は読めません（「#P x y」の 2 つの整数）。";
             m_blockX = corner->first;
             m_row = corner->second;
             return {};
@@ -201,7 +209,8 @@ private:
             if (c == '*' && !m_cells.add(m_blockX + std::int64_t(x), m_row))
                 return outside(m_blockX + std::int64_t(x), m_row);
             if (c != '*' && c != '.')
-                return where() + std::to_string(x + 1) + " 文字目の「" + shownChar(static_cast<unsigned char>(c)) +
+                return where() + std::to_string(x + 1) + " 文字目の「" +
+                       shownChar(static_cast<unsigned char>(c)) +
                        "」は読めません（使えるのは . と *）。";
         }
         ++m_row;
@@ -222,7 +231,8 @@ PatternRead readLif(std::istream& in) { return LifReader(in).read(); }
 
 PatternBytes writeLife106(const Grids& grids)
 {
-    return gatheredBytes(onlyDeadAndLive(grids, "Life 1.06"), [&](const PutBytes& put) { writeLife106(grids, put); });
+    return gatheredBytes(onlyDeadAndLive(grids, "Life 1.06"),
+                         [&](const PutBytes& put) { writeLife106(grids, put); });
 }
 
 void writeLife106(const Grids& grids, const PutBytes& put)

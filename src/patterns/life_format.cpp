@@ -119,14 +119,17 @@ QByteArray patternBytes(const Grids& grids)
     QByteArray bytes;
     const int side = grids.side();
     bytes.reserve(static_cast<qsizetype>(side) * (side + 2) + 64);
-    writePattern(grids, [&](std::string_view piece) { bytes.append(piece.data(), qsizetype(piece.size())); });
+    writePattern(grids, [&](std::string_view piece) {
+        bytes.append(piece.data(), qsizetype(piece.size()));
+    });
     return bytes;
 }
 
 void writePattern(const Grids& grids, const PutBytes& put)
 {
     const int side = grids.side();
-    std::string piece = patternHeader().toLocal8Bit().toStdString() + kLineEnd + decimalText(side) + kLineEnd;
+    std::string piece =
+        patternHeader().toLocal8Bit().toStdString() + kLineEnd + decimalText(side) + kLineEnd;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x)
             appendCell(piece, grids.board(x, y));
@@ -304,8 +307,8 @@ void LifeReader::fillRow(int side, std::uint8_t* digits) const
         return;
 
     // A stateless decoder turns every byte that forms no character into one replacement character.
-    QStringDecoder decoder(QStringDecoder::System,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless |
+                                                       QStringDecoder::Flag::ConvertInitialBom);
     const QString text =
         decoder(QByteArrayView(m_row.data() + x, static_cast<qsizetype>(m_row.size()) - x));
     for (qsizetype i = 0; i < text.size() && x < side; ++i, ++x) {

@@ -17,8 +17,8 @@ namespace zellwerk {
 
 namespace {
 
-constexpr int kLeafLevel = 3;   // a leaf is 8 x 8 cells
-constexpr int kMaxLevel = 62;   // the largest square whose coordinates stay exact in 64 bits
+constexpr int kLeafLevel = 3;  // a leaf is 8 x 8 cells
+constexpr int kMaxLevel = 62;  // the largest square whose coordinates stay exact in 64 bits
 constexpr std::size_t kMaxLineChars = 1024;
 
 // The live cells of a node: their extent from the node's top-left corner, empty when none.
@@ -60,7 +60,8 @@ public:
         m_bytes.skipByteOrderMark();
         std::string line;
         if (!nextLine(line) || !line.starts_with(kMacrocellHeader)) {
-            result.error = m_bytes.cutOff() ? ByteReader::cutOffMessage() : "マクロセルの1行目「[M2]」がありません。";
+            result.error = m_bytes.cutOff() ? ByteReader::cutOffMessage()
+                                            : "マクロセルの1行目「[M2]」がありません。";
             return result;
         }
         while (result.error.empty() && nextLine(line))
@@ -104,10 +105,11 @@ private:
         if (line.empty() || line.starts_with('#'))
             return {};
         if (m_nodes.size() > m_maxNodes)
-            return where() + "ノードが多すぎます（一辺 " + std::to_string(m_maxSide) + " セルまでのパターンでは " +
-                   std::to_string(m_maxNodes) + " 個まで）。";
+            return where() + "ノードが多すぎます（一辺 " + std::to_string(m_maxSide) +
+                   " セルまでのパターンでは " + std::to_string(m_maxNodes) + " 個まで）。";
         Node node;
-        std::string error = line[0] >= '0' && line[0] <= '9' ? readBranch(line, node) : readLeaf(line, node);
+        std::string error =
+            line[0] >= '0' && line[0] <= '9' ? readBranch(line, node) : readLeaf(line, node);
         if (error.empty())
             m_nodes.push_back(node);
         return error;
@@ -123,7 +125,8 @@ private:
                 continue;
             }
             if (c != '.' && c != '*')
-                return where() + "記号「" + shownChar(static_cast<unsigned char>(c)) + "」は読めません（使えるのは ., *, $）。";
+                return where() + "記号「" + shownChar(static_cast<unsigned char>(c)) +
+                       "」は読めません（使えるのは ., *, $）。";
             if (row >= 8 || column >= 8)
                 return where() + "8 × 8 の葉に収まりません。";
             if (c == '*') {
@@ -142,21 +145,24 @@ private:
         std::array<std::int64_t, 4> child{};
         std::string rest;
         if (!(fields >> level >> child[0] >> child[1] >> child[2] >> child[3]) || (fields >> rest))
-            return where() + "ノード「" + shownText(line) + "」は読めません（「レベル 北西 北東 南西 南東」の 5 つの整数）。";
+            return where() + "ノード「" + shownText(line) +
+                   "」は読めません（「レベル 北西 北東 南西 南東」の 5 つの整数）。";
         if (level <= kLeafLevel || level > kMaxLevel)
             return where() + "ノードのレベル " + std::to_string(level) + " は扱えません（" +
-                   std::to_string(kLeafLevel + 1) + " から " + std::to_string(kMaxLevel) + " まで）。";
+                   std::to_string(kLeafLevel + 1) + " から " + std::to_string(kMaxLevel) +
+                   " まで）。";
         node.level = int(level);
         const std::int64_t half = std::int64_t{1} << (level - 1);
         const std::int64_t self = std::int64_t(m_nodes.size());
         for (std::size_t i = 0; i < 4; ++i) {
             if (child[i] < 0 || child[i] >= self)
-                return where() + "ノード " + std::to_string(child[i]) + " はこの行より前にありません（ノード " +
-                       std::to_string(self) + " の子）。";
+                return where() + "ノード " + std::to_string(child[i]) +
+                       " はこの行より前にありません（ノード " + std::to_string(self) + " の子）。";
             const Node& target = m_nodes[std::size_t(child[i])];
             if (child[i] != 0 && target.level != level - 1)
-                return where() + "レベル " + std::to_string(level) + " のノードの子（ノード " + std::to_string(child[i]) +
-                       "）のレベルが " + std::to_string(target.level) + " です（" + std::to_string(level - 1) + " のはず）。";
+                return where() + "レベル " + std::to_string(level) + " のノードの子（ノード " +
+                       std::to_string(child[i]) + "）のレベルが " + std::to_string(target.level) +
+                       " です（" + std::to_string(level - 1) + " のはず）。";
             node.child[i] = std::uint32_t(child[i]);
             node.extent.take(target.extent, i % 2 ? half : 0, i / 2 ? half : 0);
         }
@@ -171,10 +177,12 @@ private:
         const Extent& whole = m_nodes.back().extent;
         if (whole.empty())
             return {};
-        const std::int64_t width = whole.right - whole.left + 1, height = whole.bottom - whole.top + 1;
+        const std::int64_t width = whole.right - whole.left + 1,
+                           height = whole.bottom - whole.top + 1;
         if (width > m_maxSide || height > m_maxSide)
-            return "マクロセルのパターン（幅 " + std::to_string(width) + "、高さ " + std::to_string(height) +
-                   "）は、一辺 " + std::to_string(m_maxSide) + " セルまでの盤面に収まりません。";
+            return "マクロセルのパターン（幅 " + std::to_string(width) + "、高さ " +
+                   std::to_string(height) + "）は、一辺 " + std::to_string(m_maxSide) +
+                   " セルまでの盤面に収まりません。";
         pattern = Pattern(int(width), int(height));
         struct Visit {
             std::uint32_t node;
@@ -195,7 +203,8 @@ private:
             const std::int64_t half = std::int64_t{1} << (node.level - 1);
             for (std::size_t i = 0; i < 4; ++i)
                 if (node.child[i] != 0 && !m_nodes[node.child[i]].extent.empty())
-                    stack.push_back({node.child[i], visit.x + (i % 2 ? half : 0), visit.y + (i / 2 ? half : 0)});
+                    stack.push_back({node.child[i], visit.x + (i % 2 ? half : 0),
+                                     visit.y + (i / 2 ? half : 0)});
         }
         return {};
     }
@@ -220,6 +229,9 @@ std::size_t maxMacrocellNodes(int maxSide)
     return nodes;
 }
 
-PatternRead readMacrocell(std::istream& in, int maxSide) { return MacrocellReader(in, maxSide).read(); }
+PatternRead readMacrocell(std::istream& in, int maxSide)
+{
+    return MacrocellReader(in, maxSide).read();
+}
 
 }  // namespace zellwerk

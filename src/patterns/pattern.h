@@ -34,16 +34,16 @@ struct Pattern {
     // Cells x to x + count - 1 of row y live (the pattern's size is the caller's).
     void setLiveRun(int x, int y, int count);
 
-    bool empty() const;            // no cell holds anything but 0
+    bool empty() const;  // no cell holds anything but 0
     bool onlyDeadAndLive() const { return m_others.empty(); }
-    bool cellsInside() const;      // every cell that is not 0 lies within width x height
+    bool cellsInside() const;  // every cell that is not 0 lies within width x height
 
     // The live cells: row y (as far as it was written), bit x % 64 of word x / 64; empty when no
     // cell was ever set.
     std::vector<std::vector<std::uint64_t>> cells;
 
 private:
-    std::map<std::pair<int, int>, Cell> m_others;    // (y, x): a value other than 0 and 1
+    std::map<std::pair<int, int>, Cell> m_others;  // (y, x): a value other than 0 and 1
 };
 
 // What a reader gives: the pattern, or a message for the user saying what is wrong and where.
@@ -69,7 +69,8 @@ struct PatternBytes {
 
 // The bytes a writer hands to `put`, gathered; or the refusal, when it is not empty (then nothing
 // is written).
-PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write);
+PatternBytes gatheredBytes(const std::string& refusal,
+                           const std::function<void(const PutBytes&)>& write);
 
 // A rectangle of cells on a board.
 struct CellBox {

@@ -13,7 +13,8 @@ namespace {
 
 LifeReadError errorFromErrno(int error)
 {
-    return error == ENOENT || error == ENOTDIR ? LifeReadError::NotFound : LifeReadError::Unreadable;
+    return error == ENOENT || error == ENOTDIR ? LifeReadError::NotFound
+                                               : LifeReadError::Unreadable;
 }
 
 LifeReadError checkStatus(const struct stat& status)
@@ -35,7 +36,8 @@ QString lifeReadErrorMessage(LifeReadError error)
     case LifeReadError::NotFound:
         return QStringLiteral("ファイルが見つかりません。");
     case LifeReadError::NotRegularFile:
-        return QStringLiteral("通常のファイルではありません。フォルダや特殊なファイルは開けません。");
+        return QStringLiteral(
+            "通常のファイルではありません。フォルダや特殊なファイルは開けません。");
     case LifeReadError::TooLarge:
         return QStringLiteral("ファイルが大きすぎます（512 MiB まで）。");
     case LifeReadError::Unreadable:
@@ -45,7 +47,8 @@ QString lifeReadErrorMessage(LifeReadError error)
     case LifeReadError::NoSideLine:
         return QStringLiteral("ファイルに2行目（盤面の一辺のセル数）がありません。");
     case LifeReadError::UnpackedTooLarge:
-        return QStringLiteral("圧縮されたファイルを展開すると大きすぎます（展開して 512 MiB まで）。");
+        return QStringLiteral(
+            "圧縮されたファイルを展開すると大きすぎます（展開して 512 MiB まで）。");
     case LifeReadError::CompressedTruncated:
         return QStringLiteral("圧縮されたファイルが途中で切れています。");
     case LifeReadError::CompressedDamaged:
@@ -66,7 +69,8 @@ LifeReadError openPatternFile(const char* name, int& fd)
     fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errorFromErrno(errno);
-    LifeReadError error = ::fstat(fd, &status) == 0 ? checkStatus(status) : LifeReadError::Unreadable;
+    LifeReadError error =
+        ::fstat(fd, &status) == 0 ? checkStatus(status) : LifeReadError::Unreadable;
     if (error != LifeReadError::None) {
         ::close(fd);
         fd = -1;
@@ -88,27 +92,34 @@ LifeReadError checkStandardInput()
 
 QString unusableNameMessage()
 {
-    return QStringLiteral("ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。");
+    return QStringLiteral(
+        "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。");
 }
 
 QString writeResultMessage(AtomicWriteResult result, bool originalExisted)
 {
-    const QString originalKept = originalExisted ? QStringLiteral("元のファイルはそのままです。") : QString();
+    const QString originalKept =
+        originalExisted ? QStringLiteral("元のファイルはそのままです。") : QString();
     switch (result) {
     case AtomicWriteResult::Written:
         return {};
     case AtomicWriteResult::CannotOpen:
-        return QStringLiteral("ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。");
+        return QStringLiteral(
+            "ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。");
     case AtomicWriteResult::WriteFailed:
-        return QStringLiteral("ファイルを書き込めませんでした。ディスクの空きを確かめてください。") + originalKept;
+        return QStringLiteral(
+                   "ファイルを書き込めませんでした。ディスクの空きを確かめてください。") +
+               originalKept;
     case AtomicWriteResult::CommitFailed:
         break;
     case AtomicWriteResult::NotAFile:
-        return QStringLiteral("通常のファイルではありません。ブロックデバイスなどの特殊なファイルには保存できません。");
+        return QStringLiteral("通常のファイルではありません。ブロックデバイスなどの特殊なファイルに"
+                              "は保存できません。");
     case AtomicWriteResult::LinkLoop:
         return QStringLiteral("シンボリックリンクが循環しているため、保存できません。");
     case AtomicWriteResult::RewriteFailed:
-        return QStringLiteral("ファイルを書き込めませんでした。ハードリンクのあるファイルをその場で書き換えていたため、"
+        return QStringLiteral("ファイルを書き込めませんでした。ハードリンクのあるファイルをその場で"
+                              "書き換えていたため、"
                               "ファイルの内容が途中まで書き換わっているおそれがあります。");
     }
     return QStringLiteral("ファイルを保存できませんでした。") + originalKept;

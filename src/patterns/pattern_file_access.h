@@ -21,12 +21,12 @@ inline constexpr std::int64_t kMaxPatternFileBytes = std::int64_t{512} * 1024 * 
 
 enum class LifeReadError {
     None,
-    NotFound,        // no file at the path
-    NotRegularFile,  // a directory, FIFO, device or socket
-    TooLarge,        // over kMaxPatternFileBytes
-    Unreadable,      // cannot be opened for reading, or a read failed
-    Empty,           // no line at all (.life)
-    NoSideLine,      // only the header line (.life)
+    NotFound,             // no file at the path
+    NotRegularFile,       // a directory, FIFO, device or socket
+    TooLarge,             // over kMaxPatternFileBytes
+    Unreadable,           // cannot be opened for reading, or a read failed
+    Empty,                // no line at all (.life)
+    NoSideLine,           // only the header line (.life)
     UnpackedTooLarge,     // a gzip-compressed file unpacks to more than kMaxPatternFileBytes
     CompressedTruncated,  // a gzip-compressed file ends before its compressed data does
     CompressedDamaged,    // a gzip-compressed file holds data that does not unpack

@@ -100,7 +100,8 @@ BoardLoad loadLifeFile(PatternSource& source, const BoardLoadRequest& request, G
     int side = request.side;
     if (request.size == BoardSize::Kept) {
         if (side < 1)
-            return loadResult(BoardLoadOutcome::NotPlaced, request, side, unusableSideMessage(side));
+            return loadResult(BoardLoadOutcome::NotPlaced, request, side,
+                              unusableSideMessage(side));
         if (side > request.maxSide)
             return loadResult(BoardLoadOutcome::BoardTooLarge, request, side);
     } else {
@@ -130,7 +131,8 @@ int communityBoardSide(const PatternRead& read, const BoardLoadRequest& request)
                    ? request.side
                    : sideWithRoom(pattern, request.side, request.maxSide);
     case BoardSize::Resized:
-        return read.torusSide > 0 ? read.torusSide : sideWithRoom(pattern, request.side, request.maxSide);
+        return read.torusSide > 0 ? read.torusSide
+                                  : sideWithRoom(pattern, request.side, request.maxSide);
     case BoardSize::FromFile:
         return chooseBoardSide(pattern, 0, read.torusSide);
     case BoardSize::Placed:
@@ -160,8 +162,8 @@ PatternRead readPattern(PatternSource& source, PatternReader reader, int maxSide
     return {};
 }
 
-BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader, const BoardLoadRequest& request,
-                            Grids& grids)
+BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader,
+                            const BoardLoadRequest& request, Grids& grids)
 {
     const PatternRead read = readPattern(source, reader, request.maxSide);
     if (source.error() != LifeReadError::None)
@@ -169,7 +171,8 @@ BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader, const B
     if (!read.ok())
         return loadResult(BoardLoadOutcome::NotAPattern, request, 0, read.error);
     const int side = communityBoardSide(read, request);
-    const std::optional<CellPoint> at = request.size == BoardSize::Placed ? request.at : std::nullopt;
+    const std::optional<CellPoint> at =
+        request.size == BoardSize::Placed ? request.at : std::nullopt;
     return placed(side, request, grids,
                   [&](Grids& target) { return placePattern(read.pattern, side, at, target); });
 }
@@ -204,7 +207,8 @@ PatternName patternName(const std::string& input, PatternFormat format, bool com
     if (extension == ".life")
         return PatternName::Life;
     if (!unpackedName)
-        return formatOfPath(input) == PatternFormat::Life ? PatternName::OtherExtension : PatternName::Life;
+        return formatOfPath(input) == PatternFormat::Life ? PatternName::OtherExtension
+                                                          : PatternName::Life;
     switch (formatOfPath(path.string())) {
     case PatternFormat::Rle:
         return PatternName::Rle;
@@ -223,13 +227,16 @@ PatternName patternName(const std::string& input, PatternFormat format, bool com
 std::string unknownFormatMessage()
 {
     return "読める形式のファイルではありません。読めるのは、このプログラムの .life、RLE（.rle）、"
-           "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip で圧縮したものです。";
+           "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip "
+           "で圧縮したものです。";
 }
 
 // The format's name in a refusal to write a board holding more than dead and live cells.
 const char* formatTitle(PatternFormat format)
 {
-    return format == PatternFormat::Rle ? "RLE" : format == PatternFormat::Lif ? "Life 1.06" : "cells";
+    return format == PatternFormat::Rle   ? "RLE"
+           : format == PatternFormat::Lif ? "Life 1.06"
+                                          : "cells";
 }
 
 // The descriptor output is to be written through: standard output for "-", the descriptor a
@@ -248,7 +255,9 @@ BoardSave saveContent(const WriteContent& content, const std::string& output, bo
     BoardSave save;
     if (const int stream = commandLine ? outputDescriptor(output) : -1; stream >= 0) {
         bool written = true;
-        content([&](std::string_view piece) { written = written && writeAllTo(stream, piece.data(), piece.size()); });
+        content([&](std::string_view piece) {
+            written = written && writeAllTo(stream, piece.data(), piece.size());
+        });
         if (!written) {
             save.outcome = BoardSaveOutcome::StreamFailed;
             save.writeResult = AtomicWriteResult::WriteFailed;
@@ -261,8 +270,10 @@ BoardSave saveContent(const WriteContent& content, const std::string& output, bo
         return save;
     }
     save.originalExisted = QFileInfo::exists(path);
-    save.writeResult = replaceFileAtomically(path, content, commandLine ? FifoReader::Wait : FifoReader::MustBeThere);
-    save.outcome = save.writeResult == AtomicWriteResult::Written ? BoardSaveOutcome::Saved : BoardSaveOutcome::WriteFailed;
+    save.writeResult = replaceFileAtomically(
+        path, content, commandLine ? FifoReader::Wait : FifoReader::MustBeThere);
+    save.outcome = save.writeResult == AtomicWriteResult::Written ? BoardSaveOutcome::Saved
+                                                                  : BoardSaveOutcome::WriteFailed;
     return save;
 }
 
@@ -337,15 +348,20 @@ BoardSave saveBoard(const Grids& grids, const std::string& output, const BoardSa
 {
     // Macrocell is read only: a .mc name is written as .life, as every name of no other format.
     if (request.format == PatternFormat::Life || request.format == PatternFormat::Macrocell)
-        return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output, request.commandLine);
+        return saveContent([&](const PutBytes& put) { writePattern(grids, put); }, output,
+                           request.commandLine);
     if (std::string refusal = onlyDeadAndLive(grids, formatTitle(request.format)); !refusal.empty())
-        return {BoardSaveOutcome::NotDeadAndLive, AtomicWriteResult::Written, false, std::move(refusal)};
+        return {BoardSaveOutcome::NotDeadAndLive, AtomicWriteResult::Written, false,
+                std::move(refusal)};
     if (request.format == PatternFormat::Rle)
-        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output, request.commandLine);
+        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output,
+                           request.commandLine);
     if (request.format == PatternFormat::Lif)
-        return saveContent([&](const PutBytes& put) { writeLife106(grids, put); }, output, request.commandLine);
-    return saveContent([&](const PutBytes& put) { writePlaintext(grids, request.patternName, put); }, output,
-                       request.commandLine);
+        return saveContent([&](const PutBytes& put) { writeLife106(grids, put); }, output,
+                           request.commandLine);
+    return saveContent(
+        [&](const PutBytes& put) { writePlaintext(grids, request.patternName, put); }, output,
+        request.commandLine);
 }
 
 }  // namespace zellwerk

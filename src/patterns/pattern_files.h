@@ -47,8 +47,8 @@ struct BoardLoadRequest {
     PatternFormat format = PatternFormat::Life;
     int maxSide = kMaxPatternSide;  // the largest side the caller can lay out
     BoardSize size = BoardSize::FromFile;
-    int side = 0;                   // Kept, Resized: 1 to maxSide; Placed: up to maxSide, 0 for FromFile's
-    std::optional<CellPoint> at;    // Placed; nullopt: centred
+    int side = 0;  // Kept, Resized: 1 to maxSide; Placed: up to maxSide, 0 for FromFile's
+    std::optional<CellPoint> at;  // Placed; nullopt: centred
 };
 
 enum class BoardLoadOutcome {

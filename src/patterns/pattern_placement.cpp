@@ -12,7 +12,8 @@ std::string number(long long value) { return std::to_string(value); }
 
 }  // namespace
 
-PatternBytes gatheredBytes(const std::string& refusal, const std::function<void(const PutBytes&)>& write)
+PatternBytes gatheredBytes(const std::string& refusal,
+                           const std::function<void(const PutBytes&)>& write)
 {
     PatternBytes result;
     result.error = refusal;
@@ -66,8 +67,10 @@ void Pattern::setLiveRun(int x, int y, int count)
 
 bool Pattern::empty() const
 {
-    return m_others.empty() && std::all_of(cells.begin(), cells.end(), [](const std::vector<std::uint64_t>& row) {
-               return std::all_of(row.begin(), row.end(), [](std::uint64_t word) { return word == 0; });
+    return m_others.empty() &&
+           std::all_of(cells.begin(), cells.end(), [](const std::vector<std::uint64_t>& row) {
+               return std::all_of(row.begin(), row.end(),
+                                  [](std::uint64_t word) { return word == 0; });
            });
 }
 
@@ -76,10 +79,12 @@ bool Pattern::cellsInside() const
     for (std::size_t y = 0; y < cells.size(); ++y)
         for (std::size_t word = 0; word < cells[y].size(); ++word)
             if (cells[y][word] != 0 &&
-                (int(y) >= height || int(word * 64) + 63 - std::countl_zero(cells[y][word]) >= width))
+                (int(y) >= height ||
+                 int(word * 64) + 63 - std::countl_zero(cells[y][word]) >= width))
                 return false;
-    return std::all_of(m_others.begin(), m_others.end(),
-                       [&](const auto& other) { return other.first.first < height && other.first.second < width; });
+    return std::all_of(m_others.begin(), m_others.end(), [&](const auto& other) {
+        return other.first.first < height && other.first.second < width;
+    });
 }
 
 Pattern patternOfBoard(const Grids& grids)
@@ -126,8 +131,8 @@ namespace {
 
 // Places a width x height rectangle whose cells `cellAt` gives, as placePattern does.
 template <typename CellAt>
-std::string placeCells(int width, int height, const CellAt& cellAt, int side, std::optional<CellPoint> at,
-                       Grids& grids)
+std::string placeCells(int width, int height, const CellAt& cellAt, int side,
+                       std::optional<CellPoint> at, Grids& grids)
 {
     if (side < 1 || side > kMaxPatternSide)
         return unusableSideMessage(side);
@@ -152,25 +157,29 @@ std::string placeCells(int width, int height, const CellAt& cellAt, int side, st
 
 std::string patternTooLargeMessage(int width, int height, int side)
 {
-    return "パターン（幅 " + number(width) + "、高さ " + number(height) + "）が盤面（一辺 " + number(side) +
-           "）より大きいため置けません。";
+    return "パターン（幅 " + number(width) + "、高さ " + number(height) + "）が盤面（一辺 " +
+           number(side) + "）より大きいため置けません。";
 }
 
 std::string unusableSideMessage(int side)
 {
-    return "盤面の一辺 " + number(side) + " は使えません（1 から " + number(kMaxPatternSide) + " まで）。";
+    return "盤面の一辺 " + number(side) + " は使えません（1 から " + number(kMaxPatternSide) +
+           " まで）。";
 }
 
-std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids)
+std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at,
+                         Grids& grids)
 {
-    return placeCells(pattern.width, pattern.height, [&](int x, int y) { return pattern.at(x, y); }, side, at,
-                      grids);
+    return placeCells(
+        pattern.width, pattern.height, [&](int x, int y) { return pattern.at(x, y); }, side, at,
+        grids);
 }
 
 std::string placeBoard(const Grids& board, int side, std::optional<CellPoint> at, Grids& grids)
 {
-    return placeCells(board.side(), board.side(), [&](int x, int y) { return board.board(x, y); }, side, at,
-                      grids);
+    return placeCells(
+        board.side(), board.side(), [&](int x, int y) { return board.board(x, y); }, side, at,
+        grids);
 }
 
 }  // namespace zellwerk

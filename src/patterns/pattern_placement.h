@@ -29,7 +29,8 @@ int sideWithRoom(const Pattern& pattern, int side, int maxSide);
 // continue from the left or top, as everywhere on the torus. Returns a message and leaves the grids
 // unchanged when side is outside 1..kMaxPatternSide, the pattern is wider or taller than the board
 // (the message names both sizes), or `at` lies outside the board; an empty text on success.
-std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at, Grids& grids);
+std::string placePattern(const Pattern& pattern, int side, std::optional<CellPoint> at,
+                         Grids& grids);
 // The same with the whole board of `board` as the pattern.
 std::string placeBoard(const Grids& board, int side, std::optional<CellPoint> at, Grids& grids);
 // The message for a pattern wider or taller than a board of `side` cells.

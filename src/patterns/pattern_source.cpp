@@ -66,7 +66,8 @@ LifeReadError PatternSource::open(const std::string& input)
 
 bool PatternSource::readMore()
 {
-    if (m_startWhole || m_start.size() >= kStartBytes || m_startPos > 0 || m_error != LifeReadError::None)
+    if (m_startWhole || m_start.size() >= kStartBytes || m_startPos > 0 ||
+        m_error != LifeReadError::None)
         return false;
     const std::size_t kept = m_start.size();
     m_start.resize(kStartBytes);

@@ -26,7 +26,8 @@ PatternRead notAPattern()
 
 std::string notAPatternTextMessage()
 {
-    return "パターンとして読めるものがありません。貼り付けられるのは RLE、プレーンテキスト、Life 1.05/1.06、"
+    return "パターンとして読めるものがありません。貼り付けられるのは RLE、プレーンテキスト、Life "
+           "1.05/1.06、"
            "マクロセルのテキストです。";
 }
 
@@ -34,11 +35,13 @@ PatternRead readPatternText(std::string_view text)
 {
     // Text copied from a file may keep the file's byte order mark; the readers skip it, the
     // recognition would not look past it.
-    if (constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; text.starts_with(kByteOrderMark))
+    if (constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
-    const std::string_view start = text.substr(0, std::min(text.size(), PatternSource::kStartBytes));
-    const std::optional<PatternReader> reader = recognisePattern(start, start.size() == text.size(),
-                                                                 PatternName::NoExtension);
+    const std::string_view start =
+        text.substr(0, std::min(text.size(), PatternSource::kStartBytes));
+    const std::optional<PatternReader> reader =
+        recognisePattern(start, start.size() == text.size(), PatternName::NoExtension);
     std::istringstream in{std::string(text)};
     PatternRead read;
     switch (reader.value_or(PatternReader::Unknown)) {

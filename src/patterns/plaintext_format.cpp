@@ -13,8 +13,8 @@ namespace {
 
 std::string tooLarge(const char* what)
 {
-    return std::string("cells ファイルの") + what + "が多すぎます（最大 " + std::to_string(kMaxPatternSide) +
-           "）。";
+    return std::string("cells ファイルの") + what + "が多すぎます（最大 " +
+           std::to_string(kMaxPatternSide) + "）。";
 }
 
 }  // namespace

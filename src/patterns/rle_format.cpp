@@ -64,11 +64,14 @@ std::string readRule(const std::string& rule, Header& header)
     if (suffix.starts_with('T') || suffix.starts_with('t')) {
         // :T<n> alone is the square torus :T<n>,<n>.
         const std::string_view sides = std::string_view(suffix).substr(1);
-        width = headerNumber(sides.substr(0, comma == std::string::npos ? sides.size() : comma - 1), kMaxPatternSide);
-        height = comma == std::string::npos ? width : headerNumber(sides.substr(comma), kMaxPatternSide);
+        width = headerNumber(sides.substr(0, comma == std::string::npos ? sides.size() : comma - 1),
+                             kMaxPatternSide);
+        height =
+            comma == std::string::npos ? width : headerNumber(sides.substr(comma), kMaxPatternSide);
     }
     if (!width || !height || *width != *height || *width < 1)
-        return "盤面の形「:" + shownText(suffix) + "」は扱えません。読めるのは正方形のトーラス :T<辺>,<辺>（辺は 1 から " +
+        return "盤面の形「:" + shownText(suffix) +
+               "」は扱えません。読めるのは正方形のトーラス :T<辺>,<辺>（辺は 1 から " +
                std::to_string(kMaxPatternSide) + " まで）だけです。";
     header.torusSide = *width;
     return {};
@@ -77,8 +80,8 @@ std::string readRule(const std::string& rule, Header& header)
 // The header line, blanks removed: `x=m,y=n[,rule=...]`; x and y in either order, the rule last.
 std::string readHeader(const std::string& line, Header& header)
 {
-    const std::string noHeader = "RLE のヘッダー「x = 幅, y = 高さ」がありません（「" + shownText(line) +
-                                 "」で始まります）。";
+    const std::string noHeader = "RLE のヘッダー「x = 幅, y = 高さ」がありません（「" +
+                                 shownText(line) + "」で始まります）。";
     const std::string firstKey = lower(line.substr(0, 1));
     if ((firstKey != "x" && firstKey != "y") || line.size() < 2 || line[1] != '=')
         return noHeader;
@@ -91,7 +94,8 @@ std::string readHeader(const std::string& line, Header& header)
         const std::string item = line.substr(start, end - start);
         const std::size_t equals = item.find('=');
         const std::string key = lower(item.substr(0, equals));
-        const std::string value = equals == std::string::npos ? std::string() : item.substr(equals + 1);
+        const std::string value =
+            equals == std::string::npos ? std::string() : item.substr(equals + 1);
         if (equals == std::string::npos || (key != "x" && key != "y" && key != "rule") ||
             (key == "x" && seenX) || (key == "y" && seenY))
             return "RLE のヘッダーの項目「" + shownText(item) + "」は読めません。";
@@ -102,7 +106,8 @@ std::string readHeader(const std::string& line, Header& header)
             const std::optional<int> size = headerNumber(value, kMaxPatternSide);
             if (!size)
                 return "RLE のヘッダーの " + key + " = " + shownText(value) +
-                       " は使えません（0 から " + std::to_string(kMaxPatternSide) + " までの整数）。";
+                       " は使えません（0 から " + std::to_string(kMaxPatternSide) +
+                       " までの整数）。";
             (key == "x" ? header.width : header.height) = *size;
             (key == "x" ? seenX : seenY) = true;
         }
@@ -159,7 +164,7 @@ public:
                 m_lineStart = false;
             } else if (m_count) {
                 return isBlank(c) || m_bytes.isLineEnd(c) || c == '!' ? countWithoutTag()
-                                                                       : unknownTag(c);
+                                                                      : unknownTag(c);
             } else if (c == '!') {
                 return {};
             } else if (m_bytes.isLineEnd(c)) {
@@ -207,7 +212,9 @@ private:
             return {};
         }
         if (tag == 'o' && !m_pattern.setLive(m_column, m_row, count)) {
-            const std::int64_t x = m_row >= kMaxPatternSide ? m_column : std::max<std::int64_t>(m_column, kMaxPatternSide);
+            const std::int64_t x = m_row >= kMaxPatternSide
+                                       ? m_column
+                                       : std::max<std::int64_t>(m_column, kMaxPatternSide);
             const std::string side = std::to_string(kMaxPatternSide);
             return where() + "生きたセル (" + std::to_string(x) + ", " + std::to_string(m_row) +
                    ") がパターンの大きさの上限（幅、高さとも " + side + "）の外にあります。";
@@ -222,7 +229,7 @@ private:
     std::string m_countText;              // its digits, for messages (at most 10)
     std::int64_t m_column = 0;
     std::int64_t m_row = 0;
-    bool m_lineStart = true;              // only blanks so far on this line
+    bool m_lineStart = true;  // only blanks so far on this line
 };
 
 // The rest of a comment line after its '#': the name when it is an "#N " line and `name` has none
@@ -281,7 +288,8 @@ PatternRead readRle(std::istream& in)
     int c = skipToHeader(bytes, name);
     result.name = name.value_or(std::string());
     if (c == ByteReader::kEnd) {
-        result.error = bytes.cutOff() ? ByteReader::cutOffMessage() : "RLE のヘッダー「x = 幅, y = 高さ」がありません。";
+        result.error = bytes.cutOff() ? ByteReader::cutOffMessage()
+                                      : "RLE のヘッダー「x = 幅, y = 高さ」がありません。";
         return result;
     }
     std::string headerLine;
@@ -314,7 +322,8 @@ PatternRead readRle(std::istream& in)
 
 PatternBytes writeRle(const Grids& grids)
 {
-    return gatheredBytes(onlyDeadAndLive(grids, "RLE"), [&](const PutBytes& put) { writeRle(grids, put); });
+    return gatheredBytes(onlyDeadAndLive(grids, "RLE"),
+                         [&](const PutBytes& put) { writeRle(grids, put); });
 }
 
 void writeRle(const Grids& grids, const PutBytes& put)
@@ -326,8 +335,8 @@ void writeRle(const Grids& grids, const CellBox& box, const std::string& name, c
 {
     const std::string sideText = std::to_string(grids.side());
     std::string out = name.empty() ? std::string() : "#N " + name + "\n";
-    out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) + ", rule = B3/S23:T" +
-           sideText + "," + sideText + "\n";
+    out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) +
+           ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
     std::string line;
     auto item = [&](int count, char tag) {
         const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;

@@ -45,14 +45,18 @@ int descriptorEntry(const std::string& path)
         name.find_first_not_of("0123456789") != std::string::npos)
         return -1;
     const std::string folder = resolved(folderOf(path));
-    if (folder.empty() || (folder != resolved("/proc/self/fd") && folder != resolved("/proc/thread-self/fd")))
+    if (folder.empty() ||
+        (folder != resolved("/proc/self/fd") && folder != resolved("/proc/thread-self/fd")))
         return -1;
     return std::atoi(name.c_str());
 }
 
 }  // namespace
 
-bool writeStandardOutput(const char* data, std::size_t size) { return writeAllTo(STDOUT_FILENO, data, size); }
+bool writeStandardOutput(const char* data, std::size_t size)
+{
+    return writeAllTo(STDOUT_FILENO, data, size);
+}
 
 int descriptorNamedBy(const std::string& path)
 {
@@ -81,7 +85,8 @@ int standardStreamAt(const std::string& path)
         return -1;
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         struct stat stream {};
-        if (::fstat(fd, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino)
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == named.st_dev &&
+            stream.st_ino == named.st_ino)
             return fd;
     }
     return -1;

@@ -37,7 +37,7 @@ namespace zellwerk {
 namespace textlines {
 struct Line;
 enum class Encoding;
-}
+}  // namespace textlines
 
 class Properties {
 public:
@@ -94,8 +94,8 @@ private:
     void removeDeleted(QString key);
 
     // The passes of store over the lines of the file.
-    void replaceLines(QList<textlines::Line>& lines, textlines::Encoding encoding, const QString& header,
-                      std::vector<bool>& written) const;
+    void replaceLines(QList<textlines::Line>& lines, textlines::Encoding encoding,
+                      const QString& header, std::vector<bool>& written) const;
     void removeDeletedLines(QList<textlines::Line>& lines, const QString& header);
     void appendEntries(QList<textlines::Line>& lines, textlines::Encoding encoding,
                        const std::vector<bool>& written) const;

@@ -39,7 +39,8 @@ QString decode(const QByteArray& bytes, Encoding encoding)
 {
     // Stateless: each line on its own. ConvertInitialBom: U+FEFF inside the file stays a character.
     QStringDecoder decoder(converterEncoding(encoding),
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                           QStringConverter::Flag::Stateless |
+                               QStringConverter::Flag::ConvertInitialBom);
     return decoder(bytes);
 }
 
@@ -96,7 +97,9 @@ Splitter::Splitter(QByteArray data) : m_data(std::move(data))
 
 char16_t Splitter::unitAt(qsizetype position) const
 {
-    const auto byte = [&](qsizetype at) { return char16_t(static_cast<unsigned char>(m_data.at(at))); };
+    const auto byte = [&](qsizetype at) {
+        return char16_t(static_cast<unsigned char>(m_data.at(at)));
+    };
     switch (m_format.encoding) {
     case Encoding::Utf16LittleEndian:
         return char16_t(byte(position) | byte(position + 1) << 8);
@@ -132,14 +135,18 @@ Line Splitter::next()
     return line;
 }
 
-Line lineFromText(const QString& text, Encoding encoding) { return Line{encode(text, encoding), text}; }
+Line lineFromText(const QString& text, Encoding encoding)
+{
+    return Line{encode(text, encoding), text};
+}
 
 // Plain system calls: a file of a few hundred bytes costs one stat, one open, two reads and a close.
 bool readRegularFile(const QString& path, QByteArray& data)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxFileBytes)
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > kMaxFileBytes)
         return false;
     const int fd = ::open(native.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)

@@ -7,7 +7,10 @@ namespace zellwerk {
 
 namespace {
 
-std::string withName(const std::string& name, const std::string& message) { return name + ": " + message; }
+std::string withName(const std::string& name, const std::string& message)
+{
+    return name + ": " + message;
+}
 
 std::string sideLineMessage(const char* problem)
 {

@@ -56,18 +56,20 @@ std::string withinMemory(const std::string& notDone, Step step)
 
 // A .life file without --side or --at gives the board exactly as the file holds it; otherwise the
 // file's pattern (a .life file's whole board) is placed as asked, centred by default.
-zellwerk::BoardLoadRequest loadRequest(const zellwerk::RunOptions& options, zellwerk::PatternFormat format)
+zellwerk::BoardLoadRequest loadRequest(const zellwerk::RunOptions& options,
+                                       zellwerk::PatternFormat format)
 {
     using zellwerk::BoardSize;
     const bool placed = options.side > 0 || options.at;
-    return {format, zellwerk::kMaxPatternSide, placed ? BoardSize::Placed : BoardSize::FromFile, options.side,
-            options.at};
+    return {format, zellwerk::kMaxPatternSide, placed ? BoardSize::Placed : BoardSize::FromFile,
+            options.side, options.at};
 }
 
 // A plaintext file is named after the output file's stem.
 zellwerk::BoardSaveRequest saveRequest(const std::string& output, zellwerk::PatternFormat format)
 {
-    const std::string name = output == "-" ? std::string() : std::filesystem::path(output).stem().string();
+    const std::string name =
+        output == "-" ? std::string() : std::filesystem::path(output).stem().string();
     return {format, name, true};
 }
 
@@ -110,31 +112,35 @@ int main(int argc, char** argv)
     const int threads = generationThreads(options.threads, grids.side());
     BandWorkers workers(threads);
     if (workers.threads() < threads)
-        printLine("zellwerk-run: スレッドを " + std::to_string(threads) + " 本は起動できなかったため、" +
-                  std::to_string(workers.threads()) + " 本で世代を進めます。");
+        printLine("zellwerk-run: スレッドを " + std::to_string(threads) +
+                  " 本は起動できなかったため、" + std::to_string(workers.threads()) +
+                  " 本で世代を進めます。");
     std::string summary;
     std::optional<RunAnalysis> analysis;
     const std::string board = "一辺 " + std::to_string(grids.side()) + " セルの盤面";
-    const std::string notRun = options.untilCycle ? board + "の繰り返しを調べられませんでした（--until-cycle）。"
-                                                  : board + "の世代を進められませんでした。";
+    const std::string notRun = options.untilCycle
+                                   ? board + "の繰り返しを調べられませんでした（--until-cycle）。"
+                                   : board + "の世代を進められませんでした。";
     if (failed(withinMemory(notRun, [&] {
             if (options.untilCycle) {
                 try {
-                    analysis = analyseRun(grids, options.generations, workers, StateMemory::kDefaultCapacity,
-                                          temporaryFolder());
+                    analysis = analyseRun(grids, options.generations, workers,
+                                          StateMemory::kDefaultCapacity, temporaryFolder());
                 } catch (const KeptBoardLost&) {
                     return "一時ファイルに退避した世代 0 の盤面を読み戻せなかったため、" + notRun;
                 }
                 summary = analysisText(*analysis);
             } else {
-                summary = summaryLine(runGenerations(grids, options.generations, options.untilStop, workers));
+                summary = summaryLine(
+                    runGenerations(grids, options.generations, options.untilStop, workers));
             }
             return std::string();
         })))
         return kExitFileError;
 
     if (failed(withinMemory(outputName + " に書き出せませんでした。", [&] {
-            const BoardSave save = saveBoard(grids, options.output, saveRequest(options.output, to));
+            const BoardSave save =
+                saveBoard(grids, options.output, saveRequest(options.output, to));
             return save.saved() ? std::string() : saveFailureMessage(options.output, save);
         })))
         return kExitFileError;

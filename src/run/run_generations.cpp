@@ -59,8 +59,8 @@ RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandW
 
 std::string summaryLine(const RunResult& result)
 {
-    return "世代 " + decimalText(result.generations) + "、生存セル " + decimalText(result.liveCount) +
-           "、停止理由: " + stopReasonText(result.reason);
+    return "世代 " + decimalText(result.generations) + "、生存セル " +
+           decimalText(result.liveCount) + "、停止理由: " + stopReasonText(result.reason);
 }
 
 }  // namespace zellwerk

@@ -43,7 +43,8 @@ bool readCorner(std::string_view text, CellPoint& corner)
 {
     const std::size_t comma = text.find(',');
     return comma != std::string_view::npos && readCount(text.substr(0, comma), corner.x) &&
-           readCount(text.substr(comma + 1), corner.y) && corner.x < kMaxPatternSide && corner.y < kMaxPatternSide;
+           readCount(text.substr(comma + 1), corner.y) && corner.x < kMaxPatternSide &&
+           corner.y < kMaxPatternSide;
 }
 
 enum class Take { NotThisOption, Taken, Missing };
@@ -59,7 +60,8 @@ Take takeValue(const std::vector<std::string>& arguments, std::size_t& i, std::s
         value = arguments[++i];
         return Take::Taken;
     }
-    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
         value = argument.substr(name.size() + 1);
         return Take::Taken;
     }
@@ -71,6 +73,7 @@ struct ValueOption {
     const char* missing;  // the message when the value is missing
 };
 
+// clang-format off
 const ValueOption kValueOptions[] = {
     {kGenerations, "--generations の後に世代数がありません。"},
     {kFrom, "--from の後に形式がありません。"},
@@ -79,9 +82,11 @@ const ValueOption kValueOptions[] = {
     {kAt, "--at の後に位置 X,Y がありません。"},
     {kThreads, "--threads の後にスレッド数がありません。"},
 };
+// clang-format on
 
 // Reads the value of one option into the options; false with the error set when it is refused.
-bool readValue(std::string_view name, const std::string& value, RunOptions& options, std::string& error)
+bool readValue(std::string_view name, const std::string& value, RunOptions& options,
+               std::string& error)
 {
     if (name == kGenerations) {
         if (readCount(value, options.generations))
@@ -90,7 +95,8 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
     } else if (name == kFrom || name == kTo) {
         const std::optional<PatternFormat> format = formatNamed(value);
         if (format == PatternFormat::Macrocell && name == kTo) {
-            error = "形式 mc は読み込み専用です。--to には life、rle、cells、lif のどれかを指定してください。";
+            error = "形式 mc は読み込み専用です。--to には life、rle、cells、lif "
+                    "のどれかを指定してください。";
             return false;
         }
         if (format) {
@@ -101,10 +107,11 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
                 std::string(name == kFrom ? "life、rle、cells、lif、mc" : "life、rle、cells、lif") +
                 " のどれかを指定してください。";
     } else if (name == kThreads) {
-        if (readCount(value, options.threads) && options.threads >= 1 && options.threads <= kMaxThreads)
+        if (readCount(value, options.threads) && options.threads >= 1 &&
+            options.threads <= kMaxThreads)
             return true;
-        error = "スレッド数「" + value + "」が正しくありません。1 から " + std::to_string(kMaxThreads) +
-                " までの整数を指定してください。";
+        error = "スレッド数「" + value + "」が正しくありません。1 から " +
+                std::to_string(kMaxThreads) + " までの整数を指定してください。";
     } else if (name == kSide) {
         if (readSide(value, options.side))
             return true;
@@ -116,7 +123,8 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
             options.at = corner;
             return true;
         }
-        error = "位置「" + value + "」が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
+        error =
+            "位置「" + value + "」が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
     }
     return false;
 }
@@ -205,14 +213,16 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
 std::string usageText()
 {
     return "使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life\n"
-           "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to 形式]\n"
+           "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to "
+           "形式]\n"
            "                     [--side N] [--at X,Y] IN OUT\n"
            "        zellwerk-run --version\n"
            "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
            "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
            "  .lif は Life 1.06（読むときは 1.05 も）、.mc はマクロセル（読むだけ）、\n"
            "  ほかは .life。IN または OUT に - を指定すると標準入力または標準出力を使います\n"
-           "  （形式は --from、--to で指定、既定は life）。IN は1行目が「#Life 1.05」「#Life 1.06」\n"
+           "  （形式は --from、--to で指定、既定は life）。IN は1行目が「#Life 1.05」「#Life "
+           "1.06」\n"
            "  「[M2]」なら拡張子によらずその形式で、gzip で圧縮されていれば展開して読みます。\n"
            "  .life の盤面の一辺は2行目から取ります（1 から 8192 セルまで）。\n"
            "  --generations N  N 世代進めます（既定 1、N は 0 以上）。\n"
@@ -234,7 +244,8 @@ std::string usageText()
 
 std::string versionText()
 {
-    return "zellwerk-run (" + aboutText().toStdString() + ")\n命令セット: " + kernelInstructionSet() + "\n";
+    return "zellwerk-run (" + aboutText().toStdString() +
+           ")\n命令セット: " + kernelInstructionSet() + "\n";
 }
 
 }  // namespace zellwerk

@@ -23,15 +23,15 @@ inline constexpr int kMaxThreads = 1024;
 struct RunOptions {
     std::int64_t generations = 1;  // the number of generations, or with untilStop their upper bound
     bool untilStop = false;        // end where a run in the window would end by itself
-    bool untilCycle = false;       // end at the first repeat of an earlier board, and say how it ended
-    bool json = false;             // with untilCycle: the analysis as one JSON object on standard output
+    bool untilCycle = false;  // end at the first repeat of an earlier board, and say how it ended
+    bool json = false;        // with untilCycle: the analysis as one JSON object on standard output
     std::optional<PatternFormat> from;  // nullopt: by the input's extension
     std::optional<PatternFormat> to;    // nullopt: by the output's extension
     int side = 0;                       // --side; 0: chosen from the file
     std::optional<CellPoint> at;        // --at; nullopt: centred
     int threads = 0;                    // --threads; 0: chosen by the board's side
-    std::string input;             // "-": standard input
-    std::string output;            // "-": standard output
+    std::string input;                  // "-": standard input
+    std::string output;                 // "-": standard output
 };
 
 struct ParsedArguments {

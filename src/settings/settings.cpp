@@ -24,6 +24,7 @@ struct SettingKey {
     int storedOffset;
 };
 
+// clang-format off
 constexpr SettingKey kKeys[] = {
     {u"Size", &AppState::boardMax, 1},
     {u"AreaSize", &AppState::areaSize, 0},
@@ -33,6 +34,7 @@ constexpr SettingKey kKeys[] = {
     {u"AutoChangeSize", &AppState::autoChangeSize, 0},
     {u"Wait", &AppState::waitMs, 0},
 };
+// clang-format on
 
 QString storedText(const AppState& state, const SettingKey& key)
 {
@@ -64,14 +66,16 @@ void loadSettings(AppState& state, const QString& path)
     switch (config.load(path, kCommentMark)) {
     case 1:
         for (const SettingKey& key : kKeys) {
-            const QString text = config.getProperty(QString::fromUtf16(key.key), defaultText(state, key));
+            const QString text =
+                config.getProperty(QString::fromUtf16(key.key), defaultText(state, key));
             state.*key.field = readInt16(text.toStdString(), key.storedOffset);
         }
         bringIntoRange(state);
         state.stopOnRepeat = config.getProperty(kStopOnRepeatKey) == kOn;
         break;
     case 0:
-        showMessage(QStringLiteral("Config.ini 読み込み中にエラーが発生しました"), MessageIcon::Exclamation);
+        showMessage(QStringLiteral("Config.ini 読み込み中にエラーが発生しました"),
+                    MessageIcon::Exclamation);
         break;
     default:  // no file: the built-in defaults stay
         break;
@@ -88,7 +92,8 @@ void saveSettings(const AppState& state, const QString& path)
     if (!state.stopOnRepeat)
         config.deleteProperty(kStopOnRepeatKey);
     if (config.store(path, kCommentMark) == 0)
-        showMessage(QStringLiteral("Config.ini 更新時にエラーが発生しました"), MessageIcon::Exclamation);
+        showMessage(QStringLiteral("Config.ini 更新時にエラーが発生しました"),
+                    MessageIcon::Exclamation);
 }
 
 }  // namespace zellwerk

@@ -148,7 +148,8 @@ Target<uchar> indexTarget(QImage& image)
 
 QRect cellSquare(int x, int y, int areaSize)
 {
-    return QRect(kBoardMargin + x * areaSize, kBoardMargin + y * areaSize, areaSize - 1, areaSize - 1);
+    return QRect(kBoardMargin + x * areaSize, kBoardMargin + y * areaSize, areaSize - 1,
+                 areaSize - 1);
 }
 
 QRegion drawBoard(const Grids& grids, int areaSize, const BoardColours& colours, QImage& image,

@@ -39,7 +39,8 @@ std::uint64_t zigzag(Cell value)
 
 Cell unzigzag(std::uint64_t value)
 {
-    return static_cast<Cell>(static_cast<std::int32_t>(value >> 1) ^ -static_cast<std::int32_t>(value & 1));
+    return static_cast<Cell>(static_cast<std::int32_t>(value >> 1) ^
+                             -static_cast<std::int32_t>(value & 1));
 }
 
 // Row-major indices written as gaps: the first index + 1, then each index minus the one before.
@@ -144,7 +145,8 @@ BoardImage captureBoard(const Grids& grids)
         const std::uint64_t* ones = grids.liveRow(y);
         for (int j = 0; j < grids.words(); ++j)
             if (ones[j] != 0)
-                putBits(words, rowIndex + std::uint64_t(j) * 64, ones[j], std::min(64, image.side - j * 64));
+                putBits(words, rowIndex + std::uint64_t(j) * 64, ones[j],
+                        std::min(64, image.side - j * 64));
         const std::uint64_t* otherBits = grids.otherRow(y);
         for (int j = 0; otherBits && j < grids.words(); ++j)
             for (std::uint64_t bits = otherBits[j]; bits != 0; bits &= bits - 1) {
@@ -193,7 +195,8 @@ bool restoreBoard(const BoardImage& image, Grids& grids)
             bool any = false;
             for (int j = 0; j < grids.words(); ++j) {
                 const int count = std::min(64, image.side - j * 64);
-                row[std::size_t(j)] = bitsAt(image.ones, std::uint64_t(y) * side + std::uint64_t(j) * 64, count);
+                row[std::size_t(j)] =
+                    bitsAt(image.ones, std::uint64_t(y) * side + std::uint64_t(j) * 64, count);
                 any = any || row[std::size_t(j)] != 0;
             }
             if (any)

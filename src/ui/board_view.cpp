@@ -150,7 +150,10 @@ void BoardView::dropHeldPattern()
     m_overlay->hide();
 }
 
-void BoardView::showHeldPattern() { m_overlay->showPattern(&*m_held, m_model.areaSize, colours().live); }
+void BoardView::showHeldPattern()
+{
+    m_overlay->showPattern(&*m_held, m_model.areaSize, colours().live);
+}
 
 void BoardView::moveHeldPattern(QPointF position)
 {

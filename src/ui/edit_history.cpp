@@ -12,7 +12,8 @@ std::size_t bytesOf(const HistoryStep& step)
 {
     if (const auto* state = std::get_if<SavedState>(&step))
         return sizeof(HistoryStep) + state->cells.bytes();
-    return sizeof(HistoryStep) + std::get<CellChanges>(step).changes.capacity() * sizeof(CellChange);
+    return sizeof(HistoryStep) +
+           std::get<CellChanges>(step).changes.capacity() * sizeof(CellChange);
 }
 
 // The start states a step refers to.

@@ -60,7 +60,8 @@ void EventPump::handleEvents(std::uint32_t maxWaitMs)
 {
     // When events were pending, handling them is this poll's work: a Stop clicked during a slow
     // redraw must be seen now, not after a rest that would let one more generation fall due.
-    const bool handledSome = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+    const bool handledSome =
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
     if (handledSome || maxWaitMs == 0)
         return;
     if (m_timerFd >= 0) {

@@ -36,6 +36,7 @@ constexpr int kWindowPixelSize = 12;
 
 MainWindowServices defaultMainWindowServices()
 {
+    // clang-format off
     return {
         [](AppState& state) { loadSettings(state); },
         [](const AppState& state) { saveSettings(state); },
@@ -44,6 +45,7 @@ MainWindowServices defaultMainWindowServices()
             std::_Exit(EXIT_SUCCESS);
         },
     };
+    // clang-format on
 }
 
 frmMain::frmMain(MainWindowServices services, QWidget* parent)

@@ -20,8 +20,8 @@ void frmMain::init()
     // the same rule keeps any other caller's values drawable.
     bringIntoRange(m_state);
     m_state.grids.resizeBoard(m_state.boardMax);
-    m_random.seed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    m_random.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     layOutWindow();
 

@@ -43,7 +43,8 @@ HistoryStep frmMain::goToStep(HistoryStep step)
     const int side = m_state.grids.side();
     if (edit.side == side) {
         for (auto change = edit.changes.rbegin(); change != edit.changes.rend(); ++change)
-            m_state.grids.setBoard(int(change->index % side), int(change->index / side), change->from);
+            m_state.grids.setBoard(int(change->index % side), int(change->index / side),
+                                   change->from);
     }
     m_presentStart = edit.startBefore;
     m_state.liveCount = m_state.grids.countLive();
@@ -96,8 +97,9 @@ void frmMain::startAsUndoableStep()
 void frmMain::noteCellChange(int x, int y, Cell from, Cell to)
 {
     const int side = m_state.grids.side();
-    m_history.addCellChange(side, CellChange{std::uint32_t(y) * std::uint32_t(side) + std::uint32_t(x),
-                                             from, to}, m_presentStart);
+    m_history.addCellChange(
+        side, CellChange{std::uint32_t(y) * std::uint32_t(side) + std::uint32_t(x), from, to},
+        m_presentStart);
     m_presentStart = nullptr;
     m_stepsContinue = false;
     updateHistoryActions();

@@ -22,9 +22,9 @@ QSize frameExtent(const QWidget& window) { return window.frameGeometry().size() 
 void frmMain::layOutWindow()
 {
     m_fittedFrame = frameExtent(*this);
-    m_geometry = fittedWindowGeometry(m_state.boardMax, m_state.areaSize,
-                                      availableClientSize(m_fittedFrame),
-                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_geometry =
+        fittedWindowGeometry(m_state.boardMax, m_state.areaSize, availableClientSize(m_fittedFrame),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_client->setFixedSize(m_geometry.client);
     m_boardView->place(m_geometry);
     m_fraCommand->move(kFraCommandRect.left(), m_geometry.frameTop);
@@ -57,9 +57,9 @@ void frmMain::refitToFrame()
     if (frame == m_fittedFrame)
         return;
     m_fittedFrame = frame;
-    const WindowGeometry fitted = fittedWindowGeometry(
-        m_state.boardMax, m_state.areaSize, availableClientSize(frame),
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const WindowGeometry fitted =
+        fittedWindowGeometry(m_state.boardMax, m_state.areaSize, availableClientSize(frame),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (fitted.client == m_geometry.client && fitted.scrollArea == m_geometry.scrollArea)
         return;
     layOutWindow();
@@ -73,8 +73,7 @@ QSize frmMain::availableClientSize(QSize frame) const
     const QScreen* shownOn = screen();
     if (!shownOn)
         return QSize(kMaxPixelExtent, kMaxPixelExtent);
-    return shownOn->availableGeometry().size() - frame -
-           QSize(0, menuBar()->sizeHint().height());
+    return shownOn->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
 }
 
 }  // namespace zellwerk

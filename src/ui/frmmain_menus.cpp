@@ -42,16 +42,19 @@ void frmMain::createEditMenu()
     QMenu* menu = menuNamed("menuEdit", QStringLiteral("編集(&E)"));
     m_menuUndo = addCommand(menu, "menuUndo", QStringLiteral("元に戻す(&U)"),
                             {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    m_menuRedo = addCommand(menu, "menuRedo", QStringLiteral("やり直し(&R)"),
-                            {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_menuRedo = addCommand(
+        menu, "menuRedo", QStringLiteral("やり直し(&R)"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_menuUndo, &QAction::triggered, this, &frmMain::menuUndoClick);
     connect(m_menuRedo, &QAction::triggered, this, &frmMain::menuRedoClick);
     menu->addSeparator();
-    m_menuCut = addCommand(menu, "menuCut", QStringLiteral("切り取り(&T)"), {QKeySequence(Qt::CTRL | Qt::Key_X)});
-    m_menuCopy = addCommand(menu, "menuCopy", QStringLiteral("コピー(&C)"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    m_menuPaste = addCommand(menu, "menuPaste", QStringLiteral("貼り付け(&P)"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    m_menuCut = addCommand(menu, "menuCut", QStringLiteral("切り取り(&T)"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    m_menuCopy = addCommand(menu, "menuCopy", QStringLiteral("コピー(&C)"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m_menuPaste =
+        addCommand(menu, "menuPaste", QStringLiteral("貼り付け(&P)"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     connectTransferCommands();
 }
 
@@ -75,11 +78,15 @@ void frmMain::createRunMenu()
 void frmMain::createViewMenu()
 {
     QMenu* menu = menuNamed("menuView", QStringLiteral("表示(&V)"));
-    m_menuZoomIn = addCommand(menu, "menuZoomIn", QStringLiteral("拡大"),
-                              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_menuZoomOut = addCommand(menu, "menuZoomOut", QStringLiteral("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    connect(m_menuZoomIn, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(1); }); });
-    connect(m_menuZoomOut, &QAction::triggered, this, [this] { asUndoableStep([this] { zoomBy(-1); }); });
+    m_menuZoomIn =
+        addCommand(menu, "menuZoomIn", QStringLiteral("拡大"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_menuZoomOut = addCommand(menu, "menuZoomOut", QStringLiteral("縮小"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(m_menuZoomIn, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { zoomBy(1); }); });
+    connect(m_menuZoomOut, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { zoomBy(-1); }); });
     menu->addSeparator();
     m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
@@ -87,7 +94,8 @@ void frmMain::createViewMenu()
     menu->addSeparator();
     QAction* engine = addCommand(menu, "menuEngine", QStringLiteral("計算の命令セット(&I)"), {});
     connect(engine, &QAction::triggered, this, [] {
-        showMessage(QStringLiteral("世代の計算に使う命令セット: %1").arg(QLatin1String(kernelInstructionSet())),
+        showMessage(QStringLiteral("世代の計算に使う命令セット: %1")
+                        .arg(QLatin1String(kernelInstructionSet())),
                     MessageIcon::Information, QStringLiteral("計算の命令セット"));
     });
 }
@@ -102,12 +110,12 @@ void frmMain::createPatternMenu()
     if (samples.empty())
         menuPatterns->addAction(QStringLiteral("パターンが見つかりません"))->setEnabled(false);
     for (const SamplePattern& sample : samples) {
-        QAction* item = menuPatterns->addAction(QString(sample.name).replace(u'&', QStringLiteral("&&")));
+        QAction* item =
+            menuPatterns->addAction(QString(sample.name).replace(u'&', QStringLiteral("&&")));
         const QString path = sample.path;
-        connect(item, &QAction::triggered, this,
-                [this, path] {
-                    asUndoableStep([this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); });
-                });
+        connect(item, &QAction::triggered, this, [this, path] {
+            asUndoableStep([this, path] { onMenuOpen(*this, [path](QWidget*) { return path; }); });
+        });
     }
 }
 

@@ -56,7 +56,10 @@ void frmMain::runningChanged(bool running)
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.
-bool frmMain::endsRunAt(const Grids& grids) { return m_repeatStop.repeats(grids, m_state.stopOnRepeat); }
+bool frmMain::endsRunAt(const Grids& grids)
+{
+    return m_repeatStop.repeats(grids, m_state.stopOnRepeat);
+}
 
 void frmMain::showGeneration(std::int64_t generation)
 {

@@ -35,11 +35,13 @@ QString droppedFile(const QMimeData* data)
 
 void frmMain::connectTransferCommands()
 {
-    connect(m_menuCut, &QAction::triggered, this, [this] { asUndoableStep([this] { menuCutClick(); }); });
+    connect(m_menuCut, &QAction::triggered, this,
+            [this] { asUndoableStep([this] { menuCutClick(); }); });
     connect(m_menuCopy, &QAction::triggered, this, [this] { copyPattern(); });
     connect(m_menuPaste, &QAction::triggered, this, &frmMain::menuPasteClick);
-    connect(m_boardView, &BoardView::placeRequested, this,
-            [this](const FloatingPattern& floating) { asUndoableStep([&] { placePasted(floating); }); });
+    connect(m_boardView, &BoardView::placeRequested, this, [this](const FloatingPattern& floating) {
+        asUndoableStep([&] { placePasted(floating); });
+    });
 }
 
 // The live cells' bounding box as RLE text on the clipboard and the primary selection; a board
@@ -52,7 +54,8 @@ std::optional<CellBox> frmMain::copyPattern()
     }
     const CellBox box = liveCellBox(m_state.grids);
     std::string text;
-    writeRle(m_state.grids, box, appTitle().toStdString(), [&](std::string_view piece) { text.append(piece); });
+    writeRle(m_state.grids, box, appTitle().toStdString(),
+             [&](std::string_view piece) { text.append(piece); });
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString rle = QString::fromStdString(text);
     clipboard->setText(rle);
@@ -89,7 +92,8 @@ void frmMain::menuPasteClick()
     }
     const int side = m_state.grids.side();
     if (read.pattern.width > side || read.pattern.height > side) {
-        showMessage(QString::fromStdString(patternTooLargeMessage(read.pattern.width, read.pattern.height, side)));
+        showMessage(QString::fromStdString(
+            patternTooLargeMessage(read.pattern.width, read.pattern.height, side)));
         return;
     }
     m_boardView->holdPattern(std::move(read.pattern));
@@ -117,7 +121,8 @@ void frmMain::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace zellwerk

@@ -52,12 +52,15 @@ void PasteOverlay::paintEvent(QPaintEvent* event)
     const QPoint at = m_floating->topLeft;
     const int firstX = std::max(0, (area.left() - kBoardMargin) / m_areaSize - at.x());
     const int firstY = std::max(0, (area.top() - kBoardMargin) / m_areaSize - at.y());
-    const int lastX = std::min(pattern.width - 1, (area.right() - kBoardMargin) / m_areaSize - at.x());
-    const int lastY = std::min(pattern.height - 1, (area.bottom() - kBoardMargin) / m_areaSize - at.y());
+    const int lastX =
+        std::min(pattern.width - 1, (area.right() - kBoardMargin) / m_areaSize - at.x());
+    const int lastY =
+        std::min(pattern.height - 1, (area.bottom() - kBoardMargin) / m_areaSize - at.y());
     for (int y = firstY; y <= lastY; ++y)
         for (int x = firstX; x <= lastX; ++x)
             if (pattern.at(x, y) == 1)
-                painter.fillRect(cellSquare(at.x() + x, at.y() + y, m_areaSize).translated(-origin), QColor(m_live));
+                painter.fillRect(cellSquare(at.x() + x, at.y() + y, m_areaSize).translated(-origin),
+                                 QColor(m_live));
     painter.setPen(QColor(kOutlineColour));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -42,8 +42,8 @@ private:
     void keep(PopulationPoint point);
 
     std::vector<PopulationPoint> m_kept;
-    std::int64_t m_first = 0;  // the generation the run began at
-    std::int64_t m_stride = 1; // a generation is kept when (generation - m_first) % m_stride == 0
+    std::int64_t m_first = 0;   // the generation the run began at
+    std::int64_t m_stride = 1;  // a generation is kept when (generation - m_first) % m_stride == 0
     std::optional<PopulationPoint> m_latest;
     std::optional<PopulationPoint> m_highest;
     std::optional<PopulationPoint> m_lowest;

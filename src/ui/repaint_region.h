@@ -21,7 +21,7 @@
 namespace zellwerk {
 
 inline constexpr int kRepaintBandHeight = 32;  // pixels, about
-inline constexpr int kRectangleCost = 1024;     // pixels
+inline constexpr int kRectangleCost = 1024;    // pixels
 
 // The rows of cells of a band: as many as fit in kRepaintBandHeight pixels, one at least.
 constexpr int repaintBandRows(int areaSize)

@@ -8,7 +8,8 @@ namespace zellwerk {
 QRect keptOnScreen(QRect frame, const QRect& available)
 {
     frame.setSize(frame.size().boundedTo(available.size()));
-    const QPoint last = available.bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(1, 1);
+    const QPoint last =
+        available.bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(1, 1);
     frame.moveTo(std::clamp(frame.left(), available.left(), last.x()),
                  std::clamp(frame.top(), available.top(), last.y()));
     return frame;

@@ -79,8 +79,7 @@ constexpr WindowGeometry fittedWindowGeometry(int boardMax, int areaSize, QSize 
         return g;
     const int side = g.boardSide;
     const int maxWidth = std::max(available.width(), kMinViewSide);
-    const int maxHeight =
-        std::max(available.height() - (g.client.height() - side), kMinViewSide);
+    const int maxHeight = std::max(available.height() - (g.client.height() - side), kMinViewSide);
     bool horizontal = false, vertical = false;
     // A bar along one side takes room from the other: twice settles it.
     for (int i = 0; i < 2; ++i) {

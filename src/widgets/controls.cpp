@@ -22,7 +22,8 @@ QFont fontFitting(QFont font, const QString& contents, int width)
 
 }  // namespace
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& rect)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& rect)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -39,8 +40,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
     return label;
 }
 
-QLabel* makeNumberLabel(QWidget* parent, const char* name, const QString& designed, const QRect& rect,
-                        JapaneseFontKind fontKind)
+QLabel* makeNumberLabel(QWidget* parent, const char* name, const QString& designed,
+                        const QRect& rect, JapaneseFontKind fontKind)
 {
     auto* label = new QLabel(designed, parent);
     label->setObjectName(QLatin1String(name));
@@ -51,7 +52,8 @@ QLabel* makeNumberLabel(QWidget* parent, const char* name, const QString& design
     return label;
 }
 
-PictureSurface* makePicture(QWidget* parent, const char* name, const QRect& rect, const QColor& background)
+PictureSurface* makePicture(QWidget* parent, const char* name, const QRect& rect,
+                            const QColor& background)
 {
     auto* picture = new PictureSurface(parent);
     picture->setObjectName(QLatin1String(name));

@@ -20,7 +20,8 @@ namespace zellwerk {
 class PictureSurface;
 
 // A push button with its caption in `rect`.
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& rect);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& rect);
 
 // A caption label with its top-left corner at `topLeft`, as large as its text.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
@@ -29,10 +30,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 // dots per inch). `designed` is its designed contents, as wide as the widest it shows: the font is
 // made smaller only as far as needed for it to fit, since a fallback font's digits can be wider
 // than the designed font's and the leading digit would be cut off.
-QLabel* makeNumberLabel(QWidget* parent, const char* name, const QString& designed, const QRect& rect,
-                        JapaneseFontKind fontKind);
+QLabel* makeNumberLabel(QWidget* parent, const char* name, const QString& designed,
+                        const QRect& rect, JapaneseFontKind fontKind);
 
 // A picture surface in `rect` whose image is filled with `background`.
-PictureSurface* makePicture(QWidget* parent, const char* name, const QRect& rect, const QColor& background);
+PictureSurface* makePicture(QWidget* parent, const char* name, const QRect& rect,
+                            const QColor& background);
 
 }  // namespace zellwerk

@@ -10,9 +10,13 @@ namespace zellwerk {
 
 constexpr QRect designRect(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
-constexpr QPoint designPoint(int left, int top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); }
+constexpr QPoint designPoint(int left, int top)
+{
+    return QPoint(twipsToPixels(left), twipsToPixels(top));
+}
 
 }  // namespace zellwerk

@@ -8,14 +8,17 @@ namespace zellwerk {
 QStringList japaneseFontFamilies(JapaneseFontKind kind)
 {
     if (kind == JapaneseFontKind::Monospaced) {
-        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic"),
-                QStringLiteral("IPAゴシック"), QStringLiteral("TakaoGothic"),
+        return {QStringLiteral("ＭＳ ゴシック"),
+                QStringLiteral("MS Gothic"),
+                QStringLiteral("Noto Sans Mono CJK JP"),
+                QStringLiteral("IPAGothic"),
+                QStringLiteral("IPAゴシック"),
+                QStringLiteral("TakaoGothic"),
                 QStringLiteral("VL Gothic")};
     }
-    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+    return {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-            QStringLiteral("IPA Pゴシック"), QStringLiteral("TakaoPGothic"),
+            QStringLiteral("IPA Pゴシック"),    QStringLiteral("TakaoPGothic"),
             QStringLiteral("VL PGothic")};
 }
 

@@ -29,8 +29,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageIcon ico
     // QMessageBox sizes itself to its text and ignores a minimum width; a spacer across its grid
     // is what widens it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }

@@ -33,8 +33,8 @@ using test::rowsOf;
 const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
 // A spaceship alone in its rows beside a still life: its row hash comes back every period, and
 // each time the board compared is not a moved copy, until the ship comes round.
-const std::vector<std::string> kBlockAndShip = {
-    "...OO", "...OO", ".....", ".....", ".....", ".....", ".O..O", "O....", "O...O", "OOOO."};
+const std::vector<std::string> kBlockAndShip = {"...OO", "...OO", ".....", ".....", ".....",
+                                                ".....", ".O..O", "O....", "O...O", "OOOO."};
 
 // The temporary folders a test offers: one that takes files, and ones that cannot.
 class KeptBoardTest : public ::testing::Test {
@@ -48,7 +48,8 @@ protected:
     std::string usable() const { return m_temp.path().string(); }
     std::vector<std::pair<const char*, std::string>> unusable() const
     {
-        return {{"a missing folder", m_temp.file("missing")}, {"a file, not a folder", m_temp.file("plain-file")}};
+        return {{"a missing folder", m_temp.file("missing")},
+                {"a file, not a folder", m_temp.file("plain-file")}};
     }
 
     // The descriptors of the unlinked files kept in the usable folder, found among the process's own.
@@ -59,7 +60,8 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             const fs::path target = fs::read_symlink(entry.path(), error);
-            if (!error && target.string().starts_with(prefix) && target.string().ends_with(" (deleted)"))
+            if (!error && target.string().starts_with(prefix) &&
+                target.string().ends_with(" (deleted)"))
                 files.push_back(std::stoi(entry.path().filename().string()));
         }
         return files;
@@ -82,11 +84,12 @@ TEST_F(KeptBoardTest, GivesTheBoardBackFromTheFileOrFromMemory)
         const char* name;
         Grids board;
     };
-    const Case cases[] = {{"live cells alone", boardOf(70, kGlider, 63, 68)}, {"digits and other values", board}};
+    const Case cases[] = {{"live cells alone", boardOf(70, kGlider, 63, 68)},
+                          {"digits and other values", board}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<const char*, std::optional<std::string>>> places = {{"in the folder", usable()},
-                                                                                   {"no folder", std::nullopt}};
+        std::vector<std::pair<const char*, std::optional<std::string>>> places = {
+            {"in the folder", usable()}, {"no folder", std::nullopt}};
         for (const auto& [name, folder] : unusable())
             places.emplace_back(name, folder);
         for (const auto& [name, folder] : places) {
@@ -120,6 +123,7 @@ TEST_F(KeptBoardTest, EndingsAreTheSameWhereverTheStartBoardWaits)
         Grids board;
         std::size_t capacity;  // small ones thin the memory at once
     };
+    // clang-format off
     const Case cases[] = {
         {"glider on 60", boardOf(60, kGlider, 20, 30), StateMemory::kDefaultCapacity},
         {"glider on 60, thinned memory", boardOf(60, kGlider, 20, 30), 2},
@@ -131,6 +135,7 @@ TEST_F(KeptBoardTest, EndingsAreTheSameWhereverTheStartBoardWaits)
         {"a ship beside a block: the replay board set aside between replays", boardOf(30, kBlockAndShip, 10, 5),
          StateMemory::kDefaultCapacity},
     };
+    // clang-format on
     BandWorkers workers(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

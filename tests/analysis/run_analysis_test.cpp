@@ -55,14 +55,18 @@ TEST(RunAnalysis, KnownPatterns)
         std::int64_t bound;
         Expected expected;
     };
+    // clang-format off
     const std::vector<std::string> pulsar = {
         "..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O", "O....O.O....O",
         "..OOO...OOO..", ".............", "..OOO...OOO..", "O....O.O....O", "O....O.O....O",
         "O....O.O....O", ".............", "..OOO...OOO..",
     };
+    // clang-format on
     const std::vector<std::string> lwss = {".O..O", "O....", "O...O", "OOOO."};  // moves left
-    Grids blockWithTwo = boardOf(8, {"....", ".OO2", ".OO.", "...."});  // the 2 has two live neighbours
+    Grids blockWithTwo =
+        boardOf(8, {"....", ".OO2", ".OO.", "...."});  // the 2 has two live neighbours
     Grids blockWithLoneTwo = boardOf(8, {".OO", ".OO", "...", "...", "..2"});
+    // clang-format off
     const Case cases[] = {
         {"block: still from 0", boardOf(6, {"OO", "OO"}, 2, 2), 100, {RunEnding::Still, 0, 1, 0, 0, 1}},
         {"blinker: period 2 from 0", boardOf(5, {"OOO"}, 1, 2), 100, {RunEnding::Cycle, 0, 2, 0, 0, 2}},
@@ -84,6 +88,7 @@ TEST(RunAnalysis, KnownPatterns)
         {"bound of 0", boardOf(6, {"OO", "OO"}), 0, {RunEnding::NoRepeat, 0, 0, 0, 0, 0}},
         {"one cell per side", boardOf(1, {"O"}), 10, {RunEnding::DiedOut, 1, 0, 0, 0, 1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grids grids = c.board;
@@ -125,7 +130,8 @@ ReferenceEnding referenceAnalysis(Grids grids, std::int64_t bound)
     const int n = grids.side();
     using Cells = std::vector<std::pair<int, int>>;  // live cells (y, x), sorted
     std::vector<Cells> history;
-    std::map<std::tuple<std::size_t, std::vector<int>, std::vector<int>>, std::vector<std::int64_t>> buckets;
+    std::map<std::tuple<std::size_t, std::vector<int>, std::vector<int>>, std::vector<std::int64_t>>
+        buckets;
     for (std::int64_t t = 0; t <= bound; ++t) {
         Cells cells;
         std::vector<int> rows(n), columns(n);
@@ -144,7 +150,8 @@ ReferenceEnding referenceAnalysis(Grids grids, std::int64_t bound)
         for (std::int64_t s : bucket) {
             std::vector<std::pair<int, int>> shifts;  // (dy, dx)
             for (const auto& [y, x] : cells) {
-                const int dy = (y - history[s][0].first + n) % n, dx = (x - history[s][0].second + n) % n;
+                const int dy = (y - history[s][0].first + n) % n,
+                          dx = (x - history[s][0].second + n) % n;
                 Cells moved;
                 for (const auto& [ey, ex] : history[s])
                     moved.emplace_back((ey + dy) % n, (ex + dx) % n);
@@ -156,11 +163,14 @@ ReferenceEnding referenceAnalysis(Grids grids, std::int64_t bound)
                 continue;
             auto steps = [n](const std::pair<int, int>& s) {
                 const int y = std::abs(shortStep(s.first, n)), x = std::abs(shortStep(s.second, n));
-                return std::tuple(std::max(x, y), x + y, shortStep(s.first, n), shortStep(s.second, n));
+                return std::tuple(std::max(x, y), x + y, shortStep(s.first, n),
+                                  shortStep(s.second, n));
             };
-            const auto best = *std::min_element(shifts.begin(), shifts.end(),
-                                                [&](auto& a, auto& b) { return steps(a) < steps(b); });
-            ReferenceEnding r{RunEnding::Cycle, s, t - s, shortStep(best.second, n), shortStep(best.first, n)};
+            const auto best =
+                *std::min_element(shifts.begin(), shifts.end(),
+                                  [&](auto& a, auto& b) { return steps(a) < steps(b); });
+            ReferenceEnding r{RunEnding::Cycle, s, t - s, shortStep(best.second, n),
+                              shortStep(best.first, n)};
             if (r.dx != 0 || r.dy != 0)
                 r.ending = RunEnding::Shift;
             else if (r.period == 1)
@@ -200,7 +210,8 @@ TEST(RunAnalysis, RPentominoOn60FindsItsConfirmedCycle)
     Grids atRepeat = atSince;
     for (std::int64_t g = 0; g < got.period; ++g)
         step(atRepeat);
-    EXPECT_TRUE(movedEquals(boardBitsOf(atSince), boardBitsOf(atRepeat), (got.dx + 60) % 60, (got.dy + 60) % 60));
+    EXPECT_TRUE(movedEquals(boardBitsOf(atSince), boardBitsOf(atRepeat), (got.dx + 60) % 60,
+                            (got.dy + 60) % 60));
 }
 
 TEST(RunAnalysis, RandomBoardsAgreeWithThePlainSearch)
@@ -238,8 +249,8 @@ TEST(RunAnalysis, SpaceshipsInEveryDirectionAgreeWithThePlainSearch)
         std::vector<std::string> rows = ship;
         for (int turn = 0; turn < 4; ++turn, rows = turned(rows))
             for (int side : {9, 16, 33}) {
-                SCOPED_TRACE(std::to_string(rows.front().size()) + " wide, turn " + std::to_string(turn) +
-                             ", side " + std::to_string(side));
+                SCOPED_TRACE(std::to_string(rows.front().size()) + " wide, turn " +
+                             std::to_string(turn) + ", side " + std::to_string(side));
                 const Grids start = boardOf(side, rows, int(random() % side), int(random() % side));
                 const ReferenceEnding want = referenceAnalysis(start, 1000);
                 EXPECT_EQ(int(want.ending), int(RunEnding::Shift));
@@ -255,11 +266,13 @@ TEST(RunAnalysis, ThinnedMemoryStillFindsTheExactEnding)
         const char* name;
         Grids board;
     };
+    // clang-format off
     const Case cases[] = {
         {"glider on 60", boardOf(60, kGlider, 20, 30)},
         {"R-pentomino on 60", boardOf(60, kRPentomino, 29, 29)},
         {"tromino", boardOf(6, {"OO", "O."}, 2, 2)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grids full = c.board;
@@ -300,7 +313,8 @@ TEST(TranslationHash, SameForMovedBoardsAndFindsTheShift)
                 board.setBoard(x, y, random() % 4 == 0 ? 1 : random() % 50 == 0 ? 3 : 0);
         const BoardBits original = boardBitsOf(board);
         const TranslationFrame originalFrame(original);
-        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {side - 1, 3 % side}, {side / 2, side / 3}}) {
+        for (const auto& [dx, dy] :
+             {std::pair{0, 0}, {1, 0}, {0, 1}, {side - 1, 3 % side}, {side / 2, side / 3}}) {
             SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
             Grids moved(static_cast<std::int16_t>(side - 1));
             for (int y = 0; y < side; ++y)
@@ -310,7 +324,8 @@ TEST(TranslationHash, SameForMovedBoardsAndFindsTheShift)
             const TranslationFrame frame(bits);
             EXPECT_EQ(frame.hash(), originalFrame.hash());
             ASSERT_TRUE(movedEquals(original, bits, dx, dy));
-            const std::optional<BoardShift> shift = movedShift(original, originalFrame, bits, frame);
+            const std::optional<BoardShift> shift =
+                movedShift(original, originalFrame, bits, frame);
             ASSERT_TRUE(shift.has_value());
             EXPECT_TRUE(movedEquals(original, bits, shift->dx, shift->dy));
             if (side >= 64) {  // boards this large and random have no symmetry: the shift made
@@ -327,6 +342,7 @@ TEST(TranslationHash, TellsDifferentBoardsApart)
         const char* name;
         Grids a, b;
     };
+    // clang-format off
     const Case cases[] = {
         {"glider and its mirror image", boardOf(10, kGlider), boardOf(10, {".O.", "O..", "OOO"})},
         {"two gliders at different distances", boardOf(20, {".O.....O.", "..O.....O", "OOO...OOO"}),
@@ -334,6 +350,7 @@ TEST(TranslationHash, TellsDifferentBoardsApart)
         {"a 1 and a 2 in the same place", boardOf(5, {"OO", "O."}), boardOf(5, {"OO", "O2"})},
         {"a 2 and a 3 in the same place", boardOf(5, {"OO", "O2"}), boardOf(5, {"OO", "O3"})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BoardBits a = boardBitsOf(c.a), b = boardBitsOf(c.b);
@@ -362,7 +379,10 @@ TEST(RowHash, SameForEveryMoveOfABoard)
         Grids board(static_cast<std::int16_t>(side - 1));
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                board.setBoard(x, y, random() % 3 == 0 ? 1 : random() % 20 == 0 ? Cell(2 + random() % 8) : 0);
+                board.setBoard(x, y,
+                               random() % 3 == 0    ? 1
+                               : random() % 20 == 0 ? Cell(2 + random() % 8)
+                                                    : 0);
         const std::uint64_t hash = rowHash(boardBitsOf(board));
         // Every shift on the small boards; on the large ones every step along each line and a few
         // diagonal ones.
@@ -380,6 +400,7 @@ TEST(RowHash, SameForEveryMoveOfABoard)
 
 TEST(RowHash, TellsDifferentBoardsApart)
 {
+    // clang-format off
     const std::vector<std::vector<std::string>> boards = {
         kGlider,
         {".O.", "O..", "OOO"},                            // its mirror image
@@ -394,6 +415,7 @@ TEST(RowHash, TellsDifferentBoardsApart)
         {".O.", "..O", "OOO", "...", "...", "OO."},       // a glider above a domino
         {".O.", "..O", "OOO", "...", "...", "...", "OO."},  // one row further down
     };
+    // clang-format on
     std::map<std::uint64_t, std::size_t> seen;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         SCOPED_TRACE(i);
@@ -407,8 +429,8 @@ TEST(RunAnalysis, BoardsOnlyTheFullHashTellsApartAgreeWithThePlainSearch)
 {
     // A spaceship travelling alone in its rows beside a still life: every board of the same phase
     // has the same row hash until the ship comes round to where it started.
-    const std::vector<std::string> lwssAndBlock = {
-        ".O..O", "O....", "O...O", "OOOO.", ".....", ".....", ".....", ".....", "...OO", "...OO"};
+    const std::vector<std::string> lwssAndBlock = {".O..O", "O....", "O...O", "OOOO.", ".....",
+                                                   ".....", ".....", ".....", "...OO", "...OO"};
     const Grids start = boardOf(30, lwssAndBlock, 10, 5);
     const ReferenceEnding want = referenceAnalysis(start, 1000);
     ASSERT_EQ(int(want.ending), int(RunEnding::Cycle));
@@ -467,6 +489,7 @@ TEST(RunAnalysisReport, TextAndJson)
         RunAnalysis analysis;
         std::string speed, text, json;
     };
+    // clang-format off
     const Case cases[] = {
         {"shift", {RunEnding::Shift, 4, 0, 4, 1, 1, 5, 5, 5}, "c/4",
          "世代 0 から 4 世代ごとに (1, 1) ずれて進みます（速さ c/4）。世代 4、生存セル 5（最多 5、最少 5）",
@@ -487,6 +510,7 @@ TEST(RunAnalysisReport, TextAndJson)
          "世代 3 までに繰り返しはありませんでした。世代 3、生存セル 5（最多 5、最少 5）",
          R"({"ending":"no-repeat","generations":3,"since":null,"period":null,"dx":null,"dy":null,"speed":null,"live":5,"liveHighest":5,"liveLowest":5})"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.analysis.ending == RunEnding::Shift) {
@@ -504,8 +528,8 @@ TEST(RunAnalysisReport, SpeedsInLowestTerms)
         std::int64_t period;
         const char* speed;
     };
-    const Case cases[] = {{1, 1, 4, "c/4"}, {2, 0, 4, "c/2"}, {0, -3, 7, "3c/7"},
-                          {2, 1, 10, "c/5"}, {1, 0, 1, "c"}, {-4, 4, 8, "c/2"}};
+    const Case cases[] = {{1, 1, 4, "c/4"},  {2, 0, 4, "c/2"}, {0, -3, 7, "3c/7"},
+                          {2, 1, 10, "c/5"}, {1, 0, 1, "c"},   {-4, 4, 8, "c/2"}};
     for (const Case& c : cases) {
         RunAnalysis a;
         a.ending = RunEnding::Shift;

@@ -62,7 +62,8 @@ private:
     std::vector<std::pair<std::uint64_t, std::int64_t>> m_kept;
 };
 
-std::uint64_t spread(std::uint64_t x)  // splitmix64's finaliser: distinct hashes with every bit in play
+std::uint64_t
+spread(std::uint64_t x)  // splitmix64's finaliser: distinct hashes with every bit in play
 {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
@@ -70,7 +71,8 @@ std::uint64_t spread(std::uint64_t x)  // splitmix64's finaliser: distinct hashe
 }
 
 // Every hash the plain list holds, and a few it does not, give the same generations.
-void expectSame(const StateMemory& memory, const PlainMemory& plain, const std::vector<std::uint64_t>& absent)
+void expectSame(const StateMemory& memory, const PlainMemory& plain,
+                const std::vector<std::uint64_t>& absent)
 {
     ASSERT_EQ(memory.size(), plain.size());
     ASSERT_EQ(memory.stride(), plain.stride());
@@ -89,6 +91,7 @@ struct HashedRun {
 
 const std::uint64_t kTop = std::uint64_t{1} << 63;
 
+// clang-format off
 const HashedRun kRuns[] = {
     {"the least capacity, thinned again and again", 2, 300, [](std::int64_t g) { return std::uint64_t(g % 3); }},
     {"odd capacity: thinning keeps the odd one out at position 0", 5, 400, [](std::int64_t g) { return spread(g % 7); }},
@@ -100,6 +103,7 @@ const HashedRun kRuns[] = {
      [](std::int64_t g) { return spread(g % 613); }},
     {"one tag bit", std::size_t{1} << 30, 5000, [](std::int64_t g) { return std::uint64_t(g % 41); }},
 };
+// clang-format on
 
 TEST(StateMemory, AgreesWithThePlainListThroughGrowingAndThinning)
 {
@@ -107,7 +111,8 @@ TEST(StateMemory, AgreesWithThePlainListThroughGrowingAndThinning)
         SCOPED_TRACE(run.name);
         StateMemory memory(run.capacity);
         PlainMemory plain(std::max<std::size_t>(run.capacity, 2));
-        const std::vector<std::uint64_t> absent = {1, kTop | 1, spread(~std::uint64_t{0}), 0x5555000000000003u};
+        const std::vector<std::uint64_t> absent = {1, kTop | 1, spread(~std::uint64_t{0}),
+                                                   0x5555000000000003u};
         for (std::int64_t g = 0; g < run.generations; ++g) {
             memory.remember(run.hashOf(g), g);
             plain.remember(run.hashOf(g), g);
@@ -116,7 +121,8 @@ TEST(StateMemory, AgreesWithThePlainListThroughGrowingAndThinning)
         }
         expectSame(memory, plain, absent);
         ASSERT_FALSE(memory.generationsWith(run.hashOf(0)).empty());
-        EXPECT_EQ(memory.generationsWith(run.hashOf(0)).front(), 0) << "generation 0 is never dropped";
+        EXPECT_EQ(memory.generationsWith(run.hashOf(0)).front(), 0)
+            << "generation 0 is never dropped";
     }
 }
 
@@ -132,7 +138,8 @@ TEST(StateMemory, OneHashThroughoutFillsTheIndexAroundItsEnd)
         StateMemory memory(kCapacity);
         for (std::int64_t g = 0; g < std::int64_t(kCapacity); ++g)
             memory.remember(hash, g);
-        EXPECT_EQ(memory.generationsWith(hash), (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(memory.generationsWith(hash),
+                  (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
         for (std::uint64_t other = 0; other < 16; ++other)
             EXPECT_TRUE(memory.generationsWith(spread(other + 64)).empty());
         memory.remember(hash, 8);  // thins to 0, 2, 4, 6, and 8 joins them
@@ -147,11 +154,13 @@ TEST(StateMemory, RehashAsksEachRememberedGenerationInOrderAndFindsByTheNewHashe
         std::size_t capacity;
         std::int64_t before, after;  // generations remembered before and after the rehash
     };
+    // clang-format off
     const Case cases[] = {
         {"not yet full", 3000, 2000, 3000},
         {"thinned", 6, 50, 100},
         {"grown and thinned", 1500, 4000, 9000},
     };
+    // clang-format on
     const auto oldHash = [](std::int64_t g) { return std::uint64_t(g % 11); };
     const auto newHash = [](std::int64_t g) { return spread(std::uint64_t(g % 17) + 100); };
     for (const Case& c : cases) {

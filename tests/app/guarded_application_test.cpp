@@ -48,7 +48,8 @@ TEST(GuardedApplicationTest, RefusesTheCommandThatRanOutOfMemoryAndGoesOn)
 
     EXPECT_EQ(object.handled, 2);
     EXPECT_EQ(sink.messages,
-              (std::vector<test::RecordedMessage>{{outOfMemoryMessage(), MessageIcon::Exclamation, QStringLiteral("Zellwerk")}}));
+              (std::vector<test::RecordedMessage>{
+                  {outOfMemoryMessage(), MessageIcon::Exclamation, QStringLiteral("Zellwerk")}}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct ArgumentsCase {
     std::string error;
 };
 
+// clang-format off
 const ArgumentsCase kCases[] = {
     {"nothing", {}, Action::Start, std::nullopt, ""},
     {"one file", {"gun.rle"}, Action::Start, "gun.rle", ""},
@@ -41,6 +42,7 @@ const ArgumentsCase kCases[] = {
      "不明なオプションです: -platform"},
     {"unknown option after a file", {"gun.rle", "-x"}, Action::Refuse, std::nullopt, "不明なオプションです: -x"},
 };
+// clang-format on
 
 TEST(WindowArgumentsTest, ReadsEachCommandLineOfTheTable)
 {

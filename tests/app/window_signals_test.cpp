@@ -53,9 +53,11 @@ TEST(WindowSignalsTest, IgnoresSIGXFSZAndEndsByATerminationSignalItCatches)
     }
     const std::uint64_t ending = bit(SIGINT) | bit(SIGTERM) | bit(SIGHUP);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((signalMask(child, "SigCgt") & ending) != ending && std::chrono::steady_clock::now() < deadline)
+    while ((signalMask(child, "SigCgt") & ending) != ending &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(signalMask(child, "SigCgt") & ending, ending) << "SIGINT, SIGTERM and SIGHUP not caught";
+    EXPECT_EQ(signalMask(child, "SigCgt") & ending, ending)
+        << "SIGINT, SIGTERM and SIGHUP not caught";
     EXPECT_NE(signalMask(child, "SigIgn") & bit(SIGXFSZ), 0u) << "SIGXFSZ not ignored";
 
     ::kill(child, SIGTERM);

@@ -49,8 +49,9 @@ TEST(AppInfoTest, InstalledCopyUsesPerUserDirectoryAndCreatesIt)
     const QString installedBin = root.path() + QStringLiteral("/usr/bin");
     ASSERT_TRUE(QDir().mkpath(installedBin));
     const QString perUser = root.path() + QStringLiteral("/home/.local/share/Zellwerk");
-    EXPECT_EQ(chooseApplicationDirectory(installedBin + QStringLiteral("/"), {installedBin}, perUser),
-              perUser);
+    EXPECT_EQ(
+        chooseApplicationDirectory(installedBin + QStringLiteral("/"), {installedBin}, perUser),
+        perUser);
     EXPECT_TRUE(QDir(perUser).exists());
 }
 
@@ -67,8 +68,9 @@ TEST(AppInfoTest, BuildTreeCopyUsesPerUserDirectory)
     // A copy of it anywhere else is portable.
     const QString elsewhere = root.path() + QStringLiteral("/games");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
-    EXPECT_EQ(chooseApplicationDirectory(elsewhere, {QStringLiteral("/usr/bin"), buildBin}, perUser),
-              elsewhere);
+    EXPECT_EQ(
+        chooseApplicationDirectory(elsewhere, {QStringLiteral("/usr/bin"), buildBin}, perUser),
+        elsewhere);
 }
 
 TEST(AppInfoTest, UnwritableDirectoryUsesPerUserDirectory)
@@ -88,7 +90,8 @@ TEST(AppInfoTest, UnwritableDirectoryUsesPerUserDirectory)
 // An environment variable set (or unset, for nullptr) while it lives, then put back.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const char* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    ScopedVariable(const char* name, const char* value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
         if (value != nullptr)
             qputenv(name, value);
@@ -134,6 +137,7 @@ TEST_P(UserDataHomeTest, FollowsTheXdgRulesAndThePasswordDatabase)
     EXPECT_EQ(userDataHome(), QDir::cleanPath(expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserDataHomeTest,
     ::testing::Values(DataHomeCase{"home_set", "/home/u", nullptr, QStringLiteral("/home/u/.local/share")},
@@ -143,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataHomeCase{"relative_data_home_ignored", "/home/u", "data", QStringLiteral("/home/u/.local/share")},
                       DataHomeCase{"empty_data_home_ignored", "/home/u", "", QStringLiteral("/home/u/.local/share")}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

@@ -25,6 +25,7 @@ TEST_P(ReadInt16Test, ReadsLeadingNumberRoundedHalfEven)
     EXPECT_EQ(readInt16(c.text, c.subtrahend), c.expected) << '"' << c.text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Conventions, ReadInt16Test,
     testing::Values(
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"hundredsOfDigits", std::string(400, '9'), 0, 32767},
         ReadCase{"blankBetweenSignAndDigits", "- 5", 0, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RoundHalfEvenTest, SaturatesAtInt64LimitsAndMapsNaNToZero)
 {

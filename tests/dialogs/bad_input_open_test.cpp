@@ -21,14 +21,14 @@
 namespace zellwerk {
 namespace {
 
-using test::MakeInput;
-using test::PrintTo;
-using test::RecordingSink;
-using test::StandInWindow;
 using test::kindAndSize;
 using test::largeFileInput;
+using test::MakeInput;
 using test::pathInput;
+using test::PrintTo;
+using test::RecordingSink;
 using test::sparseFileInput;
+using test::StandInWindow;
 
 const QString kName = QStringLiteral("board.life");
 const QByteArray kHeader = "Zellwerk Ver.0.26\r\n";
@@ -71,6 +71,7 @@ const QString kSideTooSmall = QStringLiteral("1 より小さい");
 const QString kSideTooLarge = QStringLiteral("盤面が大きすぎる");
 const QString kNoSide = QStringLiteral("マスの数がない");
 
+// clang-format off
 const BadPatternCase kCases[] = {
     {"empty", file(""), 1, {}, because(LifeReadError::Empty)},
     {"one_line", file(kHeader), 1, {}, because(LifeReadError::NoSideLine)},
@@ -97,6 +98,7 @@ const BadPatternCase kCases[] = {
     {"directory", test::directoryInput(kName), 1, {}, because(LifeReadError::NotRegularFile)},
     {"missing_file", pathInput(QStringLiteral("/nonexistent/board.life")), 1, {}, because(LifeReadError::NotFound)},
 };
+// clang-format on
 
 int countCells(const Grids& grids, bool live)
 {
@@ -129,10 +131,11 @@ std::string checkOpened(StandInWindow& window, const RecordingSink& sink, const 
         return "refused: " + sink.texts().join(u'|').toStdString();
     const Grids& grids = window.state().grids;
     std::ostringstream got;
-    got << "side " << grids.side() << ", " << countCells(grids, true) << " live, " << countCells(grids, false)
-        << " others";
+    got << "side " << grids.side() << ", " << countCells(grids, true) << " live, "
+        << countCells(grids, false) << " others";
     std::ostringstream wanted;
-    wanted << "side " << expected.side << ", " << expected.liveCells << " live, " << expected.otherCells << " others";
+    wanted << "side " << expected.side << ", " << expected.liveCells << " live, "
+           << expected.otherCells << " others";
     if (got.str() != wanted.str())
         return "opened: " + got.str() + ", expected " + wanted.str();
     const bool resized = expected.side != kSideBefore;
@@ -148,7 +151,8 @@ std::string checkRefused(StandInWindow& window, const RecordingSink& sink, const
         return "expected one exclamation message, got " + std::to_string(sink.texts().size());
     const QString& message = sink.texts().front();
     if (!message.contains(QDir::toNativeSeparators(path)) || !message.contains(reason))
-        return "message \"" + message.toStdString() + "\" lacks the path or \"" + reason.toStdString() + "\"";
+        return "message \"" + message.toStdString() + "\" lacks the path or \"" +
+               reason.toStdString() + "\"";
     const Grids& after = window.state().grids;
     if (after.side() != kSideBefore || countCells(after, true) != 5 || after.board(10, 10) != 2 ||
         after.board(1, 0) != 1)
@@ -167,7 +171,8 @@ std::string openAndCheck(const QString& path, const BadPatternCase& c)
     onMenuOpen(window, [&path](QWidget*) { return path; });
     if (std::string wrong = checkWindow(window); !wrong.empty())
         return wrong;
-    return c.opened ? checkOpened(window, sink, *c.opened) : checkRefused(window, sink, path, c.reason);
+    return c.opened ? checkOpened(window, sink, *c.opened)
+                    : checkRefused(window, sink, path, c.reason);
 }
 
 class BadPatternInput : public ::testing::TestWithParam<BadPatternCase> {};
@@ -179,11 +184,13 @@ TEST_P(BadPatternInput, OpensOrRefusesWithinBounds)
     const std::string before = kindAndSize(path);
     const std::int64_t side = GetParam().opened ? GetParam().opened->side : kSideBefore;
 
-    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
+    const test::ChildOutcome outcome =
+        test::runCheckInChild({}, [&] { return openAndCheck(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
-    ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)
-                                                     : std::string("still running at the deadline"));
+    ASSERT_TRUE(outcome.finished) << (outcome.signal
+                                          ? "ended by signal " + std::to_string(outcome.signal)
+                                          : std::string("still running at the deadline"));
     EXPECT_EQ(outcome.report, "");
     EXPECT_LE(outcome.peakGrowthBytes, kBaseMemory + kMemoryPerCell * side * side);
     EXPECT_EQ(kindAndSize(path), before) << "Open changed the file";

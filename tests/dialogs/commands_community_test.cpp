@@ -23,8 +23,8 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::StandInWindow;
 using test::PrintTo;
+using test::StandInWindow;
 
 const QByteArray kGliderRle = "#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n";
 const QByteArray kGliderCells = "!Name: Glider\n.O\n..O\nOOO\n";
@@ -50,6 +50,7 @@ struct CommunityOpenCase {
 
 std::vector<CommunityOpenCase> communityOpenCases()
 {
+    // clang-format off
     return {
         {"rle_centred_in_board", "g.rle", kGliderRle, 9, 0, 9, gliderAt(3, 3)},
         {"rle_extension_in_capitals", "G.RLE", kGliderRle, 9, 0, 9, gliderAt(3, 3)},
@@ -81,6 +82,7 @@ std::vector<CommunityOpenCase> communityOpenCases()
                     40),
          9, 0, 9, gliderAt(3, 3)},
     };
+    // clang-format on
 }
 
 class CommunityOpen : public ::testing::TestWithParam<CommunityOpenCase> {
@@ -114,13 +116,15 @@ QByteArray wideMacrocell()
 {
     QByteArray file = "[M2]\n*$\n";
     for (int level = 4, node = 1; level <= 13; ++level, ++node)
-        file += QByteArray::number(level) + ' ' + QByteArray::number(node) + " 0 0 " + QByteArray::number(node) + '\n';
+        file += QByteArray::number(level) + ' ' + QByteArray::number(node) + " 0 0 " +
+                QByteArray::number(node) + '\n';
     return file;
 }
 
 std::vector<CommunityRefusalCase> communityRefusalCases()
 {
     const int largestAt8 = maxBoardMaxFor(8) + 1;
+    // clang-format off
     return {
         {"pattern_too_large_for_window", "row.rle", "x = 4095, y = 1\n4095o!", 0,
          QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
@@ -146,6 +150,7 @@ std::vector<CommunityRefusalCase> communityRefusalCases()
         {"gzip_cut_off", "g.rle.gz", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50", 12), 0,
          lifeReadErrorMessage(LifeReadError::CompressedTruncated)},
     };
+    // clang-format on
 }
 
 class CommunityRefusal : public ::testing::TestWithParam<CommunityRefusalCase> {
@@ -167,8 +172,9 @@ TEST_P(CommunityRefusal, LeavesBoardAndSaysWhy)
 
     onMenuOpen(window, test::answer(path));
 
-    EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
-                                 {test::fileMessage(path, c.reason), MessageIcon::Exclamation, appTitle()}}));
+    EXPECT_EQ(sink.messages,
+              (std::vector<test::RecordedMessage>{
+                  {test::fileMessage(path, c.reason), MessageIcon::Exclamation, appTitle()}}));
     EXPECT_EQ(window.state().boardMax, 2);
     EXPECT_EQ(test::nonZeroCells(window.state().grids), test::sortedCells(kBefore));
     EXPECT_EQ(window.inits, 0);
@@ -211,6 +217,7 @@ TEST_P(CommunitySave, WritesFormatOfName)
     EXPECT_EQ(test::nonZeroCells(reopened.state().grids), test::sortedCells(gliderAt(0, 0)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, CommunitySave,
     ::testing::Values(
@@ -220,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommunitySaveCase{"cells_named_by_last_extension", "my.glider.cells",
                           "!Name: my.glider\n.O...\n..O..\nOOO..\n.....\n.....\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A board holding a digit cannot be written as RLE or plaintext: the user is told which cell, and
 // the file already there keeps its bytes.
@@ -230,15 +238,18 @@ TEST(CommunitySaveRefusal, DigitsKeepTheOldFile)
     StandInWindow window(4, &owner);
     test::setCells(window.state().grids, {{1, 0, 1}, {3, 2, 5}});
     for (const char* format : {"RLE", "cells"}) {
-        const QString path = dir.filePath(QStringLiteral("old.") + QString::fromLatin1(format).toLower());
+        const QString path =
+            dir.filePath(QStringLiteral("old.") + QString::fromLatin1(format).toLower());
         test::writeFile(path, "old bytes");
         test::RecordingSink sink;
         onMenuSave(window, test::answer(path));
-        const QString reason = QString::fromLatin1(format) +
-                               QStringLiteral(" に書けるのは死んだセル（0）と生きたセル（1）だけです。"
-                                              "セル (3, 2) は 5 です。");
-        EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
-                                     {test::fileMessage(path, reason), MessageIcon::Exclamation, appTitle()}}))
+        const QString reason =
+            QString::fromLatin1(format) +
+            QStringLiteral(" に書けるのは死んだセル（0）と生きたセル（1）だけです。"
+                           "セル (3, 2) は 5 です。");
+        EXPECT_EQ(sink.messages,
+                  (std::vector<test::RecordedMessage>{
+                      {test::fileMessage(path, reason), MessageIcon::Exclamation, appTitle()}}))
             << format;
         EXPECT_EQ(test::readFile(path), "old bytes") << format;
     }

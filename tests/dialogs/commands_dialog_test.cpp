@@ -33,8 +33,8 @@ const QString kLifeFiles = QStringLiteral("ライフゲームファイル (*.lif
 
 QString patternFilterList()
 {
-    return kLifeFiles + kNul + QStringLiteral("*.life") + kNul + kAllFiles + kNul
-           + QStringLiteral("*.*") + kNul;
+    return kLifeFiles + kNul + QStringLiteral("*.life") + kNul + kAllFiles + kNul +
+           QStringLiteral("*.*") + kNul;
 }
 
 enum class Mode { Open, Save };
@@ -103,9 +103,10 @@ TEST_P(DialogLook, ShowsTitleFiltersAndFolderModalToOwner)
     } seen;
     ModalDriver driver;
     driver.onFileDialog([&](QFileDialog& dialog) {
-        seen = {dialog.windowTitle(), dialog.directory().absolutePath(), test::typedFileName(dialog),
-                test::selectedFilter(dialog), test::offeredFilters(dialog), dialog.parentWidget(),
-                dialog.windowModality(), dialog.findChildren<QCheckBox*>().size()};
+        seen = {dialog.windowTitle(),         dialog.directory().absolutePath(),
+                test::typedFileName(dialog),  test::selectedFilter(dialog),
+                test::offeredFilters(dialog), dialog.parentWidget(),
+                dialog.windowModality(),      dialog.findChildren<QCheckBox*>().size()};
         test::pressCancel(dialog);
     });
     EXPECT_EQ(show(c.mode, m_dir.path(), c.filterIndex), QString());
@@ -120,6 +121,7 @@ TEST_P(DialogLook, ShowsTitleFiltersAndFolderModalToOwner)
     EXPECT_EQ(seen.checkBoxes, 0) << "no read-only check box";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Entries, DialogLook,
     ::testing::Values(
@@ -132,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"index_past_end_takes_first", Mode::Open, true, 3, {kLifeFiles, kAllFiles},
                  kLifeFiles}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The side bar keeps Qt's own places and adds the folders asked for; the list is the Japanese one.
 TEST_F(FileDialogTest, SideBarOffersTheFoldersAskedForAndTheListIsJapanese)
@@ -176,7 +179,8 @@ struct FolderRuleCase {
     const char* expected;   // "app", "last", "documents" or "home"
 };
 
-class PatternFolderRule : public FileDialogTest, public ::testing::WithParamInterface<FolderRuleCase> {};
+class PatternFolderRule : public FileDialogTest,
+                          public ::testing::WithParamInterface<FolderRuleCase> {};
 
 TEST_P(PatternFolderRule, PicksTheFirstFolderOfTheDialogs)
 {
@@ -184,10 +188,12 @@ TEST_P(PatternFolderRule, PicksTheFirstFolderOfTheDialogs)
     for (const char* folder : {"app", "last", "documents", "home"})
         makeFolder(QLatin1String(folder));
     const auto at = [&](const char* name) { return *name ? path(QLatin1String(name)) : QString(); };
-    EXPECT_EQ(choosePatternDialogFolder(c.portable, at("app"), at(c.lastUsed), at(c.documents), at("home")),
+    EXPECT_EQ(choosePatternDialogFolder(c.portable, at("app"), at(c.lastUsed), at(c.documents),
+                                        at("home")),
               at(c.expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternFolderRule,
     ::testing::Values(
@@ -198,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderRuleCase{"installed_home_when_documents_missing", false, "", "missing", "home"},
         FolderRuleCase{"installed_last_used_since_removed", false, "missing", "documents", "documents"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Every way of leaving without a choice gives the empty text, even with a name typed.
 struct DismissCase {
@@ -223,12 +230,14 @@ TEST_P(DialogDismiss, GivesEmptyText)
     EXPECT_TRUE(driver.allStepsRan());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Ways, DialogDismiss,
                          ::testing::Values(DismissCase{"open_cancel", Mode::Open, false},
                                            DismissCase{"open_close", Mode::Open, true},
                                            DismissCase{"save_cancel", Mode::Save, false},
                                            DismissCase{"save_close", Mode::Save, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A typed name comes back as a full path; Save gives a name without an extension the default one.
 struct TypedCase {
@@ -260,6 +269,7 @@ TEST_P(DialogTypedName, ComesBackAsFullPath)
     EXPECT_TRUE(driver.allStepsRan());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, DialogTypedName,
     ::testing::Values(
@@ -273,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"open_adds_no_extension", Mode::Open, "glider", "glider"},
         TypedCase{"open_existing_file", Mode::Open, "there.life", "there.life"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Replacing an existing file is asked first; declining keeps the dialog open.
 struct ReplaceCase {
@@ -311,10 +322,12 @@ TEST_P(DialogReplace, AsksBeforeReplacing)
     EXPECT_EQ(stillOpen, !c.confirm);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Answers, DialogReplace,
                          ::testing::Values(ReplaceCase{"confirmed", true},
                                            ReplaceCase{"declined", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Save refuses a name whose folder is missing and stays open for another name.
 struct MissingFolderCase {
@@ -350,12 +363,14 @@ TEST_P(DialogMissingFolder, SaveRefusesAndStaysOpen)
     EXPECT_TRUE(stillOpen);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Folders, DialogMissingFolder,
     ::testing::Values(MissingFolderCase{"missing_folder", "nosuch/glider"},
                       MissingFolderCase{"missing_nested_folder", "a/b/glider.life"},
                       MissingFolderCase{"folder_is_a_file", "plain.txt/glider"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A path far beyond 254 bytes comes back whole, and the system can open it.
 class DialogLongPath : public FileDialogTest, public ::testing::WithParamInterface<Mode> {};
@@ -380,10 +395,12 @@ TEST_P(DialogLongPath, ComesBackWhole)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Modes, DialogLongPath, ::testing::Values(Mode::Open, Mode::Save),
                          [](const auto& info) {
                              return std::string(info.param == Mode::Open ? "open" : "save");
                          });
+// clang-format on
 
 // "全てのファイル (*.*)" lists every file, and choosing it keeps the typed name as it is.
 TEST_F(FileDialogTest, AllFilesEntryListsNamesWithoutDotAndKeepsTypedName)

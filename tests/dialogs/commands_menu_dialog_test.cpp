@@ -18,8 +18,8 @@
 namespace zellwerk {
 namespace {
 
-using test::StandInWindow;
 using test::ModalDriver;
+using test::StandInWindow;
 
 struct Seen {
     QString title;
@@ -38,11 +38,12 @@ Seen look(const QFileDialog& dialog)
 const QStringList kOffered = {QStringLiteral("ライフゲームファイル (*.life)"),
                               QStringLiteral("全てのファイル (*.*)")};
 // Open offers Save's two filters first, then the community formats.
-const QStringList kOpenOffered = kOffered + QStringList{QStringLiteral("RLE (*.rle)"),
-                                                        QStringLiteral("プレーンテキスト (*.cells)"),
-                                                        QStringLiteral("Life 1.05/1.06 (*.lif *.life)"),
-                                                        QStringLiteral("マクロセル (*.mc)"),
-                                                        QStringLiteral("gzip で圧縮したパターン (*.gz)")};
+const QStringList kOpenOffered =
+    kOffered + QStringList{QStringLiteral("RLE (*.rle)"),
+                           QStringLiteral("プレーンテキスト (*.cells)"),
+                           QStringLiteral("Life 1.05/1.06 (*.lif *.life)"),
+                           QStringLiteral("マクロセル (*.mc)"),
+                           QStringLiteral("gzip で圧縮したパターン (*.gz)")};
 
 struct MenuCase {
     const char* name;
@@ -75,12 +76,14 @@ TEST_P(MenuDialogTest, AsksInApplicationDirectory)
     EXPECT_EQ(window.shownCounts, c.countsShown);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Menus, MenuDialogTest,
                          ::testing::Values(MenuCase{"Save", [](BoardWindow& w) { onMenuSave(w); },
                                                     "ファイルを保存", kOffered, {}},
                                            MenuCase{"Open", [](BoardWindow& w) { onMenuOpen(w); },
                                                     "ファイルを開く", kOpenOffered, {0}}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A drawing saved under a name typed without an extension, then opened by that name with .life.
 TEST(MenuDialogs, SavedDrawingOpensAgain)

@@ -90,7 +90,7 @@ void pressAccept(QFileDialog& dialog)
 {
     auto& buttons = child<QDialogButtonBox>(dialog, "buttonBox");
     const auto which = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                       : QDialogButtonBox::Open;
+                                                                      : QDialogButtonBox::Open;
     QPushButton* button = buttons.button(which);
     if (!button)
         qFatal("the dialog has no accept button");

@@ -24,9 +24,9 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::StandInWindow;
 using test::lifeFile;
 using test::rowsWith;
+using test::StandInWindow;
 
 using test::PrintTo;
 
@@ -36,20 +36,22 @@ const std::vector<CellValue> kBefore = {{0, 1, 1}, {1, 1, 1}, {2, 0, 5}};
 struct OpenCase {
     const char* name;
     QByteArray file;
-    std::int16_t boardMax;        // before the Open
+    std::int16_t boardMax;  // before the Open
     std::int16_t autoChangeSize;
     std::int16_t expectedBoardMax;
     std::vector<CellValue> expected;  // the non-zero cells afterwards
 };
 
 // A 60 x 60 pattern with cells near every corner of the 40 x 40 part.
-const std::vector<CellValue> kSpread = {{0, 0, 1}, {39, 39, 1}, {40, 0, 1}, {59, 59, 1}, {5, 50, 3}};
+const std::vector<CellValue> kSpread = {
+    {0, 0, 1}, {39, 39, 1}, {40, 0, 1}, {59, 59, 1}, {5, 50, 3}};
 const std::vector<CellValue> kSpreadIn40 = {{0, 0, 1}, {39, 39, 1}, {5, 50, 3}};
 
 std::vector<OpenCase> openCases()
 {
     const QByteArray file60 = lifeFile("60", rowsWith(60, kSpread));
     const std::int16_t largestAt8 = maxBoardMaxFor(8);
+    // clang-format off
     return {
         {"file_60_into_40_resize_off", file60, 39, 0, 39, {{0, 0, 1}, {39, 39, 1}}},
         {"file_60_into_80_resize_off", file60, 79, 0, 79, kSpread},
@@ -93,6 +95,7 @@ std::vector<OpenCase> openCases()
         {"huge_side_resize_off", lifeFile("99999999999", {"111"}), 2, 0, 2,
          {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}},
     };
+    // clang-format on
 }
 
 class OpenFile : public ::testing::TestWithParam<OpenCase> {
@@ -153,6 +156,7 @@ QString tooLarge(int areaSize, int largestSide)
 std::vector<BadOpenCase> badOpenCases()
 {
     using E = LifeReadError;
+    // clang-format off
     return {
         {"missing_file", [](const QString& d) { return d + QStringLiteral("/none.life"); }, 0, 8,
          lifeReadErrorMessage(E::NotFound)},
@@ -199,6 +203,7 @@ std::vector<BadOpenCase> badOpenCases()
         {"side_past_extent_large_cells", holding(lifeFile("328", {"111"})), 1, 100,
          tooLarge(100, 327)},
     };
+    // clang-format on
 }
 
 class OpenRefused : public ::testing::TestWithParam<BadOpenCase> {

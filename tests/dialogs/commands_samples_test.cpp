@@ -28,7 +28,8 @@ TEST(SamplePatterns, FirstFolderHoldingRleFilesNamedByTheirNameLine)
     for (const char* folder : {"empty", "other", "samples", "later"})
         root.mkdir(QString::fromLatin1(folder));
     test::writeFile(root.filePath("other/glider.life"), "Zellwerk Ver.0.26\r\n3\r\n010");
-    test::writeFile(root.filePath("samples/b.rle"), "#C first a comment\n#N  Beta ship \nx = 1, y = 1\no!");
+    test::writeFile(root.filePath("samples/b.rle"),
+                    "#C first a comment\n#N  Beta ship \nx = 1, y = 1\no!");
     test::writeFile(root.filePath("samples/alpha.rle"), "x = 1, y = 1\n#N not a name here\no!");
     test::writeFile(root.filePath("samples/notes.txt"), "#N Notes");
     test::writeFile(root.filePath("later/c.rle"), "#N Gamma\nx = 1, y = 1\no!");

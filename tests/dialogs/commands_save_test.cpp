@@ -44,6 +44,7 @@ struct SaveCase {
 
 std::vector<SaveCase> saveCases()
 {
+    // clang-format off
     return {
         {"default_empty_board", 59, {}, "Zellwerk Ver.0.26\r\n60\r\n" + zeroRows(60, 60)},
         {"three_by_three_middle_column", 2, {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}},
@@ -55,6 +56,7 @@ std::vector<SaveCase> saveCases()
         {"negative_values", 2, {{0, 0, -2}, {2, 2, -12}},
          "Zellwerk Ver.0.26\r\n3\r\n-200\r\n000\r\n00-12"},
     };
+    // clang-format on
 }
 
 class SaveFile : public ::testing::TestWithParam<SaveCase> {
@@ -155,11 +157,13 @@ TEST_P(SaveRefused, ShowsWhyAndWritesNothing)
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder.life"))).isEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Paths, SaveRefused,
                          ::testing::Values(BadSaveCase{"folder_is_a_file", "plain.txt/x.life"},
                                            BadSaveCase{"missing_folder", "nosuch/x.life"},
                                            BadSaveCase{"directory_at_path", "folder.life"}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Saves the default board, 3741 bytes, with the file size limit at 1000 bytes, as on a disk that
 // fills part-way through the write, and returns what the user was told. Lowers the limit of the
@@ -178,7 +182,8 @@ std::vector<test::RecordedMessage> saveUnderFileLimit(const QString& path)
 [[noreturn]] void saveOverFileUnderFileLimit(const QString& path)
 {
     const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
-    const bool clear = told.size() == 1 && told[0].icon == MessageIcon::Exclamation && told[0].text.startsWith(path + u'\n');
+    const bool clear = told.size() == 1 && told[0].icon == MessageIcon::Exclamation &&
+                       told[0].text.startsWith(path + u'\n');
     std::_Exit(clear ? 0 : 1);
 }
 
@@ -202,7 +207,9 @@ TEST(SaveDiskFull, KeepsOldFileWhole)
 {
     const std::vector<test::RecordedMessage> told = saveUnderFileLimit(path);
     const bool clear =
-        told.size() == 1 && told[0].text == test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
+        told.size() == 1 &&
+        told[0].text ==
+            test::fileMessage(path, writeResultMessage(AtomicWriteResult::WriteFailed, false));
     std::_Exit(clear ? 0 : 1);
 }
 
@@ -253,6 +260,7 @@ TEST_P(RoundTrip, GivesBackTheSameBoard)
     EXPECT_EQ(opened.state().liveCount, saved.state().grids.countLive());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
                          ::testing::Values(RoundTripCase{"one_cell", 0, 0, 0},
                                            RoundTripCase{"default_size", 59, 59, 0},
@@ -260,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
                                            RoundTripCase{"into_smaller_resize_on", 59, 9, 1},
                                            RoundTripCase{"into_larger_resize_on", 59, 99, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

@@ -24,11 +24,11 @@
 namespace zellwerk {
 namespace {
 
+using test::control;
 using test::PrintTo;
 using test::RecordingSink;
-using test::StandInWindow;
-using test::control;
 using test::settingsOf;
+using test::StandInWindow;
 using test::typeText;
 
 class DialogApply : public ::testing::Test {
@@ -46,8 +46,14 @@ protected:
         typeText(edit, text);
         ASSERT_EQ(m_cmbSize->currentText(), text);
     }
-    void pressOk() { QTest::mouseClick(control<QPushButton>(m_dialog, "Command1"), Qt::LeftButton); }
-    void pressCancel() { QTest::mouseClick(control<QPushButton>(m_dialog, "Command2"), Qt::LeftButton); }
+    void pressOk()
+    {
+        QTest::mouseClick(control<QPushButton>(m_dialog, "Command1"), Qt::LeftButton);
+    }
+    void pressCancel()
+    {
+        QTest::mouseClick(control<QPushButton>(m_dialog, "Command2"), Qt::LeftButton);
+    }
     bool closedWith(QDialog::DialogCode code) const
     {
         return !m_dialog.isVisible() && m_dialog.result() == code;
@@ -153,6 +159,7 @@ struct SliderKeyRow {
     int expected;
 };
 
+// clang-format off
 const SliderKeyRow kSliderKeys[] = {
     {"RightRaises", Qt::Key_Right, 192, 193},
     {"DownRaises", Qt::Key_Down, 192, 193},
@@ -167,6 +174,7 @@ const SliderKeyRow kSliderKeys[] = {
     {"PageUpStopsAtZero", Qt::Key_PageUp, 5, 0},
     {"UpAtZeroStays", Qt::Key_Up, 0, 0},
 };
+// clang-format on
 
 class DialogSliderKey : public DialogApply, public ::testing::WithParamInterface<SliderKeyRow> {};
 
@@ -190,7 +198,8 @@ TEST_F(DialogApply, EscapeDoesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
     for (QWidget* target : std::initializer_list<QWidget*>{
              m_cmbSize->lineEdit(), control<QScrollBar>(m_dialog, "scrR"),
-             control<QCheckBox>(m_dialog, "chkChangeSize"), control<QPushButton>(m_dialog, "Command2")}) {
+             control<QCheckBox>(m_dialog, "chkChangeSize"),
+             control<QPushButton>(m_dialog, "Command2")}) {
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(m_dialog.isVisible()) << target->objectName().toStdString();
@@ -209,6 +218,7 @@ struct ChangeSizeRow {
     std::int16_t expected;
 };
 
+// clang-format off
 const ChangeSizeRow kChangeSize[] = {
     {"OtherValueUntouchedIsKept", 2, 0, 2},
     {"OtherValueCheckedBecomesOne", 2, 1, 1},
@@ -216,6 +226,7 @@ const ChangeSizeRow kChangeSize[] = {
     {"OneUncheckedBecomesZero", 1, 1, 0},
     {"ZeroCheckedBecomesOne", 0, 1, 1},
 };
+// clang-format on
 
 class DialogChangeSize : public ::testing::TestWithParam<ChangeSizeRow> {};
 
@@ -245,6 +256,7 @@ struct TypedRow {
 };
 
 // The leading number, minus one, rounded halves to even; the list's range does not apply.
+// clang-format off
 const TypedRow kTyped[] = {
     {"Typed250", "250", 249},
     {"BlanksAndWordsAround", " 30 cells", 29},
@@ -254,6 +266,7 @@ const TypedRow kTyped[] = {
     {"HalfACellRoundsToOne", "0.5", 0},
     {"LargestAtCellSize8", "4094", 4093},
 };
+// clang-format on
 
 class DialogTypedSize : public DialogApply, public ::testing::WithParamInterface<TypedRow> {};
 
@@ -277,6 +290,7 @@ struct RefusedRow {
     const char* message;
 };
 
+// clang-format off
 const RefusedRow kRefused[] = {
     {"Zero", 8, "0", "一辺のマスの数は 1 以上にしてください。"},
     {"Negative", 8, "-3", "一辺のマスの数は 1 以上にしてください。"},
@@ -294,6 +308,7 @@ const RefusedRow kRefused[] = {
     // Only an AppState below the range rule can bring such a cell size into the list.
     {"CellWithoutSquare", 1, "60", "マスの大きさは 2 以上にしてください。"},
 };
+// clang-format on
 
 class DialogRefusedSize : public ::testing::TestWithParam<RefusedRow> {};
 
@@ -348,6 +363,7 @@ struct EnterRow {
     QDialog::DialogCode result;
 };
 
+// clang-format off
 const EnterRow kEnter[] = {
     {"InTheSizeField", [](frmCustom& d) -> QWidget* { return control<QComboBox>(d, "cmbSize")->lineEdit(); },
      QDialog::Accepted},
@@ -359,6 +375,7 @@ const EnterRow kEnter[] = {
     // On a button, Enter presses that button.
     {"OnCancel", [](frmCustom& d) -> QWidget* { return control<QPushButton>(d, "Command2"); }, QDialog::Rejected},
 };
+// clang-format on
 
 class DialogEnter : public DialogApply, public ::testing::WithParamInterface<EnterRow> {};
 

@@ -11,7 +11,8 @@ namespace zellwerk::test {
 
 void typeText(QLineEdit* edit, const QString& text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         QTest::keyClicks(edit, text);
         return;

@@ -26,9 +26,9 @@
 namespace zellwerk {
 namespace {
 
+using test::control;
 using test::PrintTo;
 using test::StandInWindow;
-using test::control;
 
 class DialogLayout : public ::testing::Test {
 protected:
@@ -75,7 +75,8 @@ TEST_F(DialogLayout, TabVisitsTheControlsInOrderStartingAtTheCellSize)
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The size field's line edit stands for its combo box.
-        QWidget* owner = qobject_cast<QComboBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        QWidget* owner =
+            qobject_cast<QComboBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
         visited << owner->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -85,13 +86,14 @@ TEST_F(DialogLayout, TabVisitsTheControlsInOrderStartingAtTheCellSize)
 
 struct ControlRow {
     const char* name;
-    const char* kind;      // the Qt class
-    const char* caption;   // empty for controls without one
-    QRect geometry;        // a size of 0 x 0: sized to its caption
+    const char* kind;     // the Qt class
+    const char* caption;  // empty for controls without one
+    QRect geometry;       // a size of 0 x 0: sized to its caption
     bool visible;
 };
 
 // The design in pixels at 15 twips per pixel.
+// clang-format off
 const ControlRow kControls[] = {
     {"Label1", "QLabel", "マスの大きさ", {8, 8, 0, 0}, true},
     {"cmbAreaSize", "QComboBox", "", {8, 24, 73, 20}, true},
@@ -115,6 +117,7 @@ const ControlRow kControls[] = {
     {"Command1", "QPushButton", "ＯＫ", {176, 152, 65, 25}, true},
     {"Command2", "QPushButton", "キャンセル", {176, 184, 65, 25}, true},
 };
+// clang-format on
 
 QString captionOf(QWidget* widget)
 {
@@ -155,8 +158,10 @@ enum class Kind { Gothic, PGothic };
 QStringList familiesFor(Kind kind)
 {
     if (kind == Kind::Gothic)
-        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("Noto Sans Mono CJK JP")};
-    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK JP")};
+        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                QStringLiteral("Noto Sans Mono CJK JP")};
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+            QStringLiteral("Noto Sans CJK JP")};
 }
 
 struct FontRow {
@@ -166,6 +171,7 @@ struct FontRow {
     std::optional<QColor> textColour;
 };
 
+// clang-format off
 const FontRow kFonts[] = {
     {"cmbAreaSize", Kind::Gothic, 12, {}},
     {"cmbSize", Kind::Gothic, 12, {}},
@@ -176,6 +182,7 @@ const FontRow kFonts[] = {
     {"lblG", Kind::Gothic, 16, {}},
     {"lblB", Kind::Gothic, 16, {}},
 };
+// clang-format on
 
 TEST_F(DialogLayout, FontsAndColoursAsDesigned)
 {
@@ -250,6 +257,7 @@ struct LoadRow {
 
 void noChange(StandInWindow&) {}
 
+// clang-format off
 const LoadRow kLoads[] = {
     {"Defaults", noChange, "60", 57, "8", 6, 29, 0, 192, 0, false},
     {"SmallestListedSize", [](StandInWindow& w) { w.setBoardMax(2); }, "3", 0, "8", 6, 29, 0, 192, 0, false},
@@ -265,6 +273,7 @@ const LoadRow kLoads[] = {
     {"AutoChangeOn", [](StandInWindow& w) { w.state().autoChangeSize = 1; }, "60", 57, "8", 6, 29, 0, 192, 0, true},
     {"OnlyOneMeansOn", [](StandInWindow& w) { w.state().autoChangeSize = 5; }, "60", 57, "8", 6, 29, 0, 192, 0, false},
 };
+// clang-format on
 
 class DialogLoad : public ::testing::TestWithParam<LoadRow> {};
 
@@ -290,7 +299,8 @@ TEST_P(DialogLoad, ControlsShowTheState)
     for (const auto& [part, value] : colours) {
         const QByteArray slider = QByteArray("scr") + part, label = QByteArray("lbl") + part;
         EXPECT_EQ(control<QScrollBar>(dialog, slider.constData())->value(), value) << part;
-        EXPECT_EQ(control<QLabel>(dialog, label.constData())->text(), QString::number(value)) << part;
+        EXPECT_EQ(control<QLabel>(dialog, label.constData())->text(), QString::number(value))
+            << part;
     }
     EXPECT_EQ(control<QCheckBox>(dialog, "chkChangeSize")->isChecked(), row.autoChecked);
     EXPECT_EQ(dialog.sampleImage().pixelColor(20, 20), QColor(row.r, row.g, row.b))

@@ -17,8 +17,8 @@
 namespace zellwerk {
 namespace {
 
-using test::StandInWindow;
 using test::control;
+using test::StandInWindow;
 
 // Acts once on the modal dialog that onMenuCustom opens; it is armed before the call and disarmed
 // when it goes out of scope, so a call that opens nothing leaves no timer behind.
@@ -83,7 +83,8 @@ TEST(SettingsMenu, EveryOpeningStartsFromTheState)
         ASSERT_TRUE(moveAndCancel.opened());
     }
     int shownRed = -1;
-    ModalDialogHandler look([&](frmCustom& dialog) { shownRed = control<QScrollBar>(dialog, "scrR")->value(); });
+    ModalDialogHandler look(
+        [&](frmCustom& dialog) { shownRed = control<QScrollBar>(dialog, "scrR")->value(); });
     onMenuCustom(window);
     EXPECT_EQ(shownRed, 0);
     EXPECT_EQ(window.state().areaR, 0);

@@ -16,9 +16,9 @@
 namespace zellwerk {
 namespace {
 
+using test::control;
 using test::PrintTo;
 using test::StandInWindow;
-using test::control;
 
 struct SampleRow {
     const char* name;
@@ -28,12 +28,14 @@ struct SampleRow {
 };
 
 // picSample is 40 x 40 pixels; the square of side s starts at floor(20 - s / 2).
+// clang-format off
 const SampleRow kSamples[] = {
     {"Cell2Is4x4White2x2Colour", 2, {18, 18, 4, 4}, {19, 19, 2, 2}},
     {"OddCell7", 7, {15, 15, 9, 9}, {16, 16, 7, 7}},
     {"Cell30", 30, {4, 4, 32, 32}, {5, 5, 30, 30}},
     {"Cell40FillsTheSample", 40, {-1, -1, 42, 42}, {0, 0, 40, 40}},
 };
+// clang-format on
 
 class DialogSample : public ::testing::TestWithParam<SampleRow> {};
 

@@ -40,7 +40,8 @@ TEST(JapaneseFileList, FolderTypeSizesAndDatesInJapanese)
     EXPECT_EQ(shown("sub", 1), QString());
     EXPECT_EQ(shown("small.life", 1), QStringLiteral("5 バイト"));
     EXPECT_EQ(shown("large.life", 1), QStringLiteral("2.4 KB"));
-    const QDateTime modified = files.lastModified(files.index(dir.filePath(QStringLiteral("small.life"))));
+    const QDateTime modified =
+        files.lastModified(files.index(dir.filePath(QStringLiteral("small.life"))));
     EXPECT_EQ(shown("small.life", 3),
               QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
     EXPECT_TRUE(shown("small.life", 3).contains(u'/'));

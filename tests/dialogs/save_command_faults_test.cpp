@@ -45,17 +45,19 @@ class PatternSaveCommandFault : public ::testing::TestWithParam<test::PatternFau
 TEST_P(PatternSaveCommandFault, KeepsTheOldFileAndTellsTheUser)
 {
     const test::TempFolder folder;
-    const test::WriteFaultSetup setup = test::prepareWriteFault(GetParam().fault, folder, test::kPatternFileName, test::kOldPatternFile);
+    const test::WriteFaultSetup setup = test::prepareWriteFault(
+        GetParam().fault, folder, test::kPatternFileName, test::kOldPatternFile);
 
-    const test::ChildOutcome outcome =
-        test::runInChild(setup.child, [&] { return saveCommandAndReport(setup.savePath, GetParam().side); });
+    const test::ChildOutcome outcome = test::runInChild(
+        setup.child, [&] { return saveCommandAndReport(setup.savePath, GetParam().side); });
 
     ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
     EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: nothing said, 2: an unclear message";
     EXPECT_EQ(test::readFile(setup.keptPath), setup.keptBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveCommandFault, ::testing::ValuesIn(test::kPatternFaultCases),
+INSTANTIATE_TEST_SUITE_P(Faults, PatternSaveCommandFault,
+                         ::testing::ValuesIn(test::kPatternFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,6 +30,7 @@ struct ShareCase {
     int expectedPieces;  // after rounding up to a multiple of the threads and the cap
 };
 
+// clang-format off
 constexpr ShareCase kShares[] = {
     {"oneThreadInOrder", 1, 10, 3, 3},
     {"onePiecePerThread", 4, 100, 4, 4},
@@ -38,10 +39,12 @@ constexpr ShareCase kShares[] = {
     {"fewerItemsThanPieces", 5, 3, 10, 10},
     {"noItems", 3, 0, 6, 6},
 };
+// clang-format on
 
 // Shares count items in pieces job after job: each of expectedPieces pieces runs once, over the
 // items after the piece before it, and together they cover every item.
-void expectEveryPieceOnceInOrder(BandWorkers& workers, int count, int pieces, int expectedPieces, int jobs)
+void expectEveryPieceOnceInOrder(BandWorkers& workers, int count, int pieces, int expectedPieces,
+                                 int jobs)
 {
     for (int job = 0; job < jobs; ++job) {
         std::vector<std::atomic<int>> runs(std::size_t(expectedPieces) + 1);
@@ -59,7 +62,8 @@ void expectEveryPieceOnceInOrder(BandWorkers& workers, int count, int pieces, in
         int next = 0;
         for (int piece = 0; piece < expectedPieces; ++piece) {
             ASSERT_EQ(runs[std::size_t(piece)].load(), 1) << "job " << job << ", piece " << piece;
-            ASSERT_EQ(ranges[std::size_t(piece)].first, next) << "job " << job << ", piece " << piece;
+            ASSERT_EQ(ranges[std::size_t(piece)].first, next)
+                << "job " << job << ", piece " << piece;
             next = ranges[std::size_t(piece)].second;
             ASSERT_GE(next, ranges[std::size_t(piece)].first);
         }
@@ -85,11 +89,13 @@ struct StartFailureCase {
     bool outOfMemory;
 };
 
+// clang-format off
 constexpr StartFailureCase kStartFailures[] = {
     {"noneStarts", 4, 0, false},
     {"someStart", 6, 2, false},
     {"noMemoryForTheSecond", 5, 1, true},
 };
+// clang-format on
 
 TEST(BandWorkers, ThreadsThatCannotStartLeaveThePoolToThoseThatDid)
 {
@@ -100,7 +106,8 @@ TEST(BandWorkers, ThreadsThatCannotStartLeaveThePoolToThoseThatDid)
             if (calls++ == c.started) {
                 if (c.outOfMemory)
                     throw std::bad_alloc();
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
             }
             return std::jthread(std::move(body));
         });

@@ -72,6 +72,7 @@ TEST_P(UniformUnitTest, DrawToUnitIntervalAndCell)
     EXPECT_EQ(static_cast<Cell>(std::floor(uniformUnit(c.draw) * 2)), c.cell);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Draws, UniformUnitTest,
     ::testing::Values(UnitCase{"Zero", 0, 0.0, 0},
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Half", std::uint64_t{1} << 63, 0.5, 1},
                       UnitCase{"Largest", ~std::uint64_t{0}, 1.0 - 0x1.0p-53, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

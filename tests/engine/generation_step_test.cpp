@@ -24,6 +24,7 @@ struct StepCase {
     std::vector<StepOutcome> outcomes;  // generation by generation
 };
 
+// clang-format off
 const StepCase kStepCases[] = {
     {"empty board: nothing changed, nothing alive", {}, {{false, 0}}},
     {"still life: nothing changed, alive", {{1, 1, 1}, {2, 1, 1}, {1, 2, 1}, {2, 2, 1}}, {{false, 4}}},
@@ -41,8 +42,12 @@ const StepCase kStepCases[] = {
      {{1, 1, 1}, {2, 1, 1}, {1, 2, 1}, {2, 2, 1}, {5, 5, 7}},
      {{true, 4}, {false, 4}}},
 };
+// clang-format on
 
-bool endsRunExpected(const StepOutcome& outcome) { return !outcome.changed || outcome.liveCount == 0; }
+bool endsRunExpected(const StepOutcome& outcome)
+{
+    return !outcome.changed || outcome.liveCount == 0;
+}
 
 void expectOutcomes(const StepCase& c, const std::function<StepOutcome(Grids&)>& step)
 {

@@ -150,10 +150,12 @@ TEST_P(GridsCompare, AgreesWithTheReference)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sides, GridsCompare, ::testing::Values(1, 2, 3, 5, 63, 64, 65, 127, 200),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "side" + std::to_string(info.param);
                          });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

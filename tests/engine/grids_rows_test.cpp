@@ -18,7 +18,10 @@ Grids randomBoard(int side, std::mt19937& random)
     Grids grids(static_cast<std::int16_t>(side - 1));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            grids.setBoard(x, y, random() % 3 == 0 ? 1 : random() % 20 == 0 ? Cell(2 + random() % 8) : 0);
+            grids.setBoard(x, y,
+                           random() % 3 == 0    ? 1
+                           : random() % 20 == 0 ? Cell(2 + random() % 8)
+                                                : 0);
     return grids;
 }
 
@@ -112,7 +115,10 @@ TEST(GridsValues, EveryValueComesBack)
     grids.resizeBoard(12);
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 13; ++x) {
-            const Cell want = x >= side || y >= side ? 0 : x == 4 && y == 4 ? 1 : x == 5 && y == 5 ? 0 : valueAt(x, y, 2);
+            const Cell want = x >= side || y >= side ? 0
+                              : x == 4 && y == 4     ? 1
+                              : x == 5 && y == 5     ? 0
+                                                     : valueAt(x, y, 2);
             ASSERT_EQ(grids.board(x, y), want) << x << "," << y;
         }
     grids.resizeBoard(4);

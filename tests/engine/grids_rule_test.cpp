@@ -36,7 +36,8 @@ std::string boardText(const G& grids, bool next = false)
 }
 
 template <class G>
-class GridsRule : public ::testing::Test {};
+class GridsRule : public ::testing::Test {
+};
 
 using Engines = ::testing::Types<Grids, ReferenceGrids>;
 TYPED_TEST_SUITE(GridsRule, Engines);
@@ -49,6 +50,7 @@ struct NeighbourCase {
     std::vector<CellValue> expectedNext;
 };
 
+// clang-format off
 const std::vector<NeighbourCase> kNeighbourCases = {
     // The corner (0, 0) of a 5-cell board: its neighbours wrap to column 4 and row 4.
     {"corner: wrapped cells above are neighbours", 5,
@@ -98,6 +100,7 @@ const std::vector<NeighbourCase> kNeighbourCases = {
     {"two cells: a diagonal pair dies", 2, {{0, 0, 1}, {1, 1, 1}},
      {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}},
 };
+// clang-format on
 
 TYPED_TEST(GridsRule, NeighboursOnTheTorus)
 {
@@ -212,11 +215,13 @@ struct OverwriteCase {
     Cell second;
 };
 
+// clang-format off
 const OverwriteCase kOverwriteCases[] = {
     {"other value by 1", 5, 1}, {"other value by 0", 5, 0},  {"other value by other", 5, -4},
     {"1 by other value", 1, 6}, {"1 by 0", 1, 0},            {"0 by other value", 0, 9},
     {"same other value", 3, 3}, {"lowest by highest", -32768, 32767},
 };
+// clang-format on
 
 TYPED_TEST(GridsRule, OverwritingACell)
 {
@@ -270,6 +275,7 @@ struct FreshCase {
     bool changed;
 };
 
+// clang-format off
 const std::vector<FreshCase> kFreshCases = {
     {"nothing written", {}, 0, false},
     {"live cells", {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}}, 0, true},
@@ -280,6 +286,7 @@ const std::vector<FreshCase> kFreshCases = {
     {"resized, an other value kept", {{1, 1, 4}}, 4, true},
     {"resized, every cell cut off", {{4, 4, 1}, {4, 3, 9}}, 4, false},
 };
+// clang-format on
 
 TYPED_TEST(GridsRule, BeforeTheFirstGenerationNextBoardIsEmpty)
 {
@@ -312,6 +319,7 @@ struct ResizeCase {
     std::vector<int> sides;
 };
 
+// clang-format off
 const std::vector<ResizeCase> kResizeCases = {
     {"grow 60 to 100", {60, 100}},
     {"shrink 60 to 30", {60, 30}},
@@ -321,6 +329,7 @@ const std::vector<ResizeCase> kResizeCases = {
     {"across word boundaries", {63, 64, 65, 200, 127}},
     {"grow from two cells", {2, 3, 5}},
 };
+// clang-format on
 
 // A fixed pattern with live cells, 2 to 9 and negatives, dense enough to give births.
 Cell patternValue(int x, int y)

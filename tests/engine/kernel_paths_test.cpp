@@ -26,11 +26,13 @@ struct BoardCase {
     double other;  // share of cells holding a value other than 0 and 1; the rest half live
 };
 
+// clang-format off
 constexpr BoardCase kBoards[] = {
     {"oneCell", 1, 0.0},          {"threeCells", 3, 0.2},       {"partOfAWord", 63, 0.0},
     {"oneWord", 64, 0.05},        {"wordAndACell", 65, 0.0},    {"defaultBoard", 200, 0.02},
     {"fourWords", 256, 0.0},      {"pastTwoVectors", 513, 0.01}, {"manyStrips", 1000, 0.0},
 };
+// clang-format on
 constexpr Cell kOtherValues[] = {2, 3, 4, 5, 6, 7, 8, 9, -1, -32768, 32767};
 constexpr int kGenerations = 12;
 
@@ -41,8 +43,9 @@ constexpr int kGenerations = 12;
             const Cell a = next ? fast.nextBoard(x, y) : fast.board(x, y);
             const Cell b = next ? reference.nextBoard(x, y) : reference.board(x, y);
             if (a != b)
-                return ::testing::AssertionFailure() << (next ? "nextBoard(" : "board(") << x << ", "
-                                                     << y << ") is " << a << ", the reference has " << b;
+                return ::testing::AssertionFailure()
+                       << (next ? "nextBoard(" : "board(") << x << ", " << y << ") is " << a
+                       << ", the reference has " << b;
         }
     return ::testing::AssertionSuccess();
 }
@@ -54,8 +57,9 @@ void fillRandomly(const BoardCase& board, const std::function<void(int, int, Cel
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int y = 0; y < board.side; ++y)
         for (int x = 0; x < board.side; ++x)
-            set(x, y, unit(rng) < board.other ? kOtherValues[rng() % std::size(kOtherValues)]
-                                              : static_cast<Cell>(rng() & 1));
+            set(x, y,
+                unit(rng) < board.other ? kOtherValues[rng() % std::size(kOtherValues)]
+                                        : static_cast<Cell>(rng() & 1));
 }
 
 void expectLikeTheReference(const BoardCase& board, const std::function<void(Grids&)>& step)
@@ -85,21 +89,25 @@ void expectLikeTheReference(const BoardCase& board, const std::function<void(Gri
 ::testing::AssertionResult sameBoards(const Grids& stepped, const Grids& expected)
 {
     if (stepped.countLive() != expected.countLive())
-        return ::testing::AssertionFailure() << "live " << stepped.countLive() << ", expected " << expected.countLive();
+        return ::testing::AssertionFailure()
+               << "live " << stepped.countLive() << ", expected " << expected.countLive();
     const std::vector<std::uint64_t> none(std::size_t(expected.words()), 0);
     for (int y = 0; y < expected.side(); ++y) {
-        const std::uint64_t* steppedOthers = stepped.otherRow(y) ? stepped.otherRow(y) : none.data();
-        const std::uint64_t* expectedOthers = expected.otherRow(y) ? expected.otherRow(y) : none.data();
+        const std::uint64_t* steppedOthers =
+            stepped.otherRow(y) ? stepped.otherRow(y) : none.data();
+        const std::uint64_t* expectedOthers =
+            expected.otherRow(y) ? expected.otherRow(y) : none.data();
         for (int w = 0; w < expected.words(); ++w) {
-            if (stepped.liveRow(y)[w] != expected.liveRow(y)[w] || steppedOthers[w] != expectedOthers[w])
+            if (stepped.liveRow(y)[w] != expected.liveRow(y)[w] ||
+                steppedOthers[w] != expectedOthers[w])
                 return ::testing::AssertionFailure() << "row " << y << " differs in word " << w;
             for (int bit = 0; bit < 64; ++bit)
                 if ((expectedOthers[w] >> bit) & 1u) {
                     const int x = w * 64 + bit;
                     if (stepped.board(x, y) != expected.board(x, y))
-                        return ::testing::AssertionFailure() << "board(" << x << ", " << y << ") is "
-                                                             << stepped.board(x, y) << ", expected "
-                                                             << expected.board(x, y);
+                        return ::testing::AssertionFailure()
+                               << "board(" << x << ", " << y << ") is " << stepped.board(x, y)
+                               << ", expected " << expected.board(x, y);
                 }
         }
     }
@@ -114,7 +122,8 @@ constexpr int kInPlaceGenerations = 40;
 void expectInPlaceLikeComputeNext(const BoardCase& board, bool boardOnly,
                                   const std::function<std::int32_t(Grids&)>& stepInPlace)
 {
-    SCOPED_TRACE(std::string(board.name) + (boardOnly ? ", board only" : ", in turn with computeNext"));
+    SCOPED_TRACE(std::string(board.name) +
+                 (boardOnly ? ", board only" : ", in turn with computeNext"));
     Grids expected(static_cast<std::int16_t>(board.side - 1));
     fillRandomly(board, [&](int x, int y, Cell value) { expected.setBoard(x, y, value); });
     Grids stepped = boardOnly ? expected.boardOnly() : expected;
@@ -199,7 +208,8 @@ TEST_F(KernelPaths, InPlaceOnEveryInstructionSetIsLikeComputeNext)
         hwy::SetSupportedTargetsForTest(target);
         for (const BoardCase& board : kBoards)
             for (const bool boardOnly : {true, false})
-                expectInPlaceLikeComputeNext(board, boardOnly, [](Grids& grids) { return grids.stepInPlace(); });
+                expectInPlaceLikeComputeNext(board, boardOnly,
+                                             [](Grids& grids) { return grids.stepInPlace(); });
     }
 }
 
@@ -211,8 +221,8 @@ TEST_F(KernelPaths, InPlaceBandsOnThreadsAreLikeComputeNext)
         BandWorkers workers(threads);
         for (const BoardCase& board : kBoards)
             for (const bool boardOnly : {true, false})
-                expectInPlaceLikeComputeNext(board, boardOnly,
-                                             [&](Grids& grids) { return grids.stepInPlace(workers); });
+                expectInPlaceLikeComputeNext(
+                    board, boardOnly, [&](Grids& grids) { return grids.stepInPlace(workers); });
     }
 }
 

@@ -77,6 +77,7 @@ struct SelfEndingCase {
     std::int32_t liveCount;
 };
 
+// clang-format off
 const SelfEndingCase kSelfEndingCases[] = {
     {"empty board: one generation, nothing changed and nothing alive",
      {},
@@ -95,6 +96,7 @@ const SelfEndingCase kSelfEndingCases[] = {
      {0, 501},
      0},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, EndsByItself)
 {
@@ -128,6 +130,7 @@ struct StopCase {
     const char* lastBeforeIdle;  // the window call just before the controls go back
 };
 
+// clang-format off
 const StopCase kStopCases[] = {
     {"well before the next generation is due", 200, 1, "events"},
     {"when exactly waitMs has passed, which is not yet due", 500, 1, "events"},
@@ -135,6 +138,7 @@ const StopCase kStopCases[] = {
     {"between the second and third generation", 700, 2, "events"},
     {"before the first poll: the first generation is still made", 0, 1, "display, stopping"},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, StopEndsTheRunAtTheNextPoll)
 {
@@ -162,6 +166,7 @@ struct PaceCase {
     std::uint64_t gap;
 };
 
+// clang-format off
 const PaceCase kPaceCases[] = {
     {"500 ms, resting host", ScriptedHost::Rest::AsAllowed, 500, 0, 501},
     {"500 ms, polling host", ScriptedHost::Rest::OneMs, 500, 0, 501},
@@ -174,6 +179,7 @@ const PaceCase kPaceCases[] = {
     {"drawing takes longer than the wait", ScriptedHost::Rest::AsAllowed, 500, 700, 700},
     {"polling host, drawing longer than the wait", ScriptedHost::Rest::OneMs, 10, 25, 25},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, PacesGenerations)
 {
@@ -204,6 +210,7 @@ struct ClockCase {
     std::uint64_t start;
 };
 
+// clang-format off
 const ClockCase kClockCases[] = {
     {"clock at 0", 0},
     {"a reading below the wait", 3},
@@ -214,6 +221,7 @@ const ClockCase kClockCases[] = {
     {"starting at 2^32 - 1", k2To32 - 1},
     {"wrapping just after a generation", k2To32 - 501},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, ClockCrossingItsLimits)
 {
@@ -246,12 +254,14 @@ struct SliderCase {
     Times starts;
 };
 
+// clang-format off
 const SliderCase kSliderCases[] = {
     {"5000 to 10 in a long wait: the next generation follows at once", 5000, 10, 1000,
      {0, 1000, 1011}},
     {"10 to 5000 before the next generation", 10, 5000, 5, {0, 5001, 10002}},
     {"500 to 10 before 10 ms have passed", 500, 10, 5, {0, 11, 22}},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, SliderChangesTheWait)
 {
@@ -277,12 +287,14 @@ struct ModalCase {
     Times starts;
 };
 
+// clang-format off
 const ModalCase kModalCases[] = {
     {"open longer than the wait", 100, 3000, {0, 3100, 3601}},
     {"open for many waits", 100, 10000, {0, 10100, 10601}},
     {"open shorter than the wait", 100, 200, {0, 501, 1002}},
     {"opened just as a generation is due", 501, 1000, {0, 1501, 2002}},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, ModalBoxPausesWithoutCatchingUp)
 {
@@ -307,6 +319,7 @@ struct CounterCase {
     std::string after;
 };
 
+// clang-format off
 const CounterCase kCounterCases[] = {
     {"plain number", 41, "42"},
     {"past 16 bits", 32767, "32768"},
@@ -316,6 +329,7 @@ const CounterCase kCounterCases[] = {
     {"up to the largest count", std::numeric_limits<std::int64_t>::max() - 1, "9223372036854775807"},
     {"the largest count stays", std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
 };
+// clang-format on
 
 TEST_F(RunLoopTest, CounterGoesOnFromTheCountItHolds)
 {

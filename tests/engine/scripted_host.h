@@ -41,8 +41,8 @@ public:
         std::uint32_t allowed;          // how long it was allowed to rest
         std::size_t generationsBefore;  // generations made before this poll
     };
-    std::vector<std::string> log;                  // the window calls, in order
-    std::vector<std::uint64_t> generationStarts;   // virtual time at each generation's start
+    std::vector<std::string> log;                 // the window calls, in order
+    std::vector<std::uint64_t> generationStarts;  // virtual time at each generation's start
     std::vector<Poll> polls;
     bool pollLimitHit = false;
 
@@ -59,7 +59,8 @@ public:
         }
         if (runPending())
             return;
-        const std::uint64_t wake = time + (rest == Rest::AsAllowed ? maxWaitMs : std::min(maxWaitMs, 1u));
+        const std::uint64_t wake =
+            time + (rest == Rest::AsAllowed ? maxWaitMs : std::min(maxWaitMs, 1u));
         if (!m_events.empty() && m_events.begin()->first <= wake) {
             time = std::max(time, m_events.begin()->first);
             runPending();
@@ -79,7 +80,10 @@ public:
         genText = std::to_string(generation);
         log.push_back("gen " + genText);
     }
-    void showLiveCount(std::int32_t count) override { log.push_back("count " + std::to_string(count)); }
+    void showLiveCount(std::int32_t count) override
+    {
+        log.push_back("count " + std::to_string(count));
+    }
     void displayAll() override
     {
         log.push_back(*m_running ? "display" : "display, stopping");

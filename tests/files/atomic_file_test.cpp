@@ -91,7 +91,7 @@ TEST_F(AtomicFileTest, ASocketIsWrittenToAsAStream)
 {
     const QByteArray name = QFile::encodeName(path("socket"));
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     ASSERT_LT(std::size_t(name.size()), sizeof address.sun_path);
     std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
@@ -138,7 +138,8 @@ struct EndingSignalCase {
     int signal;
 };
 
-class EndingSignalTest : public AtomicFileTest, public ::testing::WithParamInterface<EndingSignalCase> {};
+class EndingSignalTest : public AtomicFileTest,
+                         public ::testing::WithParamInterface<EndingSignalCase> {};
 
 TEST_P(EndingSignalTest, RemovesTheTemporaryFileAndEndsByTheSignal)
 {
@@ -147,7 +148,8 @@ TEST_P(EndingSignalTest, RemovesTheTemporaryFileAndEndsByTheSignal)
     const pid_t child = ::fork();
     if (child == 0) {
         installSaveSignalHandling();
-        const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_PATH | O_DIRECTORY);
+        const int folder =
+            ::open(QFile::encodeName(m_dir.path()).constData(), O_PATH | O_DIRECTORY);
         ::close(::openat(folder, name, O_WRONLY | O_CREAT, 0600));
         registerTemporaryFile(folder, name);
         ::raise(GetParam().signal);
@@ -155,15 +157,18 @@ TEST_P(EndingSignalTest, RemovesTheTemporaryFileAndEndsByTheSignal)
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal) << "status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal)
+        << "status " << status;
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(temporary)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
                          ::testing::Values(EndingSignalCase{"interrupt", SIGINT},
                                            EndingSignalCase{"terminate", SIGTERM},
                                            EndingSignalCase{"hang_up", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A signal that comes while a step must not be cut short takes effect at the step's end.
 TEST_F(AtomicFileTest, AnEndingSignalWaitsForTheEndOfADeferral)

@@ -67,12 +67,14 @@ TEST(FileAttributes, TheAccessControlListModeAndExtendedAttributesAreKept)
         GTEST_SKIP() << "setfacl failed: the test folder's file system has no access control lists "
                         "(or the package acl is missing)";
     if (::setxattr(file.c_str(), "user.zellwerk", "kept", 4, 0) != 0)
-        GTEST_SKIP() << "the test folder's file system has no user extended attributes (errno " << errno << ")";
+        GTEST_SKIP() << "the test folder's file system has no user extended attributes (errno "
+                     << errno << ")";
     const std::string list = accessControlList(file);
     const mode_t mode = modeOf(file);
     ASSERT_NE(list.find("user:nobody:rw-"), std::string::npos) << list;
 
-    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(file), "new"), AtomicWriteResult::Written);
+    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(file), "new"),
+              AtomicWriteResult::Written);
 
     EXPECT_EQ(accessControlList(file), list);
     EXPECT_EQ(modeOf(file), mode) << std::oct << modeOf(file);

@@ -39,7 +39,8 @@ protected:
     void SetUp() override
     {
         writeFile(m_f, m_old);
-        ASSERT_EQ(::link(QFile::encodeName(m_f).constData(), QFile::encodeName(m_g).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(m_f).constData(), QFile::encodeName(m_g).constData()),
+                  0);
         m_inode = statusOf(m_f).st_ino;
     }
 
@@ -77,7 +78,8 @@ TEST_P(HardLinkRewrite, EveryNameSeesTheNewContent)
             for (qsizetype at = 0; at < c.fresh.size(); at += 7) {
                 // Nothing is written while the content is being made.
                 EXPECT_EQ(readFile(m_g), m_old) << "at byte " << at;
-                put(std::string_view(c.fresh.constData() + at, std::size_t(std::min<qsizetype>(7, c.fresh.size() - at))));
+                put(std::string_view(c.fresh.constData() + at,
+                                     std::size_t(std::min<qsizetype>(7, c.fresh.size() - at))));
             }
         });
     } else {
@@ -87,6 +89,7 @@ TEST_P(HardLinkRewrite, EveryNameSeesTheNewContent)
     expectBothNamesHold(c.fresh);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Contents, HardLinkRewrite,
     ::testing::Values(RewriteCase{"shorter", "new", false},
@@ -95,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"shorter_in_pieces", QByteArray("new in pieces "), true},
                       RewriteCase{"longer_in_pieces", QByteArray("a longer new content\r\n").repeated(400), true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Under a file size limit below the new content's size, nothing is written: the old content stays.
 TEST_F(HardLinkTest, AFileSizeLimitLeavesTheOldContent)

@@ -35,13 +35,15 @@ using test::writeFile;
 
 QStringList entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // From here on, this process's file system has no unnamed files: openat with O_TMPFILE (which
 // open also calls) fails with EOPNOTSUPP, as on a file system without them.
 bool withoutUnnamedFiles()
 {
+    // clang-format off
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
@@ -50,6 +52,7 @@ bool withoutUnnamedFiles()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
+    // clang-format on
     const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
@@ -57,9 +60,9 @@ bool withoutUnnamedFiles()
 
 struct InterruptedCase {
     const char* name;
-    bool unnamedFiles;       // whether the file system has them
-    int signal;              // that ends the save in the middle of its content
-    int entriesWhileWriting; // what the folder shows meanwhile: the old file, and a named one
+    bool unnamedFiles;        // whether the file system has them
+    int signal;               // that ends the save in the middle of its content
+    int entriesWhileWriting;  // what the folder shows meanwhile: the old file, and a named one
 };
 
 class InterruptedSave : public ::testing::TestWithParam<InterruptedCase> {};
@@ -99,6 +102,7 @@ TEST_P(InterruptedSave, LeavesOnlyTheOldFile)
     EXPECT_EQ(readFile(file), "old");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Saves, InterruptedSave,
     ::testing::Values(InterruptedCase{"unnamed_file_killed", true, SIGKILL, 1},
@@ -106,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InterruptedCase{"named_file_terminated", false, SIGTERM, 2},
                       InterruptedCase{"named_file_hung_up", false, SIGHUP, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(TemporaryFileFallback, ANamedFileIsRenamedOverTheOldOne)
 {
@@ -114,7 +119,8 @@ TEST(TemporaryFileFallback, ANamedFileIsRenamedOverTheOldOne)
     writeFile(file, "old");
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool saved = withoutUnnamedFiles() && replaceFileAtomically(file, "new") == AtomicWriteResult::Written;
+        const bool saved = withoutUnnamedFiles() &&
+                           replaceFileAtomically(file, "new") == AtomicWriteResult::Written;
         ::_exit(saved ? 0 : 1);
     }
     int status = 0;
@@ -133,11 +139,12 @@ TEST(TemporaryFileFolder, AFolderMovedDuringTheSaveGetsTheNewFile)
     const QString before = dir.filePath(QStringLiteral("before"));
     const QString after = dir.filePath(QStringLiteral("after"));
     writeFile(before + QStringLiteral("/f"), "old");
-    const AtomicWriteResult result = replaceFileAtomically(before + QStringLiteral("/f"), [&](const PutBytes& put) {
-        put("new");
-        ASSERT_TRUE(QDir().rename(before, after));
-        put("er");
-    });
+    const AtomicWriteResult result =
+        replaceFileAtomically(before + QStringLiteral("/f"), [&](const PutBytes& put) {
+            put("new");
+            ASSERT_TRUE(QDir().rename(before, after));
+            put("er");
+        });
     EXPECT_EQ(result, AtomicWriteResult::Written);
     EXPECT_FALSE(QFileInfo::exists(before));
     EXPECT_EQ(entries(after), QStringList{QStringLiteral("f")});

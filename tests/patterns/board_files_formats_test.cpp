@@ -41,7 +41,9 @@ std::string readFile(const std::string& path)
 std::string gzipped(const std::string& bytes, const std::string& tail = {}, std::int64_t repeat = 0)
 {
     z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    EXPECT_EQ(
+        deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY),
+        Z_OK);
     std::string out;
     char chunk[65536];
     auto feed = [&](const std::string& piece, int flush) {
@@ -62,7 +64,8 @@ std::string gzipped(const std::string& bytes, const std::string& tail = {}, std:
     return out;
 }
 
-BoardLoadRequest request(PatternFormat format, int maxSide = 64, BoardSize size = BoardSize::FromFile, int side = 0)
+BoardLoadRequest request(PatternFormat format, int maxSide = 64,
+                         BoardSize size = BoardSize::FromFile, int side = 0)
 {
     return {format, maxSide, size, side, std::nullopt};
 }
@@ -74,8 +77,10 @@ const std::string kMacrocellGlider = "[M2] (golly 3.0)\n#R B3/S23\n.*$..*$***$\n
 const std::string kRleGlider = "x = 3, y = 3\nbo$2bo$3o!";
 const std::string kUnknownFormat =
     "読める形式のファイルではありません。読めるのは、このプログラムの .life、RLE（.rle）、"
-    "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip で圧縮したものです。";
-const std::string kOnlyConway = "規則「34/34」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
+    "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip "
+    "で圧縮したものです。";
+const std::string kOnlyConway =
+    "規則「34/34」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
 
 struct LoadCase {
     const char* name;
@@ -99,6 +104,7 @@ std::vector<LoadCase> loadCases()
     const auto lif = PatternFormat::Lif;
     const auto mc = PatternFormat::Macrocell;
     const auto rle = PatternFormat::Rle;
+    // clang-format off
     return {
         // Life 1.06 and 1.05: the bounding box of the cells, whatever their centre.
         {"life106", "g.lif", kLife106Glider, request(lif), O::Loaded, 3, kNone, kGliderOn3, ""},
@@ -204,6 +210,7 @@ std::vector<LoadCase> loadCases()
          ""},
         {"life_named_rle_as_always", "g.life", kRleGlider, request(kLife), O::NoSideNumber, 0, kNone, {}, ""},
     };
+    // clang-format on
 }
 
 class LoadFormats : public ::testing::TestWithParam<LoadCase> {};
@@ -241,7 +248,8 @@ TEST(LoadFormats, GzipBombIsRefusedAtTheUnpackedLimit)
     TempDir dir;
     const std::string path = dir.file("bomb.life.gz");
     const std::string zeros(1 << 20, '0');
-    const std::string bomb = gzipped("Zellwerk\r\n3\r\n", zeros, kMaxPatternFileBytes / zeros.size() + 1);
+    const std::string bomb =
+        gzipped("Zellwerk\r\n3\r\n", zeros, kMaxPatternFileBytes / zeros.size() + 1);
     EXPECT_LT(bomb.size(), std::size_t{4} << 20);
     writeFile(path, bomb);
     Grids grids(2);
@@ -261,7 +269,7 @@ struct CountCase {
     const char* name;
     std::string fileName;
     std::string bytes;
-    int width;   // the pattern's published bounding box
+    int width;  // the pattern's published bounding box
     int height;
     int live;
 };
@@ -276,7 +284,8 @@ TEST_P(PublicPatterns, HaveTheirPublishedLiveCount)
     TempDir dir;
     writeFile(dir.file(c.fileName), c.bytes);
     Grids grids;
-    const BoardLoad load = loadBoard(dir.file(c.fileName), request(formatOfPath(c.fileName), 8192), grids);
+    const BoardLoad load =
+        loadBoard(dir.file(c.fileName), request(formatOfPath(c.fileName), 8192), grids);
     ASSERT_TRUE(load.loaded()) << load.message;
     EXPECT_EQ(grids.countLive(), c.live);
     int left = grids.side(), top = grids.side(), right = -1, bottom = -1;
@@ -288,6 +297,7 @@ TEST_P(PublicPatterns, HaveTheirPublishedLiveCount)
     EXPECT_EQ(bottom - top + 1, c.height);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Published, PublicPatterns,
     ::testing::Values(
@@ -315,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"acorn_macrocell", "acorn.mc", "[M2] (golly 3.0)\n#R B3/S23\n.*$...*$**..***$\n4 0 0 0 1\n", 7, 3,
                   7}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Writing Life 1.06 ----
 
@@ -342,8 +353,9 @@ TEST(SaveLife106, RefusesDigitsAboveOne)
     grids.setBoard(1, 0, 2);
     const BoardSave save = saveBoard(grids, dir.file("a.lif"), {PatternFormat::Lif, "", false});
     EXPECT_EQ(save.outcome, BoardSaveOutcome::NotDeadAndLive);
-    EXPECT_EQ(save.message,
-              "Life 1.06 に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (1, 0) は 2 です。");
+    EXPECT_EQ(
+        save.message,
+        "Life 1.06 に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (1, 0) は 2 です。");
 }
 
 // A .mc name has no writer: it is saved as .life, as it always was.

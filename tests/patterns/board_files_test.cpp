@@ -22,10 +22,10 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::PrintTo;
-using test::TempDir;
 using test::nonZeroCells;
+using test::PrintTo;
 using test::readBytes;
+using test::TempDir;
 using test::writeBytes;
 
 using O = BoardLoadOutcome;
@@ -40,8 +40,8 @@ std::string lifeFile(const std::string& side, const std::vector<std::string>& ro
 
 const std::string kGlider = "x = 3, y = 3\nbo$2bo$3o!";
 
-BoardLoadRequest request(PatternFormat format, int maxSide, BoardSize size = BoardSize::FromFile, int side = 0,
-                         std::optional<CellPoint> at = std::nullopt)
+BoardLoadRequest request(PatternFormat format, int maxSide, BoardSize size = BoardSize::FromFile,
+                         int side = 0, std::optional<CellPoint> at = std::nullopt)
 {
     return {format, maxSide, size, side, at};
 }
@@ -52,7 +52,7 @@ struct LoadCase {
     std::string bytes;
     BoardLoadRequest request;
     O outcome;
-    int side;      // the board's side, or the refused side
+    int side;  // the board's side, or the refused side
     LifeReadError readError;
     std::vector<CellValue> cells;  // the board's non-zero cells after a load
     std::string message;           // NotAPattern and NotPlaced
@@ -65,6 +65,7 @@ std::vector<LoadCase> loadCases()
     const auto life = PatternFormat::Life;
     const auto rle = PatternFormat::Rle;
     const auto cells = PatternFormat::Cells;
+    // clang-format off
     return {
         // .life, the board as the file holds it.
         {"life_fits", "a.life", lifeFile("3", {"010", "002"}), request(life, 3), O::Loaded, 3, kNone,
@@ -139,6 +140,7 @@ std::vector<LoadCase> loadCases()
          request(cells, 16000, BoardSize::Kept, 9000), O::NotPlaced, 9000, kNone, {},
          "盤面の一辺 9000 は使えません（1 から 8192 まで）。"},
     };
+    // clang-format on
 }
 
 class LoadBoard : public ::testing::TestWithParam<LoadCase> {};
@@ -189,6 +191,7 @@ TEST_P(RleNameOf, ReadsTheFirstNameLineBeforeTheHeader)
     EXPECT_EQ(rleNameOf(dir.file("p.rle")), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, RleNameOf,
     ::testing::Values(NameCase{"name_line", "#N Glider\n#C a comment\n" + kGlider, "Glider"},
@@ -201,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"name_of_a_refused_pattern", "#N Broken\nx = 1, y = 1\nq!", "Broken"},
                       NameCase{"utf8_name", "#N グライダー\n" + kGlider, "グライダー"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RleNameOf, NothingForAFileThatCannotBeOpened)
 {
@@ -215,8 +219,8 @@ struct SaveCase {
     const char* name;
     std::string fileName;  // inside the folder
     PatternFormat format;
-    Cell value;            // the one non-zero cell, at (1, 0)
-    bool existing;         // a file stands at the path before
+    Cell value;     // the one non-zero cell, at (1, 0)
+    bool existing;  // a file stands at the path before
     BoardSaveOutcome outcome;
     AtomicWriteResult writeResult;
     std::optional<std::string> bytes;  // the file afterwards; nothing when none is there
@@ -242,6 +246,7 @@ TEST_P(SaveBoard, GivesTheOutcome)
     EXPECT_EQ(readBytes(path), c.bytes);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boards, SaveBoard,
     ::testing::Values(
@@ -254,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"missing_folder", "none/a.life", PatternFormat::Life, 1, false, BoardSaveOutcome::WriteFailed,
                  AtomicWriteResult::CannotOpen, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SaveBoard, RefusalNamesTheFirstOtherCell)
 {
@@ -261,14 +267,16 @@ TEST(SaveBoard, RefusalNamesTheFirstOtherCell)
     Grids grids(1);
     grids.setBoard(1, 0, 2);
     const BoardSave save = saveBoard(grids, dir.file("a.cells"), {PatternFormat::Cells, "", false});
-    EXPECT_EQ(save.message,
-              "cells に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (1, 0) は 2 です。");
+    EXPECT_EQ(
+        save.message,
+        "cells に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (1, 0) は 2 です。");
 }
 
 TEST(SaveBoard, NameOutsideTheCodePageIsUnusable)
 {
     TempDir dir;
-    const BoardSave save = saveBoard(Grids(1), dir.file("\xFE.life"), {PatternFormat::Life, "", false});
+    const BoardSave save =
+        saveBoard(Grids(1), dir.file("\xFE.life"), {PatternFormat::Life, "", false});
     EXPECT_EQ(save.outcome, BoardSaveOutcome::UnusableName);
 }
 

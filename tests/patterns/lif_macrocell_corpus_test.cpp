@@ -37,7 +37,8 @@ TEST_P(MacrocellReaderCorpus, KeepsEveryPromise)
     EXPECT_EQ(fuzzchecks::checkMacrocellReader(bytes->toStdString()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MacrocellReaderCorpus, ::testing::ValuesIn(corpusFiles("macrocell_reader")),
+INSTANTIATE_TEST_SUITE_P(Seeds, MacrocellReaderCorpus,
+                         ::testing::ValuesIn(corpusFiles("macrocell_reader")),
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace zellwerk {
 namespace {
 
-using test::PrintTo;
 using test::corpusCaseName;
 using test::corpusFiles;
+using test::PrintTo;
 using test::readFile;
 
 class LifeReaderCorpus : public ::testing::TestWithParam<std::string> {};
@@ -47,16 +47,21 @@ std::string rows(int side, const std::string& row)
     return text;
 }
 
+// clang-format off
 const BoundaryCase kBoundaryCases[] = {
     {"cr_lf_split", std::string(kReadPiece - 1, 'h') + "\r\n3\r\n" + rows(3, "101")},
     {"side_number_split", std::string(kReadPiece - 3, 'h') + "\r\n 12.5000\r\n" + rows(12, "1x1x1x1x1x1x")},
     {"character_split", std::string(kReadPiece - 8, 'h') + "\r\n4\r\n" + "1\xE3\x81\x82" "1\r\n" + rows(3, "9999")},
     {"long_rows", "Zellwerk Ver.0.26\r\n100\r\n" + rows(100, std::string(70000, '1') + "\r")},
 };
+// clang-format on
 
 class LifeReaderBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 
-TEST_P(LifeReaderBoundaries, KeepsEveryPromise) { EXPECT_EQ(fuzzchecks::checkLifeReader(GetParam().bytes), ""); }
+TEST_P(LifeReaderBoundaries, KeepsEveryPromise)
+{
+    EXPECT_EQ(fuzzchecks::checkLifeReader(GetParam().bytes), "");
+}
 
 INSTANTIATE_TEST_SUITE_P(Pieces, LifeReaderBoundaries, ::testing::ValuesIn(kBoundaryCases),
                          [](const auto& info) { return std::string(info.param.name); });

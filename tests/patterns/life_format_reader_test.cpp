@@ -23,8 +23,8 @@ namespace zellwerk {
 namespace {
 
 using test::PrintTo;
-using test::TempDir;
 using test::runInChild;
+using test::TempDir;
 using test::unprivilegedChild;
 using test::writeBytes;
 
@@ -63,7 +63,8 @@ ReadResult readSteps(LifeReader& reader, int side)
 ReadResult readFile(const std::string& path, int side)
 {
     LifeReader reader;
-    if (const LifeReadError error = reader.open(QString::fromStdString(path)); error != LifeReadError::None)
+    if (const LifeReadError error = reader.open(QString::fromStdString(path));
+        error != LifeReadError::None)
         return {error, {}, {}};
     return readSteps(reader, side);
 }
@@ -75,7 +76,10 @@ ReadResult readText(const std::string& bytes, int side)
     return readFile(dir.file("pattern.life"), side);
 }
 
-std::vector<std::string> zeroRows(int side) { return std::vector<std::string>(side, std::string(side, '0')); }
+std::vector<std::string> zeroRows(int side)
+{
+    return std::vector<std::string>(side, std::string(side, '0'));
+}
 
 // ---- The side line ----
 
@@ -97,6 +101,7 @@ TEST_P(SideLineTest, LeadingNumberMinusOne)
     EXPECT_EQ(result.sideLine.hasNumber, c.hasNumber);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SideLineTest,
     ::testing::Values(
@@ -122,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"million_fraction_digits", "60." + std::string(1'000'000, '9'), 60, true},
         SideCase{"lf_line_end", "7\n", 6, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- The row lines ----
 
@@ -142,6 +148,7 @@ TEST_P(RowsTest, OneCharacterPerCell)
     EXPECT_EQ(result.rows, c.rows);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowsTest,
     ::testing::Values(
@@ -173,13 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"smaller_side_than_the_file", "3\r\n111\r\n111\r\n111", 2, {"11", "11"}},
         RowsCase{"one_cell", "1\r\n1", 1, {"1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LifeReader, LineEndsAcrossReadBoundaries)
 {
     // The line end of row 0 put at and around every power-of-two offset a chunked reader may use.
     for (const int boundary : {4096, 16384, 65536, 131072}) {
         for (int shift = -2; shift <= 1; ++shift) {
-            const int headerLength = boundary + shift - static_cast<int>(std::string("\r\n3\r\n1").size());
+            const int headerLength =
+                boundary + shift - static_cast<int>(std::string("\r\n3\r\n1").size());
             const std::string header(headerLength, 'h');
             SCOPED_TRACE("line end at offset " + std::to_string(boundary + shift));
             EXPECT_EQ(readText(header + "\r\n3\r\n1\r\n01", 3).rows,
@@ -216,6 +225,7 @@ std::string repeated(const std::string& text, std::size_t bytes)
 
 const std::size_t k50MB = 50 * 1000 * 1000;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FiftyMegabytes, LongLineTest,
     ::testing::Values(
@@ -226,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return kHeader + "3\r\n1" + repeated("あ", k50MB) + "\r\n001"; },
                      {"100", "001", "000"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LifeReader, SavedBoardReadsBackTheSame)
 {
@@ -271,6 +282,7 @@ TEST_P(RefusalTest, ReportsItsError)
     EXPECT_TRUE(result.rows.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusalTest,
     ::testing::Values(
@@ -302,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"read_fails", [](const TempDir&) { return std::string("/proc/self/mem"); },
                     LifeReadError::Unreadable}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LifeReader, OpensAFileOfExactlyTheSizeLimit)
 {
@@ -321,9 +334,9 @@ TEST(LifeReader, FileWithoutReadPermissionIsUnreadable)
     ::chmod(path.c_str(), 0);
     // Root reads any file, so the reader runs as the unprivileged user nobody.
     const int error = runInChild(unprivilegedChild(), [&] {
-        LifeReader reader;
-        return static_cast<int>(reader.open(QString::fromStdString(path)));
-    }).exitCode;
+                          LifeReader reader;
+                          return static_cast<int>(reader.open(QString::fromStdString(path)));
+                      }).exitCode;
     EXPECT_EQ(error, static_cast<int>(LifeReadError::Unreadable));
 }
 
@@ -397,6 +410,7 @@ TEST_P(StandardInputRefusal, ReportsItsError)
     EXPECT_EQ(readStandardInput(3).error, GetParam().error);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Streams, StandardInputRefusal,
     ::testing::Values(
@@ -412,14 +426,17 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const TempDir&) { return ::open("/dev/zero", O_RDONLY); },
                           LifeReadError::TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Messages ----
 
 TEST(LifeReadErrorMessage, OneClearSentencePerError)
 {
+    // clang-format off
     const std::vector<LifeReadError> errors = {
         LifeReadError::NotFound, LifeReadError::NotRegularFile, LifeReadError::TooLarge,
         LifeReadError::Unreadable, LifeReadError::Empty, LifeReadError::NoSideLine};
+    // clang-format on
     EXPECT_TRUE(lifeReadErrorMessage(LifeReadError::None).isEmpty());
     for (std::size_t i = 0; i < errors.size(); ++i) {
         EXPECT_FALSE(lifeReadErrorMessage(errors[i]).isEmpty());

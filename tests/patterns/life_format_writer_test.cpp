@@ -20,11 +20,11 @@ namespace zellwerk {
 namespace {
 
 using test::CellValue;
-using test::PrintTo;
-using test::TempDir;
 using test::childWithFileSizeLimit;
+using test::PrintTo;
 using test::readBytes;
 using test::runInChild;
+using test::TempDir;
 using test::writeBytes;
 
 Grids gridsWith(int side, const std::vector<CellValue>& cells)
@@ -43,7 +43,10 @@ std::string fileOf(const std::vector<std::string>& rows)
     return text;
 }
 
-QByteArray bytesOf(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+QByteArray bytesOf(const std::string& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TEST(PatternBytes, DefaultEmptyBoardIs62LinesAnd3741Bytes)
 {
@@ -76,6 +79,7 @@ TEST_P(PatternBytesValues, EachCellInDecimal)
     EXPECT_EQ(patternBytes(gridsWith(c.side, c.cells)), bytesOf(fileOf(c.rows)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cells, PatternBytesValues,
     ::testing::Values(
@@ -90,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"negatives_with_a_minus_sign", 3, {{0, 0, -3}, {2, 1, -32768}}, {"-300", "00-32768", "000"}},
         ValuesCase{"values_above_nine_in_full", 2, {{0, 1, 10}, {1, 1, 32767}}, {"00", "1032767"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- savePatternFile ----
 
@@ -99,7 +104,8 @@ TEST(SavePatternFile, WritesTheBytesAndReplacesAnOlderFile)
     const std::string path = dir.file("board.life");
     writeBytes(path, std::string(5000, 'x'));
     const QByteArray bytes = patternBytes(gridsWith(3, {{1, 1, 1}}));
-    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), bytes), AtomicWriteResult::Written);
+    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), bytes),
+              AtomicWriteResult::Written);
     EXPECT_EQ(readBytes(path), bytes.toStdString());
 }
 
@@ -121,11 +127,13 @@ TEST_P(SavePatternFileRefusal, CannotOpen)
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Paths, SavePatternFileRefusal,
                          ::testing::Values(UnwritableCase{"under_a_regular_file", "plain/board.life"},
                                            UnwritableCase{"folder_at_the_path", "folder"},
                                            UnwritableCase{"missing_folder", "none/board.life"}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A save cut short by the file size limit: the writer says so (result), the old file at
 // dir/board.life keeps its bytes and nothing is left beside it.
@@ -148,9 +156,10 @@ TEST(SavePatternFile, ShortWriteKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const QByteArray bytes = patternBytes(Grids(199));  // about 40 kB, far over the limit below
-    const int result = runInChild(childWithFileSizeLimit(1000), [&] {
-        return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), bytes));
-    }).exitCode;
+    const int result =
+        runInChild(childWithFileSizeLimit(1000), [&] {
+            return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), bytes));
+        }).exitCode;
     expectShortWriteRefused(result, dir, old);
 }
 
@@ -166,7 +175,8 @@ DigitBoard randomDigitBoard(int side, unsigned seed)
 {
     std::mt19937 random(seed);
     DigitBoard board{Grids(static_cast<std::int16_t>(side - 1)), {}};
-    std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(std::size_t(side), '0'));
+    std::vector<std::string> rows(static_cast<std::size_t>(side),
+                                  std::string(std::size_t(side), '0'));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const Cell value = random() % 2 == 0 ? 1 : Cell(random() % 10);
@@ -200,7 +210,8 @@ TEST(SavePatternFile, WritesContentInPiecesAndReplacesAnOlderFile)
     writeBytes(path, std::string(5000, 'x'));
     const DigitBoard board = randomDigitBoard(300, 8);
     const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
-    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), content), AtomicWriteResult::Written);
+    EXPECT_EQ(replaceFileAtomically(QString::fromStdString(path), content),
+              AtomicWriteResult::Written);
     EXPECT_EQ(readBytes(path), board.file);
 }
 
@@ -211,16 +222,20 @@ TEST(SavePatternFile, ShortWriteOfContentInPiecesKeepsTheOldFileWhole)
     const std::string old = fileOf({"010", "010", "010"});
     writeBytes(path, old);
     const DigitBoard board = randomDigitBoard(400, 9);  // pieces of 64 kB, far over the limit below
-    const int result = runInChild(childWithFileSizeLimit(100000), [&] {
-        const WriteContent content = [&](const PutBytes& put) { writePattern(board.grids, put); };
-        return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), content));
-    }).exitCode;
+    const int result =
+        runInChild(childWithFileSizeLimit(100000), [&] {
+            const WriteContent content = [&](const PutBytes& put) {
+                writePattern(board.grids, put);
+            };
+            return static_cast<int>(replaceFileAtomically(QString::fromStdString(path), content));
+        }).exitCode;
     expectShortWriteRefused(result, dir, old);
 }
 
 TEST(WriteResultMessage, OneClearSentencePerError)
 {
-    const std::vector<AtomicWriteResult> errors = {AtomicWriteResult::CannotOpen, AtomicWriteResult::WriteFailed,
+    const std::vector<AtomicWriteResult> errors = {AtomicWriteResult::CannotOpen,
+                                                   AtomicWriteResult::WriteFailed,
                                                    AtomicWriteResult::CommitFailed};
     EXPECT_TRUE(writeResultMessage(AtomicWriteResult::Written).isEmpty());
     for (std::size_t i = 0; i < errors.size(); ++i) {
@@ -235,7 +250,8 @@ TEST(WriteResultMessage, OneClearSentencePerError)
 TEST(WriteResultMessage, SaysTheOriginalIsKeptOnlyWhenThereWasOne)
 {
     const QString kept = QStringLiteral("元のファイルはそのままです。");
-    for (const AtomicWriteResult error : {AtomicWriteResult::WriteFailed, AtomicWriteResult::CommitFailed}) {
+    for (const AtomicWriteResult error :
+         {AtomicWriteResult::WriteFailed, AtomicWriteResult::CommitFailed}) {
         EXPECT_TRUE(writeResultMessage(error, true).endsWith(kept)) << int(error);
         EXPECT_FALSE(writeResultMessage(error, false).contains(kept)) << int(error);
         EXPECT_FALSE(writeResultMessage(error, false).isEmpty()) << int(error);

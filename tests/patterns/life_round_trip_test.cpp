@@ -43,9 +43,11 @@ TEST(LifeRoundTrip, ThroughEachFormatByteForByte)
         Writer write;
         Reader read;
     };
-    const Format formats[] = {{"RLE", writeRle, readRle}, {"plaintext", writePlaintextUnnamed, readPlaintext}};
-    for (const char* name : {"formats_glider_7.life", "formats_corners_5.life", "formats_empty_3.life",
-                             "formats_r_pentomino_12.life", "glider.life"}) {
+    const Format formats[] = {{"RLE", writeRle, readRle},
+                              {"plaintext", writePlaintextUnnamed, readPlaintext}};
+    for (const char* name :
+         {"formats_glider_7.life", "formats_corners_5.life", "formats_empty_3.life",
+          "formats_r_pentomino_12.life", "glider.life"}) {
         const std::string original = readBytes(fixture(name)).value();
         for (const Format& format : formats) {
             SCOPED_TRACE(std::string(name) + " through " + format.name);

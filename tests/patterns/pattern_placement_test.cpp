@@ -20,6 +20,7 @@ TEST(BoardSide, ChosenInOrder)
         Pattern pattern;
         int requested, torus, side;
     };
+    // clang-format off
     const Case cases[] = {
         {"requested side wins over the torus", patternOf({"OOO"}), 50, 60, 50},
         {"torus side without a request", patternOf({"OOO"}), 0, 60, 60},
@@ -28,6 +29,7 @@ TEST(BoardSide, ChosenInOrder)
         {"at least 3", patternOf({"O"}), 0, 0, 3},
         {"empty pattern", Pattern(), 0, 0, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(chooseBoardSide(c.pattern, c.requested, c.torus), c.side);
@@ -44,6 +46,7 @@ TEST(Placement, PutsThePatternWhereAsked)
         std::vector<std::string> board;
     };
     const Pattern domino = patternOf({"OO"});
+    // clang-format off
     const Case cases[] = {
         {"centred, even margins", patternOf({"O"}), 3, std::nullopt, {"...", ".O.", "..."}},
         {"centred, margins rounded down", domino, 5, std::nullopt, {".....", ".....", ".OO..", ".....", "....."}},
@@ -53,6 +56,7 @@ TEST(Placement, PutsThePatternWhereAsked)
         {"past the bottom edge wraps", patternOf({"O", "O"}), 3, CellPoint{0, 2}, {"O..", "...", "O.."}},
         {"digits kept", patternOf({"2O"}), 3, CellPoint{0, 0}, {"2O.", "...", "..."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grids grids(9);
@@ -70,6 +74,7 @@ TEST(Placement, RefusalsLeaveTheBoardAlone)
         std::optional<CellPoint> at;
         std::vector<std::string> fragments;
     };
+    // clang-format off
     const Case cases[] = {
         {"wider than the board", Pattern(36, 9), 20, std::nullopt, {"幅 36", "高さ 9", "一辺 20"}},
         {"taller than the board", Pattern(3, 5), 4, CellPoint{0, 0}, {"幅 3", "高さ 5", "一辺 4"}},
@@ -79,6 +84,7 @@ TEST(Placement, RefusalsLeaveTheBoardAlone)
         {"side 0", patternOf({}), 0, std::nullopt, {"一辺 0"}},
         {"side beyond the largest", patternOf({"O"}), 8193, std::nullopt, {"8193", "8192"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grids grids = boardOf(5, {"O"});
@@ -125,7 +131,8 @@ TEST(Placement, OverwrittenCellsKeepTheLastValue)
     EXPECT_FALSE(pattern.cellsInside());
 
     const Grids board = boardOf(5, {"O2...", "..9.O", ".O..."});
-    for (const std::optional<CellPoint>& at : {std::optional<CellPoint>(), std::optional<CellPoint>(CellPoint{4, 3})}) {
+    for (const std::optional<CellPoint>& at :
+         {std::optional<CellPoint>(), std::optional<CellPoint>(CellPoint{4, 3})}) {
         Grids fromBoard, fromPattern;
         ASSERT_EQ(placeBoard(board, 7, at, fromBoard), "");
         ASSERT_EQ(placePattern(patternOfBoard(board), 7, at, fromPattern), "");

@@ -47,6 +47,7 @@ TEST_P(PatternText, ReadsByContent)
 
 const std::string kNoPattern = notAPatternTextMessage();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, PatternText,
     ::testing::Values(
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"only_comments", "#N Nothing\n", 0, 0, "", kNoPattern},
         TextCase{"no_live_cell", "x = 3, y = 3\n3b!", 0, 0, "", kNoPattern}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 std::string rleOf(const Grids& grids, const CellBox& box, const std::string& name)
 {

@@ -25,6 +25,7 @@ TEST(PlaintextRead, AcceptedFiles)
         std::string text;
         std::vector<std::string> rows;
     };
+    // clang-format off
     const Case cases[] = {
         {"published glider", "!Name: Glider\n!\n.O.\n..O\nOOO\n", {".O.", "..O", "OOO"}},
         {"stars for live cells", ".*.\n..*\n***\n", {".O.", "..O", "OOO"}},
@@ -39,6 +40,7 @@ TEST(PlaintextRead, AcceptedFiles)
         {"byte order mark before a comment", "\xEF\xBB\xBF!Name: Glider\n.O.\n..O\nOOO\n", {".O.", "..O", "OOO"}},
         {"byte order mark before a row", "\xEF\xBB\xBF.O\r\nO.\r\n", {".O", "O."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readCellsText(c.text);
@@ -70,6 +72,7 @@ TEST(PlaintextRead, MalformedFilesGiveMessages)
     std::string tooManyRows;
     for (int y = 0; y <= 8192; ++y)
         tooManyRows += ".\n";
+    // clang-format off
     const Case cases[] = {
         {"empty input", "", {"空"}},
         {"only a byte order mark", "\xEF\xBB\xBF", {"空"}},
@@ -83,12 +86,14 @@ TEST(PlaintextRead, MalformedFilesGiveMessages)
         {"a row wider than the largest side", std::string(8193, '.'), {"列", "8192"}},
         {"more rows than the largest side", tooManyRows, {"行", "8192"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readCellsText(c.text);
         ASSERT_FALSE(read.ok());
         for (const std::string& fragment : c.fragments)
-            EXPECT_NE(read.error.find(fragment), std::string::npos) << read.error << "\nlacks: " << fragment;
+            EXPECT_NE(read.error.find(fragment), std::string::npos)
+                << read.error << "\nlacks: " << fragment;
         EXPECT_TRUE(read.pattern.cells.empty());
     }
 }
@@ -101,11 +106,13 @@ TEST(PlaintextWrite, ExactBytes)
         std::string pattern_name;
         std::string bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"glider with a name", boardOf(3, {".O.", "..O", "OOO"}), "glider", "!Name: glider\n.O.\n..O\nOOO\n"},
         {"no name, empty last column and row", boardOf(3, {"O.."}), "", "O..\n...\n...\n"},
         {"line breaks in the name become blanks", boardOf(1, {}), "a\nb\rc", "!Name: a b c\n.\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternBytes written = writePlaintext(c.board, c.pattern_name);
@@ -137,7 +144,9 @@ TEST(PlaintextRoundTrip, RandomBoardsComeBackWhole)
         const PatternRead read = readCellsText(written.bytes);
         ASSERT_TRUE(read.ok()) << read.error;
         Grids back;
-        ASSERT_EQ(placePattern(read.pattern, chooseBoardSide(read.pattern, 0, 0), std::nullopt, back), "");
+        ASSERT_EQ(
+            placePattern(read.pattern, chooseBoardSide(read.pattern, 0, 0), std::nullopt, back),
+            "");
         EXPECT_EQ(rowsOf(back), rowsOf(board));
     }
 }

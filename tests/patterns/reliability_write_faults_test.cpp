@@ -19,15 +19,15 @@
 namespace zellwerk {
 namespace {
 
-using test::FailedWithMessage;
-using test::PrintTo;
-using test::Saved;
-using test::TempFolder;
 using test::digitBoard;
+using test::FailedWithMessage;
 using test::kOldPatternFile;
 using test::kPatternFileName;
+using test::PrintTo;
 using test::readFile;
 using test::runInChild;
+using test::Saved;
+using test::TempFolder;
 using test::writeFile;
 
 int saveAndReport(const QString& path, const QByteArray& bytes)
@@ -43,17 +43,20 @@ class PatternSaveFault : public ::testing::TestWithParam<test::PatternFaultCase>
 TEST_P(PatternSaveFault, KeepsTheOldFileAndReportsTheError)
 {
     const TempFolder folder;
-    const test::WriteFaultSetup setup = test::prepareWriteFault(GetParam().fault, folder, kPatternFileName, kOldPatternFile);
+    const test::WriteFaultSetup setup =
+        test::prepareWriteFault(GetParam().fault, folder, kPatternFileName, kOldPatternFile);
     const QByteArray bytes = patternBytes(digitBoard(GetParam().side, 2));
 
-    const test::ChildOutcome outcome = runInChild(setup.child, [&] { return saveAndReport(setup.savePath, bytes); });
+    const test::ChildOutcome outcome =
+        runInChild(setup.child, [&] { return saveAndReport(setup.savePath, bytes); });
 
     ASSERT_TRUE(outcome.started && outcome.finished) << "signal " << outcome.signal;
     EXPECT_EQ(outcome.exitCode, FailedWithMessage) << "0: reported as saved, 2: no message";
     EXPECT_EQ(readFile(setup.keptPath), setup.keptBytes);
     const QFileInfo kept(setup.keptPath);
-    EXPECT_EQ(QDir(kept.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{kept.fileName()})
+    EXPECT_EQ(
+        QDir(kept.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{kept.fileName()})
         << "something was left beside the old file";
 }
 
@@ -74,7 +77,8 @@ TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
     const QString target = folder.path(QStringLiteral("real/") + kPatternFileName);
     writeFile(target, kOldPatternFile);
     const QString link = folder.path(QStringLiteral("link.life"));
-    ASSERT_TRUE(QFile::link(GetParam().relative ? QStringLiteral("real/") + kPatternFileName : target, link));
+    ASSERT_TRUE(QFile::link(
+        GetParam().relative ? QStringLiteral("real/") + kPatternFileName : target, link));
     const QByteArray bytes = patternBytes(digitBoard(60, 3));
 
     EXPECT_EQ(replaceFileAtomically(link, bytes), AtomicWriteResult::Written);
@@ -84,9 +88,11 @@ TEST_P(PatternSaveThroughLink, WritesTheTargetAndKeepsTheLink)
     EXPECT_EQ(readFile(target), bytes);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Links, PatternSaveThroughLink,
                          ::testing::Values(LinkCase{"absolute", false}, LinkCase{"relative", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A board of 2048 x 2048 cells: a file of about 4 MiB, long enough to be killed in the middle.
 constexpr int kLargeSide = 2048;
@@ -103,7 +109,8 @@ TEST(PatternSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     writeFile(path, old);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, fresh); }).exitCode, Saved);
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
 
     test::expectWholeOldOrNew(folder, kPatternFileName,
                               test::killDuringSaves(path, old, fresh, saveTime, kKills,

@@ -24,6 +24,7 @@ PatternRead readRleText(const std::string& text) { return readText(readRle, text
 const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
 
 // The Gosper glider gun, drawn cell by cell from its published picture.
+// clang-format off
 const std::vector<std::string> kGosperGun = {
     "........................O...........",
     "......................O.O...........",
@@ -35,12 +36,15 @@ const std::vector<std::string> kGosperGun = {
     "...........O...O....................",
     "............OO......................",
 };
+// clang-format on
 
+// clang-format off
 const std::vector<std::string> kPulsar = {
     "..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O", "O....O.O....O",
     "..OOO...OOO..", ".............", "..OOO...OOO..", "O....O.O....O", "O....O.O....O",
     "O....O.O....O", ".............", "..OOO...OOO..",
 };
+// clang-format on
 
 TEST(RleRead, PublishedPatterns)
 {
@@ -49,6 +53,7 @@ TEST(RleRead, PublishedPatterns)
         std::string text;
         std::vector<std::string> rows;
     };
+    // clang-format off
     const Case cases[] = {
         {"glider", "#N Glider\n#C The smallest spaceship.\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
          kGlider},
@@ -61,6 +66,7 @@ TEST(RleRead, PublishedPatterns)
          "o4bobo4bo$o4bobo4bo2$2b3o3b3o!\n",
          kPulsar},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readRleText(c.text);
@@ -78,6 +84,7 @@ TEST(RleRead, AcceptedSyntax)
     };
     const std::string longComment = "#C " + std::string(1 << 20, 'z') + "\n";
     const std::string longBlanks(1 << 20, ' ');
+    // clang-format off
     const Case cases[] = {
         {"no rule", "x = 3, y = 3\nbo$2bo$3o!"},
         {"no blanks in the header", "x=3,y=3,rule=B3/S23\nbo$2bo$3o!"},
@@ -106,6 +113,7 @@ TEST(RleRead, AcceptedSyntax)
         {"header smaller than the pattern", "x = 2, y = 1\nbo$2bo$3o!"},
         {"header of size 0", "x = 0, y = 0\nbo$2bo$3o!"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readRleText(c.text);
@@ -121,6 +129,7 @@ TEST(RleRead, SizesAndTorus)
         std::string text;
         int width, height, torusSide;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty pattern", "x = 0, y = 0, rule = B3/S23\n!", 0, 0, 0},
         {"dead rectangle", "x = 5, y = 2\n!", 5, 2, 0},
@@ -132,6 +141,7 @@ TEST(RleRead, SizesAndTorus)
         {"header taller, pattern wider", "x = 1, y = 4\n6bo!", 7, 4, 0},
         {"from size 0 to the largest", "x = 0, y = 0\n8191bo8191$o!", 8192, 8192, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readRleText(c.text);
@@ -149,6 +159,7 @@ TEST(RleRead, MalformedFilesGiveMessages)
         std::string text;
         std::vector<std::string> fragments;  // each must appear in the message
     };
+    // clang-format off
     const Case cases[] = {
         {"empty input", "", {"ヘッダー"}},
         {"only comments", "#N nothing\n#C here\n", {"ヘッダー"}},
@@ -191,12 +202,14 @@ TEST(RleRead, MalformedFilesGiveMessages)
         {"binary data", std::string("x = 3, y = 3\n\x00\x01\xff", 16), {"\\x00"}},
         {"binary data instead of a header", std::string("\x89PNG\r\n\x1a\n\0\0", 10), {"ヘッダー", "\\x89PNG"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternRead read = readRleText(c.text);
         ASSERT_FALSE(read.ok());
         for (const std::string& fragment : c.fragments)
-            EXPECT_NE(read.error.find(fragment), std::string::npos) << read.error << "\nlacks: " << fragment;
+            EXPECT_NE(read.error.find(fragment), std::string::npos)
+                << read.error << "\nlacks: " << fragment;
         EXPECT_EQ(read.pattern.width, 0);
         EXPECT_TRUE(read.pattern.cells.empty());
     }
@@ -210,11 +223,13 @@ TEST(ByteReader, StopsAtItsLimitAndSaysSo)
         std::string read;
         bool cutOff;
     };
+    // clang-format off
     const Case cases[] = {
         {"shorter than the limit", "abc", "abc", false},
         {"exactly the limit", "abcde", "abcde", false},
         {"beyond the limit", "abcdefg", "abcde", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::istringstream in(c.text);
@@ -234,6 +249,7 @@ TEST(RleWrite, ExactBytes)
         Grids board;
         std::string bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty board", boardOf(3, {}), "x = 3, y = 3, rule = B3/S23:T3,3\n!\n"},
         {"glider away from the corner", boardOf(5, kGlider, 1, 1),
@@ -242,6 +258,7 @@ TEST(RleWrite, ExactBytes)
          "x = 4, y = 4, rule = B3/S23:T4,4\n4o3$o2bo!\n"},
         {"one cell", boardOf(1, {"O"}), "x = 1, y = 1, rule = B3/S23:T1,1\no!\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternBytes written = writeRle(c.board);
@@ -314,10 +331,12 @@ TEST(RleWrite, RefusesValuesOtherThanDeadAndLive)
     };
     Grids negative = boardOf(4, {"O..."});
     negative.setBoard(2, 3, -1);
+    // clang-format off
     const Case cases[] = {
         {"a digit", boardOf(4, {"O...", "..2."}), "(2, 1) は 2"},
         {"a negative value", negative, "(2, 3) は -1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternBytes written = writeRle(c.board);
@@ -343,12 +362,15 @@ TEST(RleRoundTrip, RandomBoardsComeBackWhole)
         ASSERT_TRUE(read.ok()) << read.error;
         ASSERT_EQ(read.torusSide, side);
         Grids back;
-        ASSERT_EQ(placePattern(read.pattern, chooseBoardSide(read.pattern, 0, read.torusSide), std::nullopt, back), "");
+        ASSERT_EQ(placePattern(read.pattern, chooseBoardSide(read.pattern, 0, read.torusSide),
+                               std::nullopt, back),
+                  "");
         EXPECT_EQ(rowsOf(back), rowsOf(board));
 
         // Without the sizes in the header the live cells give them; placed at the corner, the
         // board is the same.
-        const std::string sizeless = "x = 0, y = 0" + written.bytes.substr(written.bytes.find('\n'));
+        const std::string sizeless =
+            "x = 0, y = 0" + written.bytes.substr(written.bytes.find('\n'));
         const PatternRead grown = readRleText(sizeless);
         ASSERT_TRUE(grown.ok()) << grown.error;
         Grids again;
@@ -367,12 +389,14 @@ struct PieceWriter {
 // kWritePieceBytes long, which together are the whole file.
 TEST(PatternWriters, LargeBoardsGoOutInPiecesOfWholeLines)
 {
+    // clang-format off
     const PieceWriter writers[] = {
         {"RLE", [](const Grids& grids) { return writeRle(grids); },
          [](const Grids& grids, const PutBytes& put) { writeRle(grids, put); }},
         {"plaintext", [](const Grids& grids) { return writePlaintext(grids, "soup"); },
          [](const Grids& grids, const PutBytes& put) { writePlaintext(grids, "soup", put); }},
     };
+    // clang-format on
     std::mt19937 random(5);
     const int side = 600;
     Grids board(static_cast<std::int16_t>(side - 1));

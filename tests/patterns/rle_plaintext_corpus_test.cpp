@@ -37,7 +37,8 @@ TEST_P(PlaintextReaderCorpus, KeepsEveryPromise)
     EXPECT_EQ(fuzzchecks::checkPlaintextReader(bytes->toStdString()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaintextReaderCorpus, ::testing::ValuesIn(corpusFiles("plaintext_reader")),
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaintextReaderCorpus,
+                         ::testing::ValuesIn(corpusFiles("plaintext_reader")),
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace

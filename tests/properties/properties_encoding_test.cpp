@@ -17,10 +17,10 @@
 namespace zellwerk {
 namespace {
 
-using test::Entries;
-using test::PrintTo;
 using test::encodedText;
+using test::Entries;
 using test::entriesOf;
+using test::PrintTo;
 
 QByteArray le(const QString& text) { return encodedText(text, QStringConverter::Utf16LE); }
 QByteArray be(const QString& text) { return encodedText(text, QStringConverter::Utf16BE); }
@@ -64,6 +64,7 @@ TEST_P(PropertiesRoundTrip, ReadsKeysAndWritesBackInTheFilesEncoding)
     EXPECT_EQ(m_folder.read("Config.ini"), c.after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, PropertiesRoundTrip,
     ::testing::Values(
@@ -79,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"A", "5"}}, "A=5\r\n\r\nB=2\r\n\r\nC=3"},
         RoundTripCase{"OnlyCrs", "\r\r", {}, {{"A", "1"}}, "\r\n\r\nA=1"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Utf16, PropertiesRoundTrip,
     ::testing::Values(
@@ -105,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Utf8ByteOrderMarkAsEver", "\xEF\xBB\xBF" "A=1\nB=2", {{"A", "1"}, {"B", "2"}},
                       {{"B", "3"}}, "\xEF\xBB\xBF" "A=1\r\nB=3"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Nul, PropertiesRoundTrip,
     ::testing::Values(
@@ -119,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"A", "1" + kNul}, {"B", "2"}}, {{"B", "3"}},
                       kLittleEndianMark + le("A=1") + QByteArray(2, '\0') + le("\r\nB=3")}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Binary files, as the settings store into them: load reads them, and store keeps every line byte
 // for byte, with CR LF between lines, and appends the key in the file's encoding. Without a UTF-16
@@ -148,6 +154,7 @@ TEST_P(PropertiesBinaryFile, IsReadAndKeptLineByLine)
     EXPECT_EQ(m_folder.read("Config.ini"), c.after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesBinaryFile,
     ::testing::Values(
@@ -163,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QByteArray("\0\xFE\x80\x01\r\n\x7F\0\xC3\r\nSize=60", 18)},
         BinaryCase{"OnlyNuls", QByteArray(4, '\0'), QByteArray(4, '\0') + "\r\nSize=60"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct NoTextCase {
     const char* name;
@@ -198,11 +206,13 @@ TEST_P(PropertiesNoText, RefusedByLoadAndStoreAndLeftUntouched)
 }
 
 // Half a code unit at the end: kept, the lines store appends would be read as other characters.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesNoText,
     ::testing::Values(NoTextCase{"Utf16BigEndianOddLength", kBigEndianMark + be("A=1") + "x"},
                       NoTextCase{"Utf16LittleEndianOddLength", kLittleEndianMark + le("A=1\r\n") + kNulByte}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

@@ -22,8 +22,8 @@ namespace zellwerk {
 namespace {
 
 using test::Entries;
-using test::PrintTo;
 using test::entriesOf;
+using test::PrintTo;
 
 struct LoadCase {
     const char* name;
@@ -48,6 +48,7 @@ TEST_P(PropertiesLoad, ReadsEntriesFromFile)
     EXPECT_EQ(PropertiesTestAccess::commentMark(p), c.header.left(1));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesLoad,
     ::testing::Values(
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"InvalidBytesDecodeToReplacement", "K=\x82\xA0", "#",
                  {{"K", QString::fromUtf16(u"\uFFFD\uFFFD")}}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class PropertiesLoadFile : public ::testing::Test {
 protected:
@@ -123,9 +125,9 @@ TEST_F(PropertiesLoadFile, FileWithoutReadPermissionGivesZero)
     m_folder.write("Config.ini", "A=1");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
     const int result = test::runInChild(test::unprivilegedChild(), [&] {
-        Properties p;
-        return p.load(path(), "#") == 0 && p.count() == 0 ? 0 : 1;
-    }).exitCode;
+                           Properties p;
+                           return p.load(path(), "#") == 0 && p.count() == 0 ? 0 : 1;
+                       }).exitCode;
     EXPECT_EQ(result, 0);
 }
 

@@ -26,12 +26,14 @@ using test::unprivilegedChild;
 constexpr auto kAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-constexpr auto kReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                               QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr auto kReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                               QFileDevice::ReadOther | QFileDevice::ExeOther;
 constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-constexpr auto kReadWrite = kReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                            QFileDevice::WriteOther;
-constexpr auto kWriteOnly = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr auto kReadWrite =
+    kReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr auto kWriteOnly =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 const QByteArray kOldContent = "# \x90\xDD\x92\xE8\r\nA=1\r\nB=2\r\n";
 
@@ -67,11 +69,15 @@ protected:
     // Runs store in a child held back as asked: its result, or 10 when the pending deletion was lost.
     int storeInChild(const ChildOptions& child, const QString& iniFormat = QString()) const
     {
-        return runInChild(child, [&] {
-            Properties p = pendingChanges();
-            const int result = p.store(path(), "#", iniFormat);
-            return PropertiesTestAccess::deletedKeys(p) == QStringList{"B"} ? result : 10;
-        }).exitCode;
+        return runInChild(child,
+                          [&] {
+                              Properties p = pendingChanges();
+                              const int result = p.store(path(), "#", iniFormat);
+                              return PropertiesTestAccess::deletedKeys(p) == QStringList{"B"}
+                                         ? result
+                                         : 10;
+                          })
+            .exitCode;
     }
 
     test::TempFolder m_folder;
@@ -83,7 +89,8 @@ TEST_F(PropertiesStoreFailure, WritableFileInWritableFolderIsStored)
     writeOld();
     QFile::setPermissions(m_folder.path("cfg"), kAll);
     ASSERT_EQ(storeInChild(unprivilegedChild()), 10);  // stored, and B's line removed
-    EXPECT_EQ(m_folder.read("cfg/Config.ini"), "# \x90\xDD\x92\xE8\r\nA=2\r\nC=" + QByteArray(100, 'c'));
+    EXPECT_EQ(m_folder.read("cfg/Config.ini"),
+              "# \x90\xDD\x92\xE8\r\nA=2\r\nC=" + QByteArray(100, 'c'));
 }
 
 TEST_F(PropertiesStoreFailure, ReadOnlyFile)

@@ -59,6 +59,7 @@ TEST_P(PropertiesStore, MergesTableIntoFile)
     EXPECT_EQ(m_folder.entries(), QStringList{"Config.ini"});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesStore,
     ::testing::Values(
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"Utf8TextWritten", "# 設定", {{QString::fromUtf16(u"名前"), QString::fromUtf16(u"値")}}, {},
                   "# 設定\r\n名前=値"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class PropertiesStoreFile : public ::testing::Test {
 protected:
@@ -117,7 +119,8 @@ TEST_F(PropertiesStoreFile, LoadedLinesStoredBack)
     Properties p;
     ASSERT_EQ(p.load(path(), "#"), 1);
     ASSERT_EQ(p.store(path(), "#"), 1);
-    EXPECT_EQ(m_folder.read("Config.ini"), "#x=1\r\n[S]\r\n\r\n=5\r\nFlag=\r\n Size = 60 \r\nSize=70");
+    EXPECT_EQ(m_folder.read("Config.ini"),
+              "#x=1\r\n[S]\r\n\r\n=5\r\nFlag=\r\n Size = 60 \r\nSize=70");
 }
 
 TEST_F(PropertiesStoreFile, UpdateAfterDeleteRemovesLastLineOfKey)

@@ -17,8 +17,8 @@ namespace zellwerk {
 namespace {
 
 using test::Entries;
-using test::PrintTo;
 using test::entriesOf;
+using test::PrintTo;
 
 Properties holding(const Entries& entries)
 {
@@ -55,6 +55,7 @@ TEST_P(PropertiesLookup, GetPropertyGivesTrimmedValueOrDefault)
     EXPECT_EQ(holding(c.entries).getProperty(c.key, c.defaultValue), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesLookup,
     ::testing::Values(
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "d"},
         LookupCase{"LineBreakIsNoBlank", {{"Size", "60"}}, "Size\r\n", "d", "d"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PropertiesTable, SetStoresValueUnchanged)
 {
@@ -173,7 +175,8 @@ TEST(PropertiesTable, SearchesFollowRemovalsAndRewrites)
     for (int i = 0; i < 100; i += 3)
         ASSERT_EQ(p.deleteProperty(QString("K%1").arg(i)), 1);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(p.getProperty(QString("K%1").arg(i), "-"), i % 3 == 0 ? "-" : QString::number(i)) << i;
+        EXPECT_EQ(p.getProperty(QString("K%1").arg(i), "-"), i % 3 == 0 ? "-" : QString::number(i))
+            << i;
     p.setProperty("K0", "again");
     EXPECT_EQ(p.key(p.count() - 1), "K0");
     EXPECT_EQ(p.getProperty("K0"), "again");

@@ -31,6 +31,7 @@ TEST_P(RemoveLRSpace, RemovesOnlyOuterSpacesAndTabs)
     EXPECT_EQ(PropertiesTestAccess::removeLRSpace(GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveLRSpace,
     ::testing::Values(TrimCase{"Empty", "", ""}, TrimCase{"OnlyBlanks", " \t \t", ""},
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                QString::fromUtf16(u"\u3000a\u3000")},
                       TrimCase{"NothingToTrim", "abc", "abc"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct SplitCase {
     const char* name;
@@ -57,6 +59,7 @@ TEST_P(SplitLine, AtFirstEqualsFromSecondCharacter)
     EXPECT_EQ(PropertiesTestAccess::valueOf(GetParam().line), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLine,
                          ::testing::Values(SplitCase{"Plain", "Size=60", "Size", "60"},
                                            SplitCase{"BlanksKept", " Size = 60 ", " Size ", " 60 "},
@@ -68,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitLine,
                                            SplitCase{"EmptyLine", "", "", ""},
                                            SplitCase{"LoneEquals", "=", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SplitLine, LinesBeyondSixteenBitPositions)
 {
@@ -82,7 +86,8 @@ TEST(FileExists, TellsWhetherAnythingIsAtThePath)
     const test::TempFolder folder;
     folder.write("file.ini", "A=1");
     ASSERT_EQ(::symlink("file.ini", QFile::encodeName(folder.path("link.ini")).constData()), 0);
-    ASSERT_EQ(::symlink("missing.ini", QFile::encodeName(folder.path("dangling.ini")).constData()), 0);
+    ASSERT_EQ(::symlink("missing.ini", QFile::encodeName(folder.path("dangling.ini")).constData()),
+              0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path("fifo")).constData(), 0600), 0);
 
     const struct {

@@ -25,7 +25,8 @@ TEST_P(PropertiesCorpus, KeepsEveryPromise)
     EXPECT_EQ(fuzzchecks::checkPropertiesStore(bytes->toStdString()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PropertiesCorpus, ::testing::ValuesIn(corpusFiles("properties_store")),
+INSTANTIATE_TEST_SUITE_P(Seeds, PropertiesCorpus,
+                         ::testing::ValuesIn(corpusFiles("properties_store")),
                          [](const auto& info) { return corpusCaseName(info.param); });
 
 }  // namespace

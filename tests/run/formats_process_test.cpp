@@ -21,15 +21,16 @@
 namespace zellwerk {
 namespace {
 
-using test::ProcessInput;
-using test::ProcessResult;
 using test::cellsOf;
 using test::lifeFile;
+using test::ProcessInput;
+using test::ProcessResult;
 using test::readBytes;
 using test::writeBytes;
 
 namespace fs = std::filesystem;
 
+// clang-format off
 const std::vector<std::string> kGosperGun = {
     "........................O...........", "......................O.O...........",
     "............OO......OO............OO", "...........O...O....OO............OO",
@@ -37,11 +38,14 @@ const std::vector<std::string> kGosperGun = {
     "..........O.....O.......O...........", "...........O...O....................",
     "............OO......................",
 };
+// clang-format on
+// clang-format off
 const std::vector<std::string> kPulsar = {
     "..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O", "O....O.O....O",
     "..OOO...OOO..", ".............", "..OOO...OOO..", "O....O.O....O", "O....O.O....O",
     "O....O.O....O", ".............", "..OOO...OOO..",
 };
+// clang-format on
 const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
 const std::string kGliderRle = "x = 3, y = 3\nbo$2bo$3o!\n";
 
@@ -67,7 +71,8 @@ protected:
         return argument;
     }
 
-    ProcessResult run(const std::vector<std::string>& arguments, const ProcessInput& input = {}) const
+    ProcessResult run(const std::vector<std::string>& arguments,
+                      const ProcessInput& input = {}) const
     {
         std::vector<std::string> all = {test::kProgram};
         for (const std::string& argument : arguments)
@@ -91,6 +96,7 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
         std::string output;  // the file's bytes, or standard output's with "-"
         std::string summary;
     };
+    // clang-format off
     const Case cases[] = {
         {"RLE gun onto a 60 board, centred", {"--generations", "0", "--side", "60", "@gosper-gun.rle", "%gun.life"},
          "", lifeFile(60, cellsOf(kGosperGun, 12, 25)), limitReached(0, 36)},
@@ -128,6 +134,7 @@ TEST_F(FormatsRunTest, ConvertsBetweenFormats)
         {"plaintext with a byte order mark", {"--generations", "0", "--from", "cells", "-", "%out.life"},
          "\xEF\xBB\xBF!Name: glider\r\n.O.\r\n..O\r\nOOO\r\n", lifeFile(3, cellsOf(kGlider)), limitReached(0, 5)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProcessInput input;
@@ -147,16 +154,19 @@ TEST_F(FormatsRunTest, ReadsLifeMacrocellAndGzipAndWritesLife106)
     writeBytes(path("glider.lif"), life106);
     writeBytes(path("glider.life"), "#Life 1.05\n#N\n#P -1 -1\n.*.\n..*\n***\n");
     writeBytes(path("glider.mc"), "[M2] (golly 3.0)\n#R B3/S23\n.*$..*$***$\n4 1 0 0 0\n");
-    writeBytes(path("glider.rle.gz"),
-               std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50\xb0\x55\x30\xd6\x51\xa8\x04\x51\x5c\x49"
-                           "\xf9\x2a\x46\x40\x6c\x9c\xaf\xc8\x05\x00\x1c\x8f\xfa\xcd\x18\x00\x00\x00",
-                           40));
+    writeBytes(
+        path("glider.rle.gz"),
+        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x50\xb0\x55\x30\xd6\x51\xa8\x04"
+                    "\x51\x5c\x49"
+                    "\xf9\x2a\x46\x40\x6c\x9c\xaf\xc8\x05\x00\x1c\x8f\xfa\xcd\x18\x00\x00\x00",
+                    40));
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         std::string stdinBytes;
         std::string output;
     };
+    // clang-format off
     const Case cases[] = {
         {"Life 1.06", {"--generations", "0", "%glider.lif", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
         {"Life 1.05 named .life", {"--generations", "0", "%glider.life", "%out.life"}, "", lifeFile(3, cellsOf(kGlider))},
@@ -168,6 +178,7 @@ TEST_F(FormatsRunTest, ReadsLifeMacrocellAndGzipAndWritesLife106)
         {"Life 1.06 to standard output", {"--generations", "0", "--to", "lif", "@block.life", "-"}, "",
          "#Life 1.06\n-1 -1\n0 -1\n-1 0\n0 0\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProcessInput input;
@@ -176,7 +187,8 @@ TEST_F(FormatsRunTest, ReadsLifeMacrocellAndGzipAndWritesLife106)
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::string& output = c.arguments.back();
         EXPECT_EQ(output == "-" ? result.out : readBytes(resolve(output)), c.output);
-        EXPECT_EQ(result.err, limitReached(0, c.name == std::string("Life 1.06 to standard output") ? 4 : 5));
+        EXPECT_EQ(result.err,
+                  limitReached(0, c.name == std::string("Life 1.06 to standard output") ? 4 : 5));
     }
 }
 
@@ -208,6 +220,7 @@ TEST_F(FormatsRunTest, UntilCycleReportsHowTheRunEnded)
         std::string summary;
         std::string json;  // standard output
     };
+    // clang-format off
     const Case cases[] = {
         {"glider circling the torus", {"--until-cycle", "@glider.life", "%out.life"},
          "世代 0 から 4 世代ごとに (1, 1) ずれて進みます（速さ c/4）。世代 4、生存セル 5（最多 5、最少 5）\n", ""},
@@ -226,6 +239,7 @@ TEST_F(FormatsRunTest, UntilCycleReportsHowTheRunEnded)
          R"({"ending":"died-out","generations":2,"since":2,"period":null,"dx":null,"dy":null,"speed":null,"live":0,"liveHighest":3,"liveLowest":0})"
          "\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProcessResult result = run(c.arguments);
@@ -245,11 +259,13 @@ TEST_F(FormatsRunTest, UntilCycleEndsTheSameWhereverTheStartBoardWaits)
 {
     fs::create_directory(path("temporary"));
     std::ofstream(path("plain-file")) << "not a folder";
+    // clang-format off
     const std::pair<const char*, std::string> folders[] = {
         {"a usable folder", path("temporary")},
         {"a missing folder", path("missing")},
         {"a file, not a folder", path("plain-file")},
     };
+    // clang-format on
     const std::string rPentomino =
         R"({"ending":"cycle","generations":1371,"since":1369,"period":2,"dx":0,"dy":0,"speed":null,"live":129,"liveHighest":279,"liveLowest":5})"
         "\n";
@@ -264,7 +280,8 @@ TEST_F(FormatsRunTest, UntilCycleEndsTheSameWhereverTheStartBoardWaits)
             run({"--until-cycle", "--json", "--side", "60", "@r-pentomino.rle", "%out.rle"}, input);
         ASSERT_EQ(cycle.exitCode, 0) << cycle.err;
         EXPECT_EQ(cycle.out, rPentomino);
-        const ProcessResult shift = run({"--until-cycle", "--json", "@glider.life", "%out.life"}, input);
+        const ProcessResult shift =
+            run({"--until-cycle", "--json", "@glider.life", "%out.life"}, input);
         ASSERT_EQ(shift.exitCode, 0) << shift.err;
         EXPECT_EQ(shift.out, glider);
     }
@@ -293,7 +310,9 @@ TEST_F(FormatsRunTest, BadFilesGiveTheirMessage)
         std::string named;    // the file the message names, as given
         std::string message;  // after "zellwerk-run: <named>: "
     };
-    const std::string notRegular = "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
+    const std::string notRegular =
+        "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
+    // clang-format off
     const Case cases[] = {
         {"count with a leading zero", {"%leading-zero.rle", "%out.life"}, "%leading-zero.rle",
          "RLE の 2 行目: 数が 0 で始まっています。"},
@@ -313,6 +332,7 @@ TEST_F(FormatsRunTest, BadFilesGiveTheirMessage)
         {"digits cannot go into plaintext", {"--generations", "0", "@messy.life", "%out.cells"}, "%out.cells",
          "cells に書けるのは死んだセル（0）と生きたセル（1）だけです。セル (2, 2) は 2 です。"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProcessResult result = run(c.arguments);
@@ -363,6 +383,7 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
     };
     const std::string side = "が正しくありません。1 から 8192 までの整数を指定してください。";
     const std::string corner = "が正しくありません。X,Y の形で 0 以上の整数を指定してください。";
+    // clang-format off
     const Case cases[] = {
         {"unknown format", {"--from", "gif", "a", "b"}, "形式「gif」は使えません。life、rle、cells、lif、mc のどれかを指定してください。"},
         {"format missing", {"a", "b", "--to"}, "--to の後に形式がありません。"},
@@ -383,6 +404,7 @@ TEST_F(FormatsRunTest, RefusedArgumentsGiveTheirMessageAndPointToHelp)
         {"two ways to stop", {"--until-stop", "--until-cycle", "a", "b"},
          "--until-stop と --until-cycle は一緒に指定できません。"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProcessResult result = run(c.arguments);

@@ -35,8 +35,8 @@ void closeFd(int& fd)
         stdoutFd = ::open(input.outputFile.c_str(), O_WRONLY);
     if (!input.errorFile.empty())
         stderrFd = ::open(input.errorFile.c_str(), O_WRONLY);
-    if (stdinFd < 0 || stdoutFd < 0 || stderrFd < 0 || ::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0 ||
-        ::dup2(stderrFd, 2) < 0)
+    if (stdinFd < 0 || stdoutFd < 0 || stderrFd < 0 || ::dup2(stdinFd, 0) < 0 ||
+        ::dup2(stdoutFd, 1) < 0 || ::dup2(stderrFd, 2) < 0)
         ::_exit(126);
     for (const auto& [number, open] : input.descriptors)
         if (number == open ? ::fcntl(open, F_SETFD, 0) != 0 : ::dup2(open, number) < 0)
@@ -100,12 +100,14 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const Proces
     const auto deadline = start + kGuardTime;
     bool terminated = false;
     while (out[0] >= 0 || err[0] >= 0) {
-        if (input.terminateAfter && !terminated && std::chrono::steady_clock::now() >= start + *input.terminateAfter)
+        if (input.terminateAfter && !terminated &&
+            std::chrono::steady_clock::now() >= start + *input.terminateAfter)
             terminated = ::kill(pid, SIGTERM) == 0;
         if (in[1] >= 0 && written == input.bytes.size() && !input.keepOpen)
             closeFd(in[1]);
         const bool writing = in[1] >= 0 && written < input.bytes.size();
-        pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {writing ? in[1] : -1, POLLOUT, 0}};
+        pollfd fds[] = {
+            {out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {writing ? in[1] : -1, POLLOUT, 0}};
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             result.timedOut = true;
@@ -132,7 +134,7 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const Proces
     closeFd(err[0]);
 
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);

@@ -32,12 +32,12 @@ namespace zellwerk {
 namespace {
 
 using test::Cells;
-using test::PrintTo;
-using test::ProcessInput;
-using test::ProcessResult;
 using test::fixture;
 using test::kProgram;
 using test::lifeFile;
+using test::PrintTo;
+using test::ProcessInput;
+using test::ProcessResult;
 using test::readBytes;
 using test::runProcess;
 using test::writeBytes;
@@ -85,19 +85,21 @@ class GliderTest : public RunTest, public ::testing::WithParamInterface<GliderCa
 TEST_P(GliderTest, MovesDiagonallyAcrossTheWrappingEdges)
 {
     const int generations = GetParam().generations;
-    const ProcessResult result =
-        run({"--generations", std::to_string(generations), fixture("glider.life"), path("out.life")});
+    const ProcessResult result = run(
+        {"--generations", std::to_string(generations), fixture("glider.life"), path("out.life")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readBytes(path("out.life")), lifeFile(60, gliderAfter(generations / 4)));
     EXPECT_EQ(result.err, "世代 " + std::to_string(generations) +
                               "、生存セル 5、停止理由: 指定の世代数に達しました\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Generations, GliderTest,
                          ::testing::Values(GliderCase{"none", 0}, GliderCase{"four", 4},
                                            GliderCase{"sixty", 60},
                                            GliderCase{"whole_lap", 240}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, OneGenerationByDefault)
 {
@@ -130,6 +132,7 @@ TEST_P(UntilStopTest, EndsWhereAWindowRunEndsByItself)
 
 const Cells kBlock = {{2, 2}, {3, 2}, {2, 3}, {3, 3}};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Stops, UntilStopTest,
     ::testing::Values(
@@ -153,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         UntilStopCase{"without_it_a_still_life_keeps_going", "block.life", {"--generations", "3"},
                       lifeFile(6, kBlock), "世代 3、生存セル 4、停止理由: 指定の世代数に達しました"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Reading as Open, writing as Save ----
 
@@ -160,7 +164,8 @@ TEST_F(RunTest, ReadsRowsAsOpenAndWritesThemAsSave)
 {
     // Header ignored, blanks around the side, LF and CR LF, short, long, empty and multibyte rows,
     // a line after the last row.
-    const ProcessResult result = run({"--generations", "0", fixture("messy.life"), path("out.life")});
+    const ProcessResult result =
+        run({"--generations", "0", fixture("messy.life"), path("out.life")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readBytes(path("out.life")), lifeFile({"01000", "10000", "01234", "00000", "01000"}));
 }
@@ -185,7 +190,8 @@ TEST_F(RunTest, StandardInputIsReadOnlyUpToItsLastRow)
 {
     // The pipe stays open after the rows: waiting for its end would hang.
     ProcessInput input;
-    input.bytes = readBytes(fixture("block.life")).value() + "\r\nmore lines that are never read\r\n";
+    input.bytes =
+        readBytes(fixture("block.life")).value() + "\r\nmore lines that are never read\r\n";
     input.keepOpen = true;
     const ProcessResult result = run({"--generations", "0", "-", "-"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -219,7 +225,8 @@ const std::string kTooSmall = "盤面の一辺のセル数が 1 未満です（1
 const std::string kTooLarge = "盤面の一辺のセル数が大きすぎます（1 から 8192 まで）。";
 const std::string kUnusableName =
     "ファイル名にシステムの文字コード（UTF-8）で表せない部分があり、扱えません。";
-const std::string kNotRegular = "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
+const std::string kNotRegular =
+    "通常のファイルではありません。フォルダや特殊なファイルは開けません。";
 
 struct BadInputCase {
     const char* name;
@@ -239,6 +246,7 @@ TEST_P(BadInputTest, GivesItsMessageAndFails)
     EXPECT_FALSE(fs::exists(path("out.life")));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BadInputTest,
     ::testing::Values(
@@ -255,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"binary_data", "binary.png", kNoSide},
         BadInputCase{"name_not_in_the_system_code_page", "/tmp/\xFF.life", kUnusableName}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, RefusesAFifoWithoutWaitingForAWriter)
 {
@@ -309,8 +318,10 @@ TEST_P(BadOutputTest, GivesItsMessageAndFails)
         << "a file was written";
 }
 
-const std::string kCannotOpen = "ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。";
+const std::string kCannotOpen =
+    "ファイルを書き込み用に開けません。保存先のフォルダと名前を確かめてください。";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BadOutputTest,
     ::testing::Values(
@@ -319,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadOutputCase{"full_standard_output", "-", "/dev/full", "書き込めませんでした。"},
         BadOutputCase{"name_not_in_the_system_code_page", "\xFE.life", "", kUnusableName}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct BadArgumentsCase {
     const char* name;
@@ -344,6 +356,7 @@ std::string badCount(const std::string& text)
     return "世代数「" + text + "」が正しくありません。0 以上の整数を指定してください。";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BadArgumentsTest,
     ::testing::Values(
@@ -360,13 +373,15 @@ INSTANTIATE_TEST_SUITE_P(
                          badCount("99999999999999999999")},
         BadArgumentsCase{"unknown_option", {"--fast", "a", "b"}, "不明なオプションです: --fast"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The summary is the last line the program writes: when it cannot be written, the run has failed.
 TEST_F(RunTest, AFullStandardErrorIsAFailure)
 {
     ProcessInput input;
     input.errorFile = "/dev/full";
-    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out.life")}, input);
+    const ProcessResult result =
+        run({"--generations", "0", fixture("block.life"), path("out.life")}, input);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
 
@@ -395,14 +410,16 @@ TEST_F(RunTest, DoubleDashEndsTheOptions)
 
 // ---- Outputs that are not a plain file, and what the system does to a run ----
 
-const std::string kCannotWrite = "ファイルを書き込めませんでした。ディスクの空きを確かめてください。元のファイルはそのままです。";
+const std::string kCannotWrite = "ファイルを書き込めませんでした。ディスクの空きを確かめてください"
+                                 "。元のファイルはそのままです。";
 
 std::string kindOf(const fs::path& path)
 {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return "nothing";
-    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", links " + std::to_string(status.st_nlink);
+    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", links " +
+           std::to_string(status.st_nlink);
 }
 
 struct OutputKindCase {
@@ -437,6 +454,7 @@ std::string makeNode(const fs::path& folder, mode_t kind, dev_t device)
     return node.string();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OutputKindTest,
     ::testing::Values(
@@ -452,6 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "シンボリックリンクが循環しているため、保存できません。"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, WritesIntoAFifoForItsReader)
 {
@@ -478,8 +497,9 @@ TEST_F(RunTest, StandardOutputByNameKeepsTheBoardBeforeTheJson)
     const ProcessResult result =
         run({"--until-cycle", "--json", fixture("block.life"), "/dev/stdout"}, input);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string json = "{\"ending\":\"still\",\"generations\":1,\"since\":0,\"period\":1,\"dx\":0,"
-                             "\"dy\":0,\"speed\":null,\"live\":4,\"liveHighest\":4,\"liveLowest\":4}\n";
+    const std::string json =
+        "{\"ending\":\"still\",\"generations\":1,\"since\":0,\"period\":1,\"dx\":0,"
+        "\"dy\":0,\"speed\":null,\"live\":4,\"liveHighest\":4,\"liveLowest\":4}\n";
     EXPECT_EQ(readBytes(path("f")), lifeFile(6, kBlock) + json);
 }
 
@@ -495,7 +515,8 @@ struct DescriptorPathCase {
     std::string before;  // what "log" holds then
 };
 
-class DescriptorPathTest : public RunTest, public ::testing::WithParamInterface<DescriptorPathCase> {};
+class DescriptorPathTest : public RunTest,
+                           public ::testing::WithParamInterface<DescriptorPathCase> {};
 
 TEST_P(DescriptorPathTest, WritesThroughTheDescriptor)
 {
@@ -510,7 +531,8 @@ TEST_P(DescriptorPathTest, WritesThroughTheDescriptor)
     }
     ProcessInput input;
     input.descriptors = {{3, log}};
-    const ProcessResult result = run({"--generations", "0", fixture("block.life"), c.output}, input);
+    const ProcessResult result =
+        run({"--generations", "0", fixture("block.life"), c.output}, input);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::string written(65536, '\0');
     const ssize_t count = ::pread(log, written.data(), written.size(), 0);
@@ -528,6 +550,7 @@ TEST_P(DescriptorPathTest, WritesThroughTheDescriptor)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Paths, DescriptorPathTest,
     ::testing::Values(
@@ -536,12 +559,14 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorPathCase{"dev_fd_from_the_start", "/dev/fd/3", O_RDWR | O_TRUNC, false, ""},
         DescriptorPathCase{"proc_self_fd_of_a_deleted_file", "/proc/self/fd/3", O_RDWR | O_TRUNC, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, AHardLinkedOutputIsRewrittenForEveryName)
 {
     writeBytes(path("out.life"), std::string(10000, 'x'));
     fs::create_hard_link(path("out.life"), path("other.life"));
-    const ProcessResult result = run({"--generations", "0", fixture("block.life"), path("out.life")});
+    const ProcessResult result =
+        run({"--generations", "0", fixture("block.life"), path("out.life")});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readBytes(path("out.life")), lifeFile(6, kBlock));
     EXPECT_EQ(readBytes(path("other.life")), lifeFile(6, kBlock));
@@ -554,11 +579,14 @@ TEST_F(RunTest, ReplacingKeepsTheAccessControlList)
 {
     writeBytes(path("out.life"), "old");
     ASSERT_EQ(::chmod(path("out.life").c_str(), 0600), 0);
-    const std::string setfacl = "setfacl -m u:nobody:rw,g::--- '" + path("out.life") + "' 2>/dev/null";
+    const std::string setfacl =
+        "setfacl -m u:nobody:rw,g::--- '" + path("out.life") + "' 2>/dev/null";
     if (std::system(setfacl.c_str()) != 0)
-        GTEST_SKIP() << "setfacl failed: no access control lists in the test folder (or no package acl)";
+        GTEST_SKIP()
+            << "setfacl failed: no access control lists in the test folder (or no package acl)";
     const auto list = [&] {
-        const ProcessResult getfacl = runProcess({"/usr/bin/getfacl", "--omit-header", path("out.life")});
+        const ProcessResult getfacl =
+            runProcess({"/usr/bin/getfacl", "--omit-header", path("out.life")});
         return getfacl.out;
     };
     const std::string before = list();
@@ -604,8 +632,9 @@ TEST_F(RunTest, AFailedWriteOfANewFileSaysNothingOfAnOriginal)
     input.fileSizeLimit = 16;
     const ProcessResult result = run({fixture("glider.life"), path("out.life")}, input);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "zellwerk-run: " + path("out.life") +
-                              ": ファイルを書き込めませんでした。ディスクの空きを確かめてください。\n");
+    EXPECT_EQ(result.err,
+              "zellwerk-run: " + path("out.life") +
+                  ": ファイルを書き込めませんでした。ディスクの空きを確かめてください。\n");
     EXPECT_TRUE(fs::is_empty(m_dir));
 }
 
@@ -629,7 +658,8 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
     const bool hardLinked = GetParam();
     writeBytes(path("in.life"), digitLifeFile(2048));
     const std::string old = "old";
-    const std::vector<std::string> arguments = {"--generations", "0", path("in.life"), path("out.life")};
+    const std::vector<std::string> arguments = {"--generations", "0", path("in.life"),
+                                                path("out.life")};
     if (hardLinked) {
         writeBytes(path("out.life"), old);
         fs::create_hard_link(path("out.life"), path("other.life"));
@@ -641,11 +671,14 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
         writeBytes(path("out.life"), old);
         ProcessInput input;
         input.terminateAfter = std::chrono::milliseconds(delay);
-        ProcessResult result = runProcess({kProgram, arguments[0], arguments[1], arguments[2], arguments[3]}, input);
+        ProcessResult result =
+            runProcess({kProgram, arguments[0], arguments[1], arguments[2], arguments[3]}, input);
         ASSERT_FALSE(result.timedOut);
-        EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM) << result.exitCode << " " << result.signal;
+        EXPECT_TRUE(result.exitCode == 0 || result.signal == SIGTERM)
+            << result.exitCode << " " << result.signal;
         const std::string bytes = readBytes(path("out.life")).value();
-        EXPECT_TRUE(bytes == old || bytes == fresh) << "after " << delay << " ms: " << bytes.size() << " bytes";
+        EXPECT_TRUE(bytes == old || bytes == fresh)
+            << "after " << delay << " ms: " << bytes.size() << " bytes";
         if (hardLinked) {
             EXPECT_EQ(readBytes(path("other.life")), bytes) << "after " << delay << " ms";
         }
@@ -655,7 +688,9 @@ TEST_P(TerminatedWhileSavingTest, LeavesTheWholeOldOrNewFileAndNoTemporaryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, TerminatedWhileSavingTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "hard_linked" : "plain"); });
+                         [](const auto& info) {
+                             return std::string(info.param ? "hard_linked" : "plain");
+                         });
 
 TEST_F(RunTest, OutOfMemorySaysWhatDidNotFit)
 {

@@ -20,9 +20,9 @@
 namespace zellwerk {
 namespace {
 
+using test::kProgram;
 using test::ProcessInput;
 using test::ProcessResult;
-using test::kProgram;
 
 const std::string kGlider = test::fixture("glider.life");
 
@@ -30,7 +30,8 @@ const std::string kGlider = test::fixture("glider.life");
 ProcessResult runGlider(int threads, ProcessInput input)
 {
     input.bytes = test::readBytes(kGlider).value();
-    return test::runProcess({kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
+    return test::runProcess(
+        {kProgram, "--threads", std::to_string(threads), "--generations", "8", "-", "-"}, input);
 }
 
 // Checks a run that was asked for `asked` threads and started fewer: exit 0, the board one thread
@@ -72,7 +73,8 @@ TEST(RunThreads, AProcessLimitLeavesTheCallingThreadAlone)
 #if defined(__SANITIZE_ADDRESS__)
     // LeakSanitizer looks for leaks at exit from a thread of its own, which the limit refuses.
     const char* options = std::getenv("ASAN_OPTIONS");
-    input.environment.emplace_back("ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0");
+    input.environment.emplace_back("ASAN_OPTIONS",
+                                   std::string(options ? options : "") + ":detect_leaks=0");
 #endif
     const ProcessResult result = runGlider(8, input);
     if (result.exitCode == 127)

@@ -22,11 +22,11 @@
 namespace zellwerk {
 namespace {
 
+using test::kindAndSize;
+using test::largeFileInput;
 using test::MakeInput;
 using test::PrintTo;
 using test::RecordingSink;
-using test::kindAndSize;
-using test::largeFileInput;
 
 const QString kReadError = QStringLiteral("Config.ini 読み込み中にエラーが発生しました");
 const QString kUpdateError = QStringLiteral("Config.ini 更新時にエラーが発生しました");
@@ -49,8 +49,8 @@ Settings settingsOf(const AppState& s)
 std::string text(const Settings& s)
 {
     std::ostringstream out;
-    out << "{" << s.boardMax << ", " << s.areaSize << ", " << s.areaR << ", " << s.areaG << ", " << s.areaB
-        << ", " << s.waitMs << ", " << s.autoChangeSize << "}";
+    out << "{" << s.boardMax << ", " << s.areaSize << ", " << s.areaR << ", " << s.areaG << ", "
+        << s.areaB << ", " << s.waitMs << ", " << s.autoChangeSize << "}";
     return out.str();
 }
 
@@ -75,6 +75,7 @@ struct BadSettingsCase {
     bool unreadable = false;  // load and save both refuse it, each with its message
 };
 
+// clang-format off
 const BadSettingsCase kCases[] = {
     {"empty", file(""), kFileDefaults},
     {"one_line", file("Size=30\r\n"), withBoardMax(kFileDefaults, 29)},
@@ -102,11 +103,13 @@ const BadSettingsCase kCases[] = {
     {"dev_zero", test::pathInput(QStringLiteral("/dev/zero")), kDefaults, true},
     {"directory", test::directoryInput(kName), kDefaults, true},
 };
+// clang-format on
 
 std::int64_t memoryBound(const QString& path)
 {
     const QFileInfo info(path);
-    const std::int64_t readBytes = info.isFile() && info.size() <= (std::int64_t{64} << 20) ? info.size() : 0;
+    const std::int64_t readBytes =
+        info.isFile() && info.size() <= (std::int64_t{64} << 20) ? info.size() : 0;
     return kBaseMemory + kMemoryPerFileByte * readBytes;
 }
 
@@ -117,7 +120,8 @@ std::string checkMessages(const RecordingSink& sink, qsizetype from, const QStri
     const QStringList wanted = expected.isEmpty() ? QStringList() : QStringList{expected};
     if (shown == wanted && sink.allExclamations())
         return {};
-    return "shown: \"" + shown.join(u'|').toStdString() + "\", expected: \"" + expected.toStdString() + "\"";
+    return "shown: \"" + shown.join(u'|').toStdString() + "\", expected: \"" +
+           expected.toStdString() + "\"";
 }
 
 std::string loadAndSave(const QString& path, const BadSettingsCase& c)
@@ -125,7 +129,8 @@ std::string loadAndSave(const QString& path, const BadSettingsCase& c)
     const RecordingSink sink;
     AppState state;
     loadSettings(state, path);
-    if (std::string wrong = checkMessages(sink, 0, c.unreadable ? kReadError : QString()); !wrong.empty())
+    if (std::string wrong = checkMessages(sink, 0, c.unreadable ? kReadError : QString());
+        !wrong.empty())
         return "load: " + wrong;
     if (std::string wrong = fuzzchecks::checkSettingsInRange(state); !wrong.empty())
         return "load: " + wrong;
@@ -133,7 +138,8 @@ std::string loadAndSave(const QString& path, const BadSettingsCase& c)
         return "load gave " + text(settingsOf(state)) + ", expected " + text(c.expected);
 
     saveSettings(state, path);
-    if (std::string wrong = checkMessages(sink, c.unreadable ? 1 : 0, c.unreadable ? kUpdateError : QString());
+    if (std::string wrong =
+            checkMessages(sink, c.unreadable ? 1 : 0, c.unreadable ? kUpdateError : QString());
         !wrong.empty())
         return "save: " + wrong;
     if (c.unreadable)
@@ -141,7 +147,8 @@ std::string loadAndSave(const QString& path, const BadSettingsCase& c)
     AppState again;
     loadSettings(again, path);
     if (settingsOf(again) != c.expected)
-        return "saved and loaded again: " + text(settingsOf(again)) + ", expected " + text(c.expected);
+        return "saved and loaded again: " + text(settingsOf(again)) + ", expected " +
+               text(c.expected);
     return {};
 }
 
@@ -154,11 +161,13 @@ TEST_P(BadSettingsInput, LoadsAndSavesWithinBounds)
     const std::int64_t bound = memoryBound(path);
     const std::string before = kindAndSize(path);
 
-    const test::ChildOutcome outcome = test::runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
+    const test::ChildOutcome outcome =
+        test::runCheckInChild({}, [&] { return loadAndSave(path, GetParam()); });
 
     ASSERT_TRUE(outcome.started);
-    ASSERT_TRUE(outcome.finished) << (outcome.signal ? "ended by signal " + std::to_string(outcome.signal)
-                                                     : std::string("still running at the deadline"));
+    ASSERT_TRUE(outcome.finished) << (outcome.signal
+                                          ? "ended by signal " + std::to_string(outcome.signal)
+                                          : std::string("still running at the deadline"));
     EXPECT_EQ(outcome.report, "");
     EXPECT_LE(outcome.peakGrowthBytes, bound);
     RecordProperty("peak_growth_bytes", std::to_string(outcome.peakGrowthBytes));

@@ -23,10 +23,10 @@ namespace zellwerk {
 namespace {
 
 using test::PrintTo;
-using test::TempFolder;
-using test::WriteFault;
 using test::readFile;
 using test::runInChild;
+using test::TempFolder;
+using test::WriteFault;
 using test::writeFile;
 
 const QString kName = QStringLiteral("Config.ini");
@@ -37,8 +37,9 @@ const QByteArray kOldFile = QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=40\
                                        "Theme=dark\r\nWait=100\r\nAutoChangeSize=1");
 
 // kOldFile saved with changedSettings().
-const QByteArray kSavedFile = QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=100\r\nAreaSize=5\r\nTheme=dark\r\n"
-                                         "Wait=250\r\nAutoChangeSize=0\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0");
+const QByteArray kSavedFile =
+    QByteArray("# \x90\xdd\x92\xe8\r\n[Main]\r\nSize=100\r\nAreaSize=5\r\nTheme=dark\r\n"
+               "Wait=250\r\nAutoChangeSize=0\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0");
 
 AppState changedSettings()
 {
@@ -81,8 +82,8 @@ class SettingsSaveFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(SettingsSaveFault, KeepsTheOldFileAndTellsTheUser)
 {
     const TempFolder folder;
-    const test::WriteFaultSetup setup =
-        test::prepareWriteFault(GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
+    const test::WriteFaultSetup setup = test::prepareWriteFault(
+        GetParam().fault, folder, kName, withComments(kOldFile, GetParam().commentLines));
 
     const test::ChildOutcome outcome =
         runInChild(setup.child, [&] { return saveAndReport(setup.savePath, changedSettings()); });
@@ -91,11 +92,13 @@ TEST_P(SettingsSaveFault, KeepsTheOldFileAndTellsTheUser)
     EXPECT_EQ(outcome.exitCode, ToldTheUpdateError) << "0: nothing said, 2: some other message";
     EXPECT_EQ(readFile(setup.keptPath), setup.keptBytes);
     const QFileInfo kept(setup.keptPath);
-    EXPECT_EQ(QDir(kept.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{kept.fileName()})
+    EXPECT_EQ(
+        QDir(kept.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{kept.fileName()})
         << "something was left beside the old file";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, SettingsSaveFault,
     ::testing::Values(FaultCase{"disk_full_small_file", WriteFault::FileSizeLimit, 0},
@@ -105,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"directory_at_the_path", WriteFault::DirectoryAtPath, 0},
                       FaultCase{"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SettingsSaveThroughLink, WritesTheTargetAndKeepsTheLink)
 {
@@ -151,13 +155,17 @@ TEST(SettingsSaveKilled, LeavesTheWholeOldOrTheWholeNewFile)
     // after it.
     writeFile(path, old);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, changedSettings()); }).exitCode, Silent);
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(runInChild({}, [&] { return saveAndReport(path, changedSettings()); }).exitCode,
+              Silent);
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
     const auto fresh = readFile(path);
     ASSERT_TRUE(fresh && *fresh != old);
 
-    test::expectWholeOldOrNew(folder, kName, test::killDuringSaves(path, old, *fresh, saveTime, kKills,
-                                                                   [&] { saveAndReport(path, changedSettings()); }));
+    test::expectWholeOldOrNew(folder, kName,
+                              test::killDuringSaves(path, old, *fresh, saveTime, kKills, [&] {
+                                  saveAndReport(path, changedSettings());
+                              }));
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ Seven sevenOf(const AppState& s)
 
 void PrintTo(const Seven& s, std::ostream* out)
 {
-    *out << "{boardMax " << s.boardMax << ", areaSize " << s.areaSize << ", rgb " << s.areaR << "/" << s.areaG
-         << "/" << s.areaB << ", auto " << s.autoChangeSize << ", wait " << s.waitMs << "}";
+    *out << "{boardMax " << s.boardMax << ", areaSize " << s.areaSize << ", rgb " << s.areaR << "/"
+         << s.areaG << "/" << s.areaB << ", auto " << s.autoChangeSize << ", wait " << s.waitMs
+         << "}";
 }
 
 class SettingsFile : public ::testing::Test {
@@ -78,6 +79,7 @@ TEST_P(SettingsLoad, OverlaysFileOnDefaults)
     EXPECT_EQ(m_sink.messages, std::vector<Message>());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsLoad,
     ::testing::Values(
@@ -116,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"WaitTooLong", "Wait=70000", {59, 8, 0, 192, 0, 1, 5000}},
         LoadCase{"ExponentIsNoPartOfNumber", "Wait=1e9", {59, 8, 0, 192, 0, 1, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SettingsFile, UnreadableFileKeepsDefaultsAndSaysSo)
 {
@@ -124,7 +127,8 @@ TEST_F(SettingsFile, UnreadableFileKeepsDefaultsAndSaysSo)
     state.waitMs = 123;  // whatever the caller set stays
     loadSettings(state, path());
     EXPECT_EQ(sevenOf(state), (Seven{59, 8, 0, 192, 0, 0, 123}));
-    EXPECT_EQ(m_sink.messages, (std::vector<Message>{{kReadError, MessageIcon::Exclamation, appTitle()}}));
+    EXPECT_EQ(m_sink.messages,
+              (std::vector<Message>{{kReadError, MessageIcon::Exclamation, appTitle()}}));
 }
 
 TEST_F(SettingsFile, FirstSaveCreatesSevenLines)
@@ -145,25 +149,29 @@ TEST_F(SettingsFile, SaveWritesPlainDecimals)
     state.autoChangeSize = 1;
     state.waitMs = 10;
     saveSettings(state, path());
-    EXPECT_EQ(m_folder.read("Config.ini"),
-              "Size=200\r\nAreaSize=30\r\nAreaR=-5\r\nAreaG=255\r\nAreaB=7\r\nAutoChangeSize=1\r\nWait=10");
+    EXPECT_EQ(m_folder.read("Config.ini"), "Size=200\r\nAreaSize=30\r\nAreaR=-5\r\nAreaG="
+                                           "255\r\nAreaB=7\r\nAutoChangeSize=1\r\nWait=10");
 }
 
 TEST_F(SettingsFile, SaveRewritesKeyLinesInPlaceAndAppendsTheRest)
 {
     m_folder.write("Config.ini", "Wait=100");
     saveSettings(AppState{}, path());
-    EXPECT_EQ(m_folder.read("Config.ini"),
-              "Wait=500\r\nSize=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=0");
+    EXPECT_EQ(
+        m_folder.read("Config.ini"),
+        "Wait=500\r\nSize=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=0");
 }
 
 TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
 {
-    const QByteArray before = "# " + kShiftJis + " v0.26\r\n"
+    const QByteArray before = "# " + kShiftJis +
+                              " v0.26\r\n"
                               "[Main]\r\n"
                               "#Size=10\r\n"
                               " Size = 30 \r\n"
-                              "Foo=" + kShiftJis + "\n"
+                              "Foo=" +
+                              kShiftJis +
+                              "\n"
                               "\r\n"
                               "  \t\r\n"
                               "[Colour]\r\n"
@@ -178,11 +186,14 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherLineByteForByte)
     loadSettings(state, path());
     state.boardMax = 39;
     saveSettings(state, path());
-    const QByteArray after = "# " + kShiftJis + " v0.26\r\n"
+    const QByteArray after = "# " + kShiftJis +
+                             " v0.26\r\n"
                              "[Main]\r\n"
                              "#Size=10\r\n"
                              "Size=40\r\n"
-                             "Foo=" + kShiftJis + "\r\n"
+                             "Foo=" +
+                             kShiftJis +
+                             "\r\n"
                              "\r\n"
                              "  \t\r\n"
                              "[Colour]\r\n"
@@ -222,15 +233,18 @@ TEST_P(SettingsFileForm, ReadAtStartAndWrittenBackInItsEncoding)
     EXPECT_EQ(m_sink.messages, c.after ? std::vector<Message>() : refused);
 }
 
-QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding, const QByteArray& text)
+QByteArray encodedFile(const QByteArray& mark, QStringConverter::Encoding encoding,
+                       const QByteArray& text)
 {
     return mark + test::encodedText(QString::fromUtf8(text), encoding);
 }
 
 // The keys a file without them gets at close, after its last line.
-const QByteArray kAppended = "\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
+const QByteArray kAppended =
+    "\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0\r\nAutoChangeSize=1";
 const QByteArray kAllKeys = "\r\nSize=60" + kAppended + "\r\nWait=500";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFileForm,
     ::testing::Values(
@@ -265,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Utf16OddLength", encodedFile(test::kUtf16LittleEndianMark, QStringConverter::Utf16LE, "Size=40") + "x",
                  kDefaults, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SettingsFile, SaveThenLoadGivesSameSettings)
 {
@@ -290,7 +305,8 @@ TEST_F(SettingsFile, FailedSaveKeepsFileAndSaysSo)
         SCOPED_TRACE(failing.toStdString());
         m_sink.messages.clear();
         saveSettings(AppState{}, failing);
-        EXPECT_EQ(m_sink.messages, (std::vector<Message>{{kWriteError, MessageIcon::Exclamation, appTitle()}}));
+        EXPECT_EQ(m_sink.messages,
+                  (std::vector<Message>{{kWriteError, MessageIcon::Exclamation, appTitle()}}));
     }
     EXPECT_EQ(m_folder.read("plain"), "x");
     EXPECT_EQ(m_folder.entries("Config.ini"), QStringList());
@@ -300,10 +316,11 @@ TEST_F(SettingsFile, FullDiskKeepsOldFileAndSaysSo)
 {
     m_folder.write("Config.ini", "# old\r\nWait=100");
     const int result = test::runInChild(test::childWithFileSizeLimit(16), [&] {
-        saveSettings(AppState{}, path());
-        const std::vector<Message> expected{{kWriteError, MessageIcon::Exclamation, appTitle()}};
-        return m_sink.messages == expected ? 0 : 1;
-    }).exitCode;
+                           saveSettings(AppState{}, path());
+                           const std::vector<Message> expected{
+                               {kWriteError, MessageIcon::Exclamation, appTitle()}};
+                           return m_sink.messages == expected ? 0 : 1;
+                       }).exitCode;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(m_folder.read("Config.ini"), "# old\r\nWait=100");
     EXPECT_EQ(m_folder.entries(), QStringList{"Config.ini"});

@@ -39,7 +39,8 @@ AppState stateWith(const Fields& f)
 void PrintTo(const Fields& f, std::ostream* out)
 {
     *out << "{boardMax " << f.boardMax << ", areaSize " << f.areaSize << ", rgb " << f.areaR << "/"
-         << f.areaG << "/" << f.areaB << ", wait " << f.waitMs << ", auto " << f.autoChangeSize << "}";
+         << f.areaG << "/" << f.areaB << ", wait " << f.waitMs << ", auto " << f.autoChangeSize
+         << "}";
 }
 
 struct RangeCase {
@@ -59,6 +60,7 @@ TEST_P(BringIntoRange, ClampsEachValueToNearestUsable)
     EXPECT_LE(extent, kMaxPixelExtent);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, BringIntoRange,
     ::testing::Values(
@@ -82,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"WaitTooLong", {59, 8, 0, 192, 0, 5001, 0}, {59, 8, 0, 192, 0, 5000, 0}},
         RangeCase{"AutoChangeSizeKeptAsRead", {59, 8, 0, 192, 0, 500, -7}, {59, 8, 0, 192, 0, 500, -7}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MaxBoardMaxFor, LargestBoardThatFitsTheExtent)
 {
@@ -89,7 +92,8 @@ TEST(MaxBoardMaxFor, LargestBoardThatFitsTheExtent)
         int areaSize;
         int expected;
     } cases[] = {
-        {2, 16378}, {8, 4093}, {30, 1090}, {32759, 0}, {32760, -1}, {32767, -1}, {1, 32758}, {0, 32766}, {-5, 32766},
+        {2, 16378},  {8, 4093},  {30, 1090}, {32759, 0},  {32760, -1},
+        {32767, -1}, {1, 32758}, {0, 32766}, {-5, 32766},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.areaSize);

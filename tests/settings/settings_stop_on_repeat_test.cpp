@@ -55,9 +55,10 @@ TEST_F(StopOnRepeatKey, TurnedOffAgainItsLineGoesAndEveryOtherStays)
 {
     m_folder.write("Config.ini", "# mine\r\nStopOnRepeat=1\r\nWait=100\r\nOther=x");
     save(false);
-    EXPECT_EQ(m_folder.read("Config.ini"),
-              "# mine\r\nWait=500\r\nOther=x\r\nSize=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0"
-              "\r\nAutoChangeSize=0");
+    EXPECT_EQ(
+        m_folder.read("Config.ini"),
+        "# mine\r\nWait=500\r\nOther=x\r\nSize=60\r\nAreaSize=8\r\nAreaR=0\r\nAreaG=192\r\nAreaB=0"
+        "\r\nAutoChangeSize=0");
 }
 
 TEST_F(StopOnRepeatKey, ReadAsOnOnlyFromOne)

@@ -34,7 +34,6 @@ std::int64_t statusBytes(const char* name)
 // Resets the peak resident size to the present one, so that the peak shows the body alone.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-
 void writeAll(int fd, const void* data, std::size_t size)
 {
     const char* bytes = static_cast<const char*>(data);
@@ -105,7 +104,8 @@ ChildOutcome runChild(const ChildOptions& options, const ChildBody& body)
     const auto deadline = std::chrono::steady_clock::now() + options.deadline;
     int status = 0;
     pid_t ended = 0;
-    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (ended == 0) {
         ::kill(child, SIGKILL);

@@ -33,12 +33,12 @@ inline ChildOptions childWithFileSizeLimit(std::int64_t bytes)
 }
 
 struct ChildOutcome {
-    bool started = false;     // forked and held back as asked
-    bool finished = false;    // exited by itself before the deadline
-    int exitCode = -1;        // when finished
-    int signal = 0;           // the signal that ended it, if one did
+    bool started = false;              // forked and held back as asked
+    bool finished = false;             // exited by itself before the deadline
+    int exitCode = -1;                 // when finished
+    int signal = 0;                    // the signal that ended it, if one did
     std::int64_t peakGrowthBytes = 0;  // peak resident memory of the body above the child's start
-    std::string report;       // what a checking body found wrong; empty when all was well
+    std::string report;                // what a checking body found wrong; empty when all was well
 };
 
 // Holds back the calling process as options say, for a child made otherwise (a death test's);
@@ -49,7 +49,8 @@ bool holdBack(const ChildOptions& options);
 // exit code. The child ends with _exit, so no exit handler of the test process runs twice.
 ChildOutcome runInChild(const ChildOptions& options, const std::function<int()>& body);
 // The same for a body that checks something in the child and describes what it found wrong.
-ChildOutcome runCheckInChild(const ChildOptions& options, const std::function<std::string()>& check);
+ChildOutcome runCheckInChild(const ChildOptions& options,
+                             const std::function<std::string()>& check);
 
 // Starts body in a forked child and kills it with SIGKILL after `delay`, waiting for it to end.
 // Returns false when the child could not be started.

@@ -38,6 +38,7 @@ struct PatternFaultCase {
     int side;  // of the board saved: 3 fits Qt's write buffer, 200 does not
 };
 
+// clang-format off
 inline const PatternFaultCase kPatternFaultCases[] = {
     {"disk_full_small_board", WriteFault::FileSizeLimit, 3},
     {"disk_full_large_board", WriteFault::FileSizeLimit, 200},
@@ -46,5 +47,6 @@ inline const PatternFaultCase kPatternFaultCases[] = {
     {"directory_at_the_path", WriteFault::DirectoryAtPath, 60},
     {"path_under_a_regular_file", WriteFault::PathUnderRegularFile, 60},
 };
+// clang-format on
 
 }  // namespace zellwerk::test

@@ -49,8 +49,9 @@ public:
     }
     bool allExclamations() const
     {
-        return std::all_of(messages.begin(), messages.end(),
-                           [](const RecordedMessage& m) { return m.icon == MessageIcon::Exclamation; });
+        return std::all_of(messages.begin(), messages.end(), [](const RecordedMessage& m) {
+            return m.icon == MessageIcon::Exclamation;
+        });
     }
 
     std::vector<RecordedMessage> messages;

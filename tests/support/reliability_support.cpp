@@ -55,7 +55,8 @@ void expectWholeOldOrNew(const TempFolder& folder, const QString& name, const Ki
     // The file is written unnamed, so a kill while it is written leaves nothing; only a kill in
     // the instant between its naming and its rename leaves it under its temporary name.
     for (const QString& entry : folder.entries())
-        EXPECT_TRUE(entry == name || entry.startsWith(QStringLiteral(".") + name + QStringLiteral(".zellwerk-")))
+        EXPECT_TRUE(entry == name ||
+                    entry.startsWith(QStringLiteral(".") + name + QStringLiteral(".zellwerk-")))
             << entry.toStdString();
 }
 
@@ -73,9 +74,12 @@ void setPermissions(const QString& path, QFileDevice::Permissions permissions)
         throw std::runtime_error("cannot set the permissions of " + path.toStdString());
 }
 
-constexpr QFileDevice::Permissions kReadable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-constexpr QFileDevice::Permissions kWritable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-constexpr QFileDevice::Permissions kPassable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kReadable =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kWritable =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kPassable =
+    QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
 }  // namespace
 
@@ -90,7 +94,8 @@ WriteFaultSetup prepareWriteFault(WriteFault fault, const TempFolder& folder, co
         setup.child.fileSizeLimit = 16;
         break;
     case WriteFault::FolderNotWritable:
-        makeFolder(folder.path(QStringLiteral("locked")), kReadable | kPassable | QFileDevice::WriteOwner);
+        makeFolder(folder.path(QStringLiteral("locked")),
+                   kReadable | kPassable | QFileDevice::WriteOwner);
         setup.savePath = setup.keptPath = folder.path(QStringLiteral("locked/") + name);
         setup.child.unprivileged = true;
         break;
@@ -128,7 +133,9 @@ MakeInput fileInput(const QString& name, const QByteArray& bytes)
 MakeInput largeFileInput(const QString& name, const QByteArray& head, char fill, qsizetype count,
                          const QByteArray& tail)
 {
-    return [=](const TempFolder& folder) { return fileInput(name, head + QByteArray(count, fill) + tail)(folder); };
+    return [=](const TempFolder& folder) {
+        return fileInput(name, head + QByteArray(count, fill) + tail)(folder);
+    };
 }
 
 MakeInput sparseFileInput(const QString& name, std::int64_t size)
@@ -168,13 +175,15 @@ std::string kindAndSize(const QString& path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return "nothing";
-    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", " + std::to_string(status.st_size) + " bytes";
+    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", " +
+           std::to_string(status.st_size) + " bytes";
 }
 
 std::vector<std::string> corpusFiles(const std::string& target)
 {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZELLWERK_FUZZ_CORPUS_DIR) / target))
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(ZELLWERK_FUZZ_CORPUS_DIR) / target))
         if (entry.is_regular_file())
             files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());

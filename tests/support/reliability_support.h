@@ -22,8 +22,8 @@ struct KillOutcome {
     bool allStarted = true;
     int keptOld = 0;
     int madeNew = 0;
-    int torn = 0;            // neither the whole old nor the whole new content
-    std::string firstTorn;   // which kill left the first such file, and its size
+    int torn = 0;           // neither the whole old nor the whole new content
+    std::string firstTorn;  // which kill left the first such file, and its size
 };
 
 // Writes old to path, then runs save in a child killed after a random delay of up to 1.5 times
@@ -60,8 +60,8 @@ enum class WriteFault {
 };
 
 struct WriteFaultSetup {
-    QString savePath;    // where the save is asked to write
-    QString keptPath;    // the file that must keep its bytes
+    QString savePath;  // where the save is asked to write
+    QString keptPath;  // the file that must keep its bytes
     QByteArray keptBytes;
     ChildOptions child;  // how the child that saves is held back
 };

@@ -3,7 +3,8 @@
 
 namespace zellwerk::test {
 
-StandInWindow::StandInWindow(std::int16_t boardMax, QWidget* dialogOwner) : m_dialogOwner(dialogOwner)
+StandInWindow::StandInWindow(std::int16_t boardMax, QWidget* dialogOwner)
+    : m_dialogOwner(dialogOwner)
 {
     setBoardMax(boardMax);
 }

@@ -15,8 +15,11 @@ namespace zellwerk::test {
 
 class StandInWindow : public BoardWindow {
 public:
-    explicit StandInWindow(std::int16_t boardMax = AppState{}.boardMax, QWidget* dialogOwner = nullptr);
-    explicit StandInWindow(QWidget* dialogOwner) : StandInWindow(AppState{}.boardMax, dialogOwner) {}
+    explicit StandInWindow(std::int16_t boardMax = AppState{}.boardMax,
+                           QWidget* dialogOwner = nullptr);
+    explicit StandInWindow(QWidget* dialogOwner) : StandInWindow(AppState{}.boardMax, dialogOwner)
+    {
+    }
 
     AppState& state() override { return m_state; }
     // As the main window does: both grids take boardMax + 1 cells per side, the live colour is

@@ -21,8 +21,9 @@ TempFolder::TempFolder()
         throw std::runtime_error("cannot create a temporary folder");
     // Others may pass through (an unprivileged child reaches its files) and list it, not write.
     using std::filesystem::perms;
-    std::filesystem::permissions(m_dir.path(), perms::owner_all | perms::group_read | perms::group_exec |
-                                                   perms::others_read | perms::others_exec);
+    std::filesystem::permissions(m_dir.path(), perms::owner_all | perms::group_read |
+                                                   perms::group_exec | perms::others_read |
+                                                   perms::others_exec);
 }
 
 QString TempFolder::path() const { return QFile::decodeName(m_dir.path().c_str()); }
@@ -34,12 +35,16 @@ void TempFolder::write(const QString& name, const QByteArray& bytes) const
     writeFile(path(name), bytes);
 }
 
-std::optional<QByteArray> TempFolder::read(const QString& name) const { return readFile(path(name)); }
+std::optional<QByteArray> TempFolder::read(const QString& name) const
+{
+    return readFile(path(name));
+}
 
 QStringList TempFolder::entries(const QString& name) const
 {
     return QDir(name.isEmpty() ? path() : path(name))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
 }
 
 int TempFolder::mode(const QString& name) const
@@ -52,7 +57,8 @@ int TempFolder::mode(const QString& name) const
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    writeBytes(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    writeBytes(QFile::encodeName(path).toStdString(),
+               std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 std::optional<QByteArray> readFile(const QString& path)

@@ -55,12 +55,14 @@ TEST_P(BoardPictureTest, ImageAndScreenShowEveryCell)
     EXPECT_EQ(test::firstWrongPixel(screen, state.grids, c.areaSize, c.live), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardPictureTest,
                          ::testing::Values(PictureCase{"Default", 59, 8, test::kDefaultLive},
                                            PictureCase{"CellSize2", 40, 2, test::kDefaultLive},
                                            PictureCase{"CellSize30", 11, 30, test::kDefaultLive},
                                            PictureCase{"OwnLiveColour", 9, 5, 0xffff0080}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(BoardPicture, DefaultCornersAndMarginsByHand)
 {
@@ -74,6 +76,7 @@ TEST(BoardPicture, DefaultCornersAndMarginsByHand)
         QPoint at;
         QRgb colour;
     };
+    // clang-format off
     const Probe probes[] = {
         {{3, 3}, test::kWhite},        // margin of 4 on the left and top
         {{4, 4}, test::kDefaultLive},  // cell (0, 0): 7 x 7 from (4, 4)
@@ -85,6 +88,7 @@ TEST(BoardPicture, DefaultCornersAndMarginsByHand)
         {{483, 483}, test::kWhite},  // 5 white pixels on the right and bottom
         {{487, 487}, test::kWhite},
     };
+    // clang-format on
     for (const Probe& p : probes)
         EXPECT_EQ(image.pixel(p.at) | 0xff000000, p.colour) << p.at.x() << ", " << p.at.y();
 }
@@ -186,6 +190,7 @@ QImage filledIndexed(int side)
     return image;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, UndrawableTest,
                          ::testing::Values(UndrawableCase{"NullImage", QImage(), 8},
                                            UndrawableCase{"ImageTooSmall", filledIndexed(87), 8},
@@ -194,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndrawableTest,
                                            UndrawableCase{"CellSizeNegative", filledIndexed(8),
                                                           -3}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PictureSurface, SizeBeyondTheExtentLeavesANullImageShownAsBackground)
 {

@@ -54,6 +54,7 @@ TEST_P(BoardImageTest, RestoresEveryCellWithinABitmapsBytes)
     EXPECT_EQ(captureBoard(restored), image) << "the same board gives the same bytes";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardImageTest,
     ::testing::Values(
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.0},
         ImageCase{"OtherValuesAmongRandomCells", 50, {{3, 4, 7}, {40, 41, -3}}, 0.4, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(BoardImage, SparseBoardTakesAFewBytesPerLiveCell)
 {

@@ -62,9 +62,10 @@ TEST(VisibleImage, ScrollingShowsTheRightPixels)
     QScrollArea* scroll = backScroll(w);
     ASSERT_TRUE(scroll);
     auto* back = w.child<PictureSurface>("back");
-    const QPoint positions[] = {{1234, 2345}, {scroll->horizontalScrollBar()->maximum(),
-                                               scroll->verticalScrollBar()->maximum()},
-                                {0, 0}};
+    const QPoint positions[] = {
+        {1234, 2345},
+        {scroll->horizontalScrollBar()->maximum(), scroll->verticalScrollBar()->maximum()},
+        {0, 0}};
     for (const QPoint at : positions) {
         scroll->horizontalScrollBar()->setValue(at.x());
         scroll->verticalScrollBar()->setValue(at.y());
@@ -120,8 +121,8 @@ protected:
 TEST_F(RegionRepaintTest, OnlyTheChangedSquaresNotTheirBoundingBox)
 {
     const QRegion painted = repaintAfterSetting({{3, 3}, {40, 50}, {41, 50}});
-    const QRegion squares = QRegion(cellSquare(3, 3, 8)) +
-                            QRegion(cellSquare(40, 50, 8).united(cellSquare(41, 50, 8)));
+    const QRegion squares =
+        QRegion(cellSquare(3, 3, 8)) + QRegion(cellSquare(40, 50, 8).united(cellSquare(41, 50, 8)));
     EXPECT_EQ(painted, squares);
     EXPECT_EQ(test::firstWrongPixel(w.child<PictureSurface>("back")->grab().toImage(),
                                     w.state().grids, 8, test::kDefaultLive),
@@ -156,10 +157,12 @@ TEST_P(PaintTargetTest, TheSamePictureInEveryFormat)
     EXPECT_EQ(target.pixel(4, 2) | 0xff000000, qRgb(0, 0, 0));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Formats, PaintTargetTest,
                          ::testing::Values(QImage::Format_RGB32,
                                            QImage::Format_ARGB32_Premultiplied,
                                            QImage::Format_RGB888));
+// clang-format on
 
 // A board drawn, changed and drawn again: the region the second drawing returns.
 struct RegionCase {
@@ -169,7 +172,7 @@ struct RegionCase {
     void (*start)(Grids&);  // the board first drawn; null: all cells 0
     void (*change)(Grids&);
     std::vector<QRect> rects = {};  // the region exactly, in row order; empty: the bounds only
-    QRect shown = {};  // the part of the surface the image covers; null: all of it
+    QRect shown = {};               // the part of the surface the image covers; null: all of it
 };
 
 void setRuns(Grids& grids, int y)
@@ -254,6 +257,7 @@ TEST_P(DrawnRegionTest, CoversTheChangedSquaresInFewRectanglesWithinTheirBands)
 }
 
 // A band is 5 rows of cells at 6 px, 4 at 8 px and 16 at 2 px.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawnRegionTest,
     ::testing::Values(
@@ -312,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"SoupGenerationInPartOfTheSurface", 79, 6, randomHalfLive, nextGeneration, {},
                    QRect(33, 45, 301, 203)}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(DrawnRegion, AnImageOfPartOfTheSurfaceDrawsOnlyThePartsOfSquaresInIt)
 {
@@ -325,8 +330,8 @@ TEST(DrawnRegion, AnImageOfPartOfTheSurfaceDrawsOnlyThePartsOfSquaresInIt)
     EXPECT_EQ(test::firstWrongPixel(image, grids, 6, test::kDefaultLive, origin), "");
     EXPECT_EQ(drawCell(grids, 2, 2, 6, {test::kDead, test::kDefaultLive}, image, origin),
               QRect(QPoint(18, 19), QPoint(20, 20)));
-    EXPECT_TRUE(drawCell(grids, 0, 0, 6, {test::kDead, test::kDefaultLive}, image, origin)
-                    .isEmpty());
+    EXPECT_TRUE(
+        drawCell(grids, 0, 0, 6, {test::kDead, test::kDefaultLive}, image, origin).isEmpty());
 }
 
 struct FitCase {
@@ -376,6 +381,7 @@ TEST_P(ScrollAreaTest, OnlyWhenTheWindowWouldNotFitTheScreen)
     EXPECT_EQ(back->image().size(), scroll->viewport()->size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Configs, ScrollAreaTest,
     ::testing::Values(FitCase{"Default", "", false, false, false},
@@ -383,6 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"TooTallOnly", "Size=95\r\n", true, false, true},
                       FitCase{"TooWideAndTall", "Size=100\r\nAreaSize=30\r\n", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ScrollArea, GoesWhenTheBoardFitsAgainAndTheLayoutIsAsBefore)
 {
@@ -440,11 +447,12 @@ TEST_P(ZoomTest, StepsThroughTheDialogsCellSizes)
     // Rebuilt as by the dialog's OK, which counts the live cells; else nothing happened.
     EXPECT_EQ(w.child<QLabel>("lblCount")->text(),
               c.areaSize != before ? QStringLiteral("2") : QStringLiteral("0"));
-    EXPECT_EQ(test::firstWrongPixel(back->image(), w.state().grids, c.areaSize,
-                                    test::kDefaultLive, back->imageOrigin()),
+    EXPECT_EQ(test::firstWrongPixel(back->image(), w.state().grids, c.areaSize, test::kDefaultLive,
+                                    back->imageOrigin()),
               "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomTest,
     ::testing::Values(
@@ -459,6 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "menuZoomIn", 16,
                  "一辺のマスの数が大きすぎます。\nマスの大きさが 17 のときは 1927 以下にしてください。"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Zoom, TheNewCellSizeIsSavedAtClose)
 {

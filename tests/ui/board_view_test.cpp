@@ -25,6 +25,7 @@ struct HitCase {
     std::optional<QPoint> cell;
 };
 
+// clang-format off
 const HitCase kHits[] = {
     {"the top-left margin belongs to cell 0", {0, 0}, 8, QPoint(0, 0)},
     {"a square's pixel", {4 + 2 * 8 + 3, 4 + 5 * 8}, 8, QPoint(2, 5)},
@@ -35,6 +36,7 @@ const HitCase kHits[] = {
     {"left of the margin's few pixels", {-12, 4}, 8, std::nullopt},
     {"cell size 30", {4 + 9 * 30 + 29, 4}, 30, QPoint(9, 0)},
 };
+// clang-format on
 
 class BoardViewTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@ TEST_P(CellAtPixelTest, TruncatingDivisionAndBounds)
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pixels, CellAtPixelTest,
     ::testing::Values(PixelCase{"Size8Origin", 0, 0, 8, 59, QPoint(0, 0)},
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"CellSizeZeroNotEditable", 5, 5, 0, 59, std::nullopt},
                       PixelCase{"CellSizeNegativeNotEditable", 5, 5, -8, 59, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct ButtonCase {
     const char* name;
@@ -73,6 +75,7 @@ TEST_P(EditedValueTest, ButtonTable)
     EXPECT_EQ(liveCountChange(c.old, after), c.countChange);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Buttons, EditedValueTest,
     ::testing::Values(
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"AllThree", 1, 7, std::nullopt, 0},
         ButtonCase{"UnknownBit", 0, 8, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

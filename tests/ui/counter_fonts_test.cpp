@@ -52,12 +52,14 @@ TEST_P(CounterFontTest, WidestTextFitsAtTheLargestSizeUpToTwelvePoints)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Labels, CounterFontTest,
     ::testing::Values(CounterCase{"lblSpeed", "5000", JapaneseFontKind::Proportional},
                       CounterCase{"lblGen", "000000", JapaneseFontKind::Monospaced},
                       CounterCase{"lblCount", "0000000", JapaneseFontKind::Monospaced}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

@@ -164,9 +164,8 @@ TEST(EditHistory, RedoStepsFarthestFromThePresentGoWhenUndoHasNoneLeft)
         history.record(CounterDocument::state(i, 1000));
     // Each undo keeps a way back as large as the step it took.
     int step = 0;
-    while (history.undo([&](HistoryStep) -> HistoryStep {
-        return CounterDocument::state(100 + step++, 1000);
-    })) {
+    while (history.undo(
+        [&](HistoryStep) -> HistoryStep { return CounterDocument::state(100 + step++, 1000); })) {
         EXPECT_LE(history.bytes(), history.maxBytes());
     }
     EXPECT_EQ(history.redoSteps(), 3u);

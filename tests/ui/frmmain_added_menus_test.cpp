@@ -43,8 +43,8 @@ TEST(AddedMenus, FollowTheOriginalTwo)
     QStringList titles;
     for (QAction* menu : w.window().menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "その他(O)", "編集(&E)", "実行(&R)", "パターン(&P)",
-                                   "表示(&V)"}));
+    EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "その他(O)", "編集(&E)", "実行(&R)",
+                                   "パターン(&P)", "表示(&V)"}));
     auto* stop = w.child<QAction>("menuStopOnRepeat");
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("繰り返しで停止"));
@@ -59,8 +59,8 @@ TEST(EngineMenu, NamesTheInstructionSetTheEngineRunsOn)
     test::RecordingSink sink;
     w.child<QAction>("menuEngine")->trigger();
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text,
-              QStringLiteral("世代の計算に使う命令セット: ") + QLatin1String(kernelInstructionSet()));
+    EXPECT_EQ(sink.messages[0].text, QStringLiteral("世代の計算に使う命令セット: ") +
+                                         QLatin1String(kernelInstructionSet()));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(sink.messages[0].title, QStringLiteral("計算の命令セット"));
     EXPECT_TRUE(w.child<QAction>("menuEngine")->isEnabled());
@@ -72,8 +72,8 @@ TEST(PatternMenu, ListsTheSamplesByName)
     QAction* patterns = menuNamed(w.window(), QStringLiteral("パターン(&P)"));
     ASSERT_NE(patterns, nullptr);
     EXPECT_EQ(itemTexts(patterns),
-              (QStringList{"Acorn", "Diehard", "Glider", "Gosper glider gun", "Lightweight spaceship",
-                           "Pentadecathlon", "Pulsar", "R-pentomino"}));
+              (QStringList{"Acorn", "Diehard", "Glider", "Gosper glider gun",
+                           "Lightweight spaceship", "Pentadecathlon", "Pulsar", "R-pentomino"}));
 }
 
 // As Open would: in the middle of the board, with resize-on-open too, as the 60-cell board is larger
@@ -85,7 +85,8 @@ TEST(PatternMenu, OpensTheSampleAsOpenWould)
         test::TestWindow w(&config);
         test::RecordingSink sink;
         w.state().grids.setBoard(0, 0, 1);
-        for (QAction* item : menuNamed(w.window(), QStringLiteral("パターン(&P)"))->menu()->actions())
+        for (QAction* item :
+             menuNamed(w.window(), QStringLiteral("パターン(&P)"))->menu()->actions())
             if (item->text() == QStringLiteral("Glider"))
                 item->trigger();
         EXPECT_TRUE(sink.messages.empty());

@@ -127,6 +127,7 @@ constexpr Qt::MouseButtons kNone = Qt::NoButton;
 const std::vector<CellValue> kRowFiveLive = {{0, 5, 1}, {1, 5, 1}, {2, 5, 1}, {3, 5, 1}};
 
 // The cases of the table: {name, steps, cells after, liveCount, lblCount, cells before, ...}.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edits, MouseEditingTest,
     ::testing::Values(
@@ -197,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MiddleClickOnTwoStoresMinusOne", {{Act::Click, kMiddle, at8(4, 4)}},
                  {{4, 4, -1}}, 0, "0", {{4, 4, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class EditingWindowTest : public ::testing::Test {
 protected:

@@ -175,6 +175,7 @@ void typeInto(QComboBox* combo, const QString& text)
     QTest::keyClicks(combo->lineEdit(), text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, UndoCommandTest,
     ::testing::Values(
@@ -231,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.trigger("menuStep");
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(HistoryTest, NewCommandForgetsWhatCouldBeRedone)
 {
@@ -338,7 +340,8 @@ TEST_F(HistoryTest, BackToStartAfterSingleGenerationsGoesBackToTheFirstOfThem)
 // the start brings the run's first board with generation 0, never the board it is shown with.
 struct KeptStartCase {
     const char* name;
-    std::vector<const char*> commands;  // "edit" is a click on an empty cell, else an action or button
+    std::vector<const char*>
+        commands;  // "edit" is a click on an empty cell, else an action or button
 };
 
 class KeptStartTest : public HistoryTest, public ::testing::WithParamInterface<KeptStartCase> {};
@@ -364,6 +367,7 @@ TEST_P(KeptStartTest, BackToStartBringsTheBoardOfGenerationZero)
     EXPECT_EQ(gen(), QStringLiteral("0"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, KeptStartTest,
     ::testing::Values(
@@ -377,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptStartCase{"UndoOfSingleGenerationsAfterAnEdit",
                       {"edit", "menuStep", "menuStep", "menuUndo", "menuUndo", "menuUndo"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(HistoryTest, CommandsAreDisabledDuringARun)
 {
@@ -392,9 +397,9 @@ TEST_F(HistoryTest, CommandsAreDisabledDuringARun)
         during = shown();
         for (const char* name : refused)
             trigger(name);
-        for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Z),
-                                         QKeySequence(Qt::CTRL | Qt::Key_N),
-                                         QKeySequence(Qt::CTRL | Qt::Key_R)})
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_N),
+              QKeySequence(Qt::CTRL | Qt::Key_R)})
             QTest::keySequence(&w.window(), keys);
         afterCommands = shown();
         EXPECT_TRUE(w.state().running);
@@ -443,6 +448,7 @@ struct MenuCase {
 TEST(AddedMenus, ItemsAndShortcuts)
 {
     test::TestWindow w;
+    // clang-format off
     const std::vector<MenuCase> expected = {
         {"menuEdit", "編集(&E)", {"menuUndo", "menuRedo", "", "menuCut", "menuCopy", "menuPaste"},
          {"元に戻す(&U)", "やり直し(&R)", "", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)"},
@@ -460,6 +466,7 @@ TEST(AddedMenus, ItemsAndShortcuts)
          {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {}, {QKeySequence(Qt::CTRL | Qt::Key_G)}, {}, {}}},
     };
+    // clang-format on
     for (const MenuCase& c : expected) {
         auto* menu = w.window().menuBar()->findChild<QMenu*>(QLatin1String(c.menu));
         ASSERT_NE(menu, nullptr) << c.menu;

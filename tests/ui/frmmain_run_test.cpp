@@ -112,6 +112,7 @@ TEST_P(SelfEndingRunTest, OneGenerationCountedAndDrawnThenIdle)
     EXPECT_EQ(wrongPixel(), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boards, SelfEndingRunTest,
     ::testing::Values(SelfEndingCase{"EmptyBoard", {}, "0", 0},
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfEndingCase{
                           "BlockOverTheCorner", {{0, 0}, {59, 0}, {0, 59}, {59, 59}}, "4", 4}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, SliderReachesARunningLoop)
 {
@@ -181,6 +183,7 @@ TEST_P(SpeedSliderTest, SetsTheWaitAndRepaintsLblSpeedAtOnce)
     EXPECT_EQ(lblSpeed->text(), QStringLiteral("2345"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Moves, SpeedSliderTest,
     ::testing::Values(
@@ -193,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                            slider->setSliderPosition(value);
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RunTest, AboutDuringARunLeavesItRunning)
 {

@@ -140,6 +140,7 @@ TEST_P(MenuItemTest, CaptionShortcutAndStateDuringARun)
     EXPECT_TRUE(action->isEnabled());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Items, MenuItemTest,
     ::testing::Values(
@@ -149,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuItemCase{"menuCustom", "設定(&C)", QKeySequence(), false},
         MenuItemCase{"menuAbout", "バージョン情報(&A)", QKeySequence(), true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MenuBar, MenusInOrderWithSeparators)
 {
@@ -212,12 +214,14 @@ TEST_P(MenuCommandTest, OpensItsDialogOnlyWhileEnabled)
     EXPECT_EQ(titleOfDialogOpenedBy(act), QString());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, MenuCommandTest,
     ::testing::Values(CommandCase{"menuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), "ファイルを開く"},
                       CommandCase{"menuSave", QKeySequence(Qt::CTRL | Qt::Key_S), "ファイルを保存"},
                       CommandCase{"menuCustom", QKeySequence(), "設定"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(About, InformationBoxWithVersionText)
 {
@@ -349,9 +353,11 @@ TEST_P(RefusalTest, DuringARunTheCommandOnlyAsksToStop)
     EXPECT_TRUE(w.child<PictureSurface>("back")->image() == before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, RefusalTest,
                          ::testing::Values("cmdClear", "cmdRandom", "cmdHanten"),
                          [](const auto& info) { return std::string(info.param); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

@@ -49,8 +49,8 @@ QPoint at8(int x, int y) { return QPoint(4 + x * 8 + 3, 4 + y * 8 + 3); }
 
 void movePointer(QWidget* back, QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), back->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), back->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(back, &move);
 }
 
@@ -81,7 +81,10 @@ protected:
         m_w.window().displayAll();
     }
     std::vector<CellValue> cells() { return test::nonZeroCells(state().grids); }
-    std::string wrongPixel() { return test::firstWrongPixel(m_back->image(), state().grids, 8, test::kDefaultLive); }
+    std::string wrongPixel()
+    {
+        return test::firstWrongPixel(m_back->image(), state().grids, 8, test::kDefaultLive);
+    }
 
     test::TestWindow m_w;
     test::RecordingSink m_sink;
@@ -107,7 +110,8 @@ TEST_F(TransferTest, PasteFloatsUnderThePointerAndAClickPlacesIt)
 
     std::vector<CellValue> expected = gliderAt(19, 19);
     expected.insert(expected.end(), {{0, 0, 1}, {20, 20, 1}});
-    EXPECT_EQ(cells(), sorted(expected)) << "(20, 20) stays live: the pattern's dead cells change nothing";
+    EXPECT_EQ(cells(), sorted(expected))
+        << "(20, 20) stays live: the pattern's dead cells change nothing";
     EXPECT_FALSE(m_overlay->isVisible());
     EXPECT_EQ(state().liveCount, 7);
     EXPECT_EQ(m_w.child<QLabel>("lblCount")->text(), QStringLiteral("7"));
@@ -179,8 +183,11 @@ TEST_P(PasteCancelTest, LeavesTheBoardAsItWas)
     EXPECT_EQ(wrongPixel(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PasteCancelTest, ::testing::Values(Cancel::Escape, Cancel::RightClick),
-                         [](const auto& info) { return info.param == Cancel::Escape ? "Escape" : "RightClick"; });
+INSTANTIATE_TEST_SUITE_P(Ways, PasteCancelTest,
+                         ::testing::Values(Cancel::Escape, Cancel::RightClick),
+                         [](const auto& info) {
+                             return info.param == Cancel::Escape ? "Escape" : "RightClick";
+                         });
 
 struct BadTextCase {
     const char* name;
@@ -196,16 +203,18 @@ TEST_P(PasteRefusalTest, SaysWhyAndHoldsNothing)
     state().boardMax = 2;
     m_w.window().init();
     paste(c.text);
-    EXPECT_EQ(m_sink.messages,
-              (std::vector<test::RecordedMessage>{{c.message, MessageIcon::Exclamation, appTitle()}}));
+    EXPECT_EQ(m_sink.messages, (std::vector<test::RecordedMessage>{
+                                   {c.message, MessageIcon::Exclamation, appTitle()}}));
     EXPECT_FALSE(m_overlay->isVisible());
     QTest::mouseClick(m_back, Qt::LeftButton, {}, at8(1, 1));
     EXPECT_EQ(cells(), (std::vector<CellValue>{{1, 1, 1}})) << "the click edits as ever";
 }
 
-const QString kNoPattern = QStringLiteral("パターンとして読めるものがありません。貼り付けられるのは RLE、"
-                                         "プレーンテキスト、Life 1.05/1.06、マクロセルのテキストです。");
+const QString kNoPattern =
+    QStringLiteral("パターンとして読めるものがありません。貼り付けられるのは RLE、"
+                   "プレーンテキスト、Life 1.05/1.06、マクロセルのテキストです。");
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteRefusalTest,
     ::testing::Values(BadTextCase{"Words", QStringLiteral("a glider, please"), kNoPattern},
@@ -216,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTextCase{"LargerThanTheBoard", QStringLiteral("OOOO"),
                                   QStringLiteral("パターン（幅 4、高さ 1）が盤面（一辺 3）より大きいため置けません。")}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Plaintext is told from RLE by its content.
 TEST_F(TransferTest, PastesPlaintext)
@@ -226,7 +236,8 @@ TEST_F(TransferTest, PastesPlaintext)
     EXPECT_EQ(cells(), sorted(gliderAt(4, 4)));
 }
 
-const QString kCopiedGlider = QStringLiteral("#N Zellwerk\nx = 3, y = 3, rule = B3/S23:T60,60\nbo$2bo$3o!\n");
+const QString kCopiedGlider =
+    QStringLiteral("#N Zellwerk\nx = 3, y = 3, rule = B3/S23:T60,60\nbo$2bo$3o!\n");
 
 // The live cells' bounding box as RLE, read back from the clipboard; the board stays.
 TEST_F(TransferTest, CopyPutsTheLiveCellsAsRleOnTheClipboard)
@@ -257,8 +268,9 @@ TEST_F(TransferTest, CopyAndCutRefuseDigitsAboveOne)
         setBoard({{1, 1, 1}, {4, 2, 3}});
         trigger(command);
         ASSERT_EQ(m_sink.messages.size(), 1u) << command;
-        EXPECT_EQ(m_sink.messages[0].text, QStringLiteral("RLE に書けるのは死んだセル（0）と生きたセル（1）だけです。"
-                                                          "セル (4, 2) は 3 です。"))
+        EXPECT_EQ(m_sink.messages[0].text,
+                  QStringLiteral("RLE に書けるのは死んだセル（0）と生きたセル（1）だけです。"
+                                 "セル (4, 2) は 3 です。"))
             << command;
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         EXPECT_EQ(cells(), sorted({{1, 1, 1}, {4, 2, 3}}));
@@ -285,7 +297,8 @@ TEST_F(TransferTest, ADroppedFileOpensAsOpenWould)
     QTemporaryDir dir;
     const QString glider = dir.filePath(QStringLiteral("glider.rle"));
     const QString other = dir.filePath(QStringLiteral("row.cells"));
-    for (const auto& [path, text] : {std::pair{glider, kGliderRle}, std::pair{other, QStringLiteral("OOO")}}) {
+    for (const auto& [path, text] :
+         {std::pair{glider, kGliderRle}, std::pair{other, QStringLiteral("OOO")}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
@@ -324,14 +337,16 @@ TEST_F(TransferTest, DropsOpenCannotTake)
     const QString missing = dir.filePath(QStringLiteral("none.rle"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(missing)});
-    QDragEnterEvent fileEnter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent fileEnter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
     QApplication::sendEvent(&m_w.window(), &fileEnter);
     EXPECT_TRUE(fileEnter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&m_w.window(), &drop);
     QCoreApplication::processEvents();
     ASSERT_EQ(m_sink.messages.size(), 1u);
-    EXPECT_TRUE(m_sink.messages[0].text.startsWith(missing + u'\n')) << qPrintable(m_sink.messages[0].text);
+    EXPECT_TRUE(m_sink.messages[0].text.startsWith(missing + u'\n'))
+        << qPrintable(m_sink.messages[0].text);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ struct WindowOpenCase {
     const char* name;
     std::int16_t autoChangeSize;
     bool cancelled;
-    int side;        // cells per side afterwards
-    int liveShown;   // lblCount afterwards
+    int side;       // cells per side afterwards
+    int liveShown;  // lblCount afterwards
 };
 
 class OpenInMainWindow : public ::testing::TestWithParam<WindowOpenCase> {
@@ -59,7 +59,8 @@ TEST_P(OpenInMainWindow, BoardAndWindowFollowAndGenerationStays)
 
     EXPECT_EQ(window.state().grids.side(), c.side);
     EXPECT_EQ(back->size(), QSize(c.side * 8 + 8, c.side * 8 + 8));
-    EXPECT_EQ(window.size() == windowBefore, c.side == 60) << "the window is laid out for the board";
+    EXPECT_EQ(window.size() == windowBefore, c.side == 60)
+        << "the window is laid out for the board";
     EXPECT_EQ(lblGen->text(), QStringLiteral("17"));
     EXPECT_EQ(lblCount->text(), QString::number(c.liveShown));
     EXPECT_EQ(window.state().liveCount, c.liveShown);
@@ -74,12 +75,14 @@ TEST_P(OpenInMainWindow, BoardAndWindowFollowAndGenerationStays)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenInMainWindow,
     ::testing::Values(WindowOpenCase{"resize_on_takes_the_file_side", 1, false, 20, 3},
                       WindowOpenCase{"resize_off_keeps_the_board_side", 0, false, 60, 3},
                       WindowOpenCase{"cancel_keeps_everything_and_recounts", 1, true, 60, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zellwerk

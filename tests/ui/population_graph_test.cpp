@@ -280,6 +280,7 @@ TEST_F(GraphAlone, EveryLayoutOfTheAxesHasAFewTicksWhicheverWayTheRangesMove)
         int generations;
         std::int32_t highest;
     };
+    // clang-format off
     const Move moves[] = {
         {"from the empty graph", 0, 2, 1},
         {"counts up a thousandfold", 0, 2, 1000},
@@ -290,6 +291,7 @@ TEST_F(GraphAlone, EveryLayoutOfTheAxesHasAFewTicksWhicheverWayTheRangesMove)
         {"generations of a trillion, counts a thousandfold", 1'000'000'000'000, 3, 1000},
         {"both back", 0, 5, 7},
     };
+    // clang-format on
     TickWatch ticks(*graph);
     redraw();
     ticks.take();
@@ -324,6 +326,7 @@ TEST_F(GraphAlone, CountsAtTheMarksStayInsideThePlotBesideTheirDotsAndAgreeWithT
         rising.push_back(c);
         falling.insert(falling.begin(), c);
     }
+    // clang-format off
     const Run runs[] = {
         {"the highest at the latest generation", 0, rising},
         {"the lowest at the latest generation", 0, falling},
@@ -331,6 +334,7 @@ TEST_F(GraphAlone, CountsAtTheMarksStayInsideThePlotBesideTheirDotsAndAgreeWithT
         {"counts of millions", 0, {1'234'567, 2'000'000, 1'999'999}},
         {"the highest low on the axis", 1'000'000'000'000, {1, 0, 1}},
     };
+    // clang-format on
     QChart& chart = chartOf(*graph);
     for (const Run& run : runs) {
         history.begin(run.first, run.counts.front());
@@ -345,10 +349,12 @@ TEST_F(GraphAlone, CountsAtTheMarksStayInsideThePlotBesideTheirDotsAndAgreeWithT
             QScatterSeries& series;
             PopulationPoint point;
         };
+        // clang-format off
         const Mark marks[] = {
             {"最大", graph->highestLabel(), graph->highestMark(), *history.highest()},
             {"最小", graph->lowestLabel(), graph->lowestMark(), *history.lowest()},
         };
+        // clang-format on
         for (const Mark& mark : marks) {
             SCOPED_TRACE(std::string(run.what) + ", " + mark.what);
             const std::string text =
@@ -365,8 +371,8 @@ TEST_F(GraphAlone, CountsAtTheMarksStayInsideThePlotBesideTheirDotsAndAgreeWithT
                 QPointF(double(mark.point.generation), double(mark.point.count)), &mark.series));
             EXPECT_GE(dot.x(), label.left() - 0.5);
             EXPECT_LE(dot.x(), label.right() + 0.5);
-            const double apart = std::min(std::abs(dot.y() - label.bottom()),
-                                          std::abs(dot.y() - label.top()));
+            const double apart =
+                std::min(std::abs(dot.y() - label.bottom()), std::abs(dot.y() - label.top()));
             EXPECT_LE(apart, mark.series.markerSize() / 2 + 3);
         }
     }

@@ -55,7 +55,8 @@ protected:
     QColor shownColour(int x, int y)
     {
         const int areaSize = m_window.state().areaSize;
-        return m_back->image().pixelColor(4 + x * areaSize + areaSize / 2, 4 + y * areaSize + areaSize / 2);
+        return m_back->image().pixelColor(4 + x * areaSize + areaSize / 2,
+                                          4 + y * areaSize + areaSize / 2);
     }
 
     frmMain m_window{test::quietServices()};
@@ -78,7 +79,8 @@ TEST_F(DialogOverMainWindow, OkRebuildsTheWindowInTheChosenSizeAndColour)
     EXPECT_EQ(m_orange->backgroundColor(), QColor(255, 0, 0));
     EXPECT_EQ(shownColour(0, 0), QColor(255, 0, 0));
     EXPECT_EQ(shownColour(19, 19), QColor(255, 0, 0));
-    EXPECT_EQ(m_lblCount->text(), QStringLiteral("2")) << "cells outside the smaller board are gone";
+    EXPECT_EQ(m_lblCount->text(), QStringLiteral("2"))
+        << "cells outside the smaller board are gone";
     EXPECT_EQ(m_lblGen->text(), QStringLiteral("17"));
 }
 

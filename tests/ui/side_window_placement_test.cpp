@@ -21,6 +21,7 @@ struct BesideCase {
 
 TEST(SideWindowPlacement, BesideTheMainWindowWholeOnTheScreen)
 {
+    // clang-format off
     const BesideCase cases[] = {
         {"room on the right", kScreen, {100, 100}, QRect(588, 100, 640, 400)},
         {"room on the left only", kScreen, {1000, 100}, QRect(360, 100, 640, 400)},
@@ -31,6 +32,7 @@ TEST(SideWindowPlacement, BesideTheMainWindowWholeOnTheScreen)
         {"a screen lower than the window: made lower", QRect(0, 0, 800, 300), {0, 0},
          QRect(160, 0, 640, 300)},
     };
+    // clang-format on
     for (const BesideCase& c : cases) {
         const QRect frame = besideFrame(QRect(c.mainAt, kMain), kGraph, c.available);
         EXPECT_EQ(frame, c.expected) << c.what;
@@ -45,12 +47,14 @@ TEST(SideWindowPlacement, KeptOnScreenMovesOnlyAsFarAsItMust)
         QRect frame;
         QRect expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"whole on the screen: stays", QRect(300, 200, 640, 400), QRect(300, 200, 640, 400)},
         {"past the right and bottom", QRect(1500, 900, 640, 400), QRect(960, 600, 640, 400)},
         {"past the left and top", QRect(-100, -5, 640, 400), QRect(0, 0, 640, 400)},
         {"larger than the screen", QRect(-10, 20, 2000, 1200), kScreen},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(keptOnScreen(c.frame, kScreen), c.expected) << c.what;
 }

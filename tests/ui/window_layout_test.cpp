@@ -35,6 +35,7 @@ TEST_P(WindowGeometryTest, BoardFrameAndClientArea)
     EXPECT_EQ(g.client.height(), c.side + 4 + 81 + kBottomMargin);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sizes, WindowGeometryTest,
     ::testing::Values(LayoutCase{"Default60x8", 59, 8, 488, 488},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"OneCellOfTwo", 0, 2, 10, 416},
                       LayoutCase{"FullPixelExtent", 0, 32759, 32767, 32767}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(DesignRect, TwipsToPixels)
 {
@@ -89,6 +91,7 @@ TEST_P(MainWindowLayoutTest, InitLaysOutBackFrameAndFixedWindow)
     EXPECT_EQ(w.window().size().width(), c.clientWidth);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Configs, MainWindowLayoutTest,
     ::testing::Values(WindowSizeCase{"Default", "", 488, 488},
@@ -97,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      416},
                       WindowSizeCase{"FourteenOfThirty", "Size=14\r\nAreaSize=30\r\n", 428, 428}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MainWindowFlags, MinimiseAndCloseButNoMaximise)
 {

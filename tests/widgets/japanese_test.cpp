@@ -45,16 +45,18 @@ TEST_P(JapaneseFontTest, AnInstalledFontOfTheSameKind)
     EXPECT_EQ(font.pixelSize(), 16);
     // Latin letters of one width in the monospaced kind.
     const QFontMetrics metrics(font);
-    EXPECT_EQ(
-        metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W')),
-        c.fixedPitch);
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) ==
+                  metrics.horizontalAdvance(QLatin1Char('W')),
+              c.fixedPitch);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, JapaneseFontTest,
     ::testing::Values(FontCase{"Monospaced", JapaneseFontKind::Monospaced, true},
                       FontCase{"Proportional", JapaneseFontKind::Proportional, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(JapaneseTranslation, StandardButtonsSpeakJapanese)
 {
@@ -70,7 +72,8 @@ TEST(JapaneseTranslation, LocaleIsJapaneseWhateverTheSystemSays)
     const QLocale before;
     useJapaneseLocale();
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);
-    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 22), QLocale::ShortFormat), QStringLiteral("2026/12/22"));
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 22), QLocale::ShortFormat),
+              QStringLiteral("2026/12/22"));
     QLocale::setDefault(before);
 }
 
@@ -80,8 +83,8 @@ TEST(MessageBoxes, WideEnoughForTheirTitle)
     test::application();
     for (const QString& title : {QStringLiteral("バージョン情報"), QStringLiteral("Zellwerk"),
                                  QStringLiteral("とても長いタイトルのメッセージボックスの例")}) {
-        auto box = makeMessageBox(QStringLiteral("Zellwerk ver.0.26"), MessageIcon::Information, title,
-                                  nullptr);
+        auto box = makeMessageBox(QStringLiteral("Zellwerk ver.0.26"), MessageIcon::Information,
+                                  title, nullptr);
         box->show();
         EXPECT_GE(box->width(), widthForTitle(title)) << title.toStdString();
         EXPECT_EQ(box->windowTitle(), title);
