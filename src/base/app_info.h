@@ -28,7 +28,7 @@ QString applicationDirectory();
 // nor the folder the build tree puts the program in (which `make clean` deletes, so the program
 // there keeps its settings in the per-user directory too).
 bool isPortableCopy();
-// The per-user data folder, as the XDG base directory specification has it: $XDG_DATA_HOME when it
+// The per-user data folder, as the XDG Base Directory rules have it: $XDG_DATA_HOME when it
 // is an absolute path (a relative one is ignored), else the home folder + "/.local/share". The
 // home folder is $HOME, or this user's entry in the password database when HOME is unset or empty.
 QString userDataHome();

@@ -70,6 +70,20 @@ void ByteReader::endLine(int lineEnd)
     ++m_line;
 }
 
+bool ByteReader::readLine(std::string& line, std::size_t keepChars)
+{
+    line.clear();
+    int c = get();
+    if (c == kEnd)
+        return false;
+    for (; c != kEnd && !isLineEnd(c); c = get())
+        if (line.size() <= keepChars)
+            line += char(c);
+    if (c != kEnd)
+        endLine(c);
+    return true;
+}
+
 void ByteReader::skipLine()
 {
     for (int c = get(); c != kEnd; c = get()) {

@@ -32,6 +32,9 @@ public:
     void
     endLine(int lineEnd);  // after reading a line end: takes the LF of a CR LF, counts the line
     void skipLine();       // reads up to and including the next line end
+    // The next line without its line end, of which at most keepChars + 1 bytes are kept (so that a
+    // longer line can be told and refused); false at the end of the stream.
+    bool readLine(std::string& line, std::size_t keepChars);
     long long line() const { return m_line; }  // the line being read, from 1
     bool cutOff() const { return m_cutOff; }   // the limit ended the stream
     static std::string cutOffMessage();        // as for a file over the limit

@@ -74,19 +74,11 @@ public:
     }
 
 private:
+    // The next line, at most kMaxLineChars + 1 bytes of it (longer ones are refused); false at the end.
     bool nextLine(std::string& line)
     {
-        line.clear();
         m_lineNumber = m_bytes.line();
-        int c = m_bytes.get();
-        if (c == ByteReader::kEnd)
-            return false;
-        for (; c != ByteReader::kEnd && !ByteReader::isLineEnd(c); c = m_bytes.get())
-            if (line.size() <= kMaxLineChars)
-                line += char(c);
-        if (c != ByteReader::kEnd)
-            m_bytes.endLine(c);
-        return true;
+        return m_bytes.readLine(line, kMaxLineChars);
     }
 
     std::string where() const { return "マクロセルの " + std::to_string(m_lineNumber) + " 行目: "; }

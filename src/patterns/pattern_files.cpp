@@ -177,9 +177,8 @@ BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader,
                   [&](Grids& target) { return placePattern(read.pattern, side, at, target); });
 }
 
-// How `input` is named for recognisePattern: the format asked for, except that .life (the format of
-// every other name) looks at the name; a gzip-compressed file by its name without ".gz".
-PatternName patternName(const std::string& input, PatternFormat format, bool compressed)
+// The name recognisePattern is given for a format other than .life (whose name is looked at).
+std::optional<PatternName> nameOfFormat(PatternFormat format)
 {
     switch (format) {
     case PatternFormat::Rle:
@@ -193,6 +192,15 @@ PatternName patternName(const std::string& input, PatternFormat format, bool com
     case PatternFormat::Life:
         break;
     }
+    return std::nullopt;
+}
+
+// How `input` is named for recognisePattern: the format asked for, except that .life (the format of
+// every other name) looks at the name; a gzip-compressed file by its name without ".gz".
+PatternName patternName(const std::string& input, PatternFormat format, bool compressed)
+{
+    if (const std::optional<PatternName> named = nameOfFormat(format))
+        return *named;
     if (input == kStandardStream)
         return PatternName::NoExtension;
     std::filesystem::path path(input);
@@ -209,19 +217,7 @@ PatternName patternName(const std::string& input, PatternFormat format, bool com
     if (!unpackedName)
         return formatOfPath(input) == PatternFormat::Life ? PatternName::OtherExtension
                                                           : PatternName::Life;
-    switch (formatOfPath(path.string())) {
-    case PatternFormat::Rle:
-        return PatternName::Rle;
-    case PatternFormat::Cells:
-        return PatternName::Cells;
-    case PatternFormat::Lif:
-        return PatternName::Lif;
-    case PatternFormat::Macrocell:
-        return PatternName::Macrocell;
-    case PatternFormat::Life:
-        break;
-    }
-    return PatternName::OtherExtension;
+    return nameOfFormat(formatOfPath(path.string())).value_or(PatternName::OtherExtension);
 }
 
 std::string unknownFormatMessage()
