@@ -113,21 +113,6 @@ std::string shownText(std::string_view text)
     return result;
 }
 
-bool isConwayRule(std::string_view rule)
-{
-    std::string lowered(rule);
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lowered == "b3/s23" || lowered == "s23/b3" || lowered == "23/3";
-}
-
-std::string onlyConwayRuleMessage(std::string_view rule)
-{
-    return "規則「" + shownText(rule) +
-           "」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
-}
-
 std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName)
 {
     for (int y = 0; y < grids.side(); ++y)

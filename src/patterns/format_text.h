@@ -56,12 +56,6 @@ private:
 std::string shownText(std::string_view text);
 std::string shownChar(int c);
 
-// Whether `rule` (blanks removed) is Conway's rule: B3/S23, also written S23/B3 or 23/3, in any
-// letter case.
-bool isConwayRule(std::string_view rule);
-// The message refusing a rule other than Conway's, showing `rule` as the file gives it.
-std::string onlyConwayRuleMessage(std::string_view rule);
-
 // Empty when every cell of the board holds 0 or 1; otherwise a message naming the first other cell,
 // for a format (formatName) that knows only dead and live.
 std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "format_text.h"
+#include "rule_text.h"
 
 namespace zellwerk {
 
@@ -140,8 +141,11 @@ public:
                                                        : blockLine(line);
         if (m_bytes.cutOff())
             result.error = ByteReader::cutOffMessage();
-        if (result.ok())
+        if (result.ok()) {
             result.pattern = m_cells.take();
+            result.rule = m_rule;
+            result.torusSide = m_boardSide;
+        }
         return result;
     }
 
@@ -175,6 +179,17 @@ private:
                                                       : outside(cell->first, cell->second);
     }
 
+    // A `#R` line's rule; a later one takes the place of an earlier one.
+    std::string ruleLine(std::string_view text)
+    {
+        const RuleRead read = readRuleText(text);
+        if (!read.ok())
+            return where() + read.error;
+        m_rule = read.rule;
+        m_boardSide = read.side;
+        return {};
+    }
+
     std::string blockLine(const std::string& line)
     {
         if (line.starts_with("#P")) {
@@ -188,9 +203,11 @@ private:
             m_row = corner->second;
             return {};
         }
-        if (line.starts_with("#R")) {
-            const std::string_view rule = trimmed(std::string_view(line).substr(2));
-            return isConwayRule(rule) ? std::string() : where() + onlyConwayRuleMessage(rule);
+        if (line.starts_with("#R"))
+            return ruleLine(trimmed(std::string_view(line).substr(2)));
+        if (line.starts_with("#N") && trimmed(std::string_view(line).substr(2)).empty()) {
+            m_rule = Rule{};
+            return {};
         }
         if (line.starts_with('#'))
             return {};  // #D, #N and other comments
@@ -210,6 +227,8 @@ private:
     ByteReader m_bytes;
     CellCollector m_cells;
     std::string m_name;
+    std::optional<Rule> m_rule;  // the rule the `#N` or `#R` lines name
+    int m_boardSide = 0;         // the side the `#R` line's suffix names
     long long m_lineNumber = 1;
     std::int64_t m_blockX = 0;
     std::int64_t m_row = 0;

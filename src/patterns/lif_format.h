@@ -3,8 +3,9 @@
 // Life 1.05 and Life 1.06 patterns (.lif, also named .life), told apart by their first line.
 //
 // Life 1.06: the line `#Life 1.06`, then one live cell a line, `x y`, two integers (a sign allowed)
-// apart by blanks. Life 1.05: the line `#Life 1.05`, then `#D` description lines, `#N` (Conway's
-// normal rule), `#R <survival>/<birth>` (only 23/3, Conway's, is taken), and `#P x y` blocks: rows of
+// apart by blanks. Life 1.05: the line `#Life 1.05`, then `#D` description lines, `#N` alone
+// (Conway's normal rule), `#R <rule>` (any rule parseRule reads, `23/3` or `B36/S23`, with an
+// optional :T or :P suffix whose side is the board's), and `#P x y` blocks: rows of
 // `.` dead and `*` live from (x, y) down, each line one row; rows before any `#P` start at (0, 0).
 // Other lines starting '#' are comments; blank lines are skipped. In both, coordinates are relative
 // to a centre and may be negative: the pattern is the bounding box of the live cells (each side at

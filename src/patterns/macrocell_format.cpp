@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "format_text.h"
+#include "rule_text.h"
 
 namespace zellwerk {
 
@@ -70,6 +71,10 @@ public:
             result.error = ByteReader::cutOffMessage();
         if (result.ok())
             result.error = layOut(result.pattern);
+        if (result.ok()) {
+            result.rule = m_rule;
+            result.torusSide = m_boardSide;
+        }
         return result;
     }
 
@@ -92,7 +97,12 @@ private:
             for (const char c : line.substr(2))
                 if (c != ' ' && c != '\t')
                     rule += c;
-            return isConwayRule(rule) ? std::string() : where() + onlyConwayRuleMessage(rule);
+            const RuleRead read = readRuleText(rule);
+            if (!read.ok())
+                return where() + read.error;
+            m_rule = read.rule;
+            m_boardSide = read.side;
+            return {};
         }
         if (line.empty() || line.starts_with('#'))
             return {};
@@ -205,6 +215,8 @@ private:
     int m_maxSide;
     std::size_t m_maxNodes;
     std::vector<Node> m_nodes;
+    std::optional<Rule> m_rule;  // the rule the `#R` line names
+    int m_boardSide = 0;         // the side its suffix names
     long long m_lineNumber = 1;
 };
 

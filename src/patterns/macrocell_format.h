@@ -2,8 +2,9 @@
 #pragma once
 // Golly's macrocell patterns (.mc), read only: a quadtree of nodes, one a line.
 //
-// The first line starts `[M2]`. Lines starting '#' are comments, but `#R <rule>` must name
-// Conway's rule. Every other line is a node, numbered from 1 in the order of the lines: a leaf of
+// The first line starts `[M2]`. Lines starting '#' are comments, but `#R <rule>` names the rule
+// (any rule parseRule reads, with an optional :T or :P suffix whose side is the board's). Every
+// other line is a node, numbered from 1 in the order of the lines: a leaf of
 // 8 x 8 cells as rows of `.` dead and `*` live each ended by `$` (trailing dead cells and rows left
 // out), or `<level> <nw> <ne> <sw> <se>`, a square of 2^level cells (level 4 to 62) made of four
 // nodes of the level below, each the number of an earlier node or 0 for an empty one. The last node

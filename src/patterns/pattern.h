@@ -51,7 +51,7 @@ private:
 // What a reader gives: the pattern, or a message for the user saying what is wrong and where.
 struct PatternRead {
     Pattern pattern;
-    int torusSide = 0;  // the side of the square torus the file names, 0 when it names none
+    int torusSide = 0;  // the board's side the rule's :T or :P suffix names, 0 when it names none
     std::string name;   // the name the file gives the pattern (an RLE "#N" line), empty when none
     std::optional<Rule> rule;  // the rule and topology the file names; nullopt when it names none
     std::string error;         // empty on success

@@ -173,8 +173,12 @@ BoardLoad loadCommunityFile(PatternSource& source, PatternReader reader,
     const int side = communityBoardSide(read, request);
     const std::optional<CellPoint> at =
         request.size == BoardSize::Placed ? request.at : std::nullopt;
-    return placed(side, request, grids,
-                  [&](Grids& target) { return placePattern(read.pattern, side, at, target); });
+    BoardLoad load = placed(side, request, grids, [&](Grids& target) {
+        return placePattern(read.pattern, side, at, target);
+    });
+    if (load.loaded())
+        load.rule = read.rule;
+    return load;
 }
 
 // The name recognisePattern is given for a format other than .life (whose name is looked at).
@@ -304,7 +308,10 @@ PatternFormat formatOfPath(const std::string& path)
     return PatternFormat::Life;
 }
 
-BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+namespace {
+
+// The board as the file holds it, put onto the grids as asked.
+BoardLoad loadAnyBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids)
 {
     if (request.format == PatternFormat::Life && input != kStandardStream) {
         QString path;
@@ -328,6 +335,18 @@ BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, G
     if (reader == PatternReader::Unknown)
         return loadResult(BoardLoadOutcome::NotAPattern, request, 0, unknownFormatMessage());
     return loadCommunityFile(source, reader, request, grids);
+}
+
+}  // namespace
+
+// The board steps by the rule the file names, else by the rule the grids had.
+BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids)
+{
+    const Rule before = grids.rule();
+    BoardLoad load = loadAnyBoard(input, request, grids);
+    if (load.loaded())
+        grids.setRule(load.rule.value_or(before));
+    return load;
 }
 
 std::string rleNameOf(const std::string& input)

@@ -76,6 +76,7 @@ struct BoardLoad {
 // Reads the pattern at `input` (a name in the system code page; "-": standard input) and puts it
 // onto `grids` as asked. The whole file is read before `grids` changes: on any refusal they stay as
 // they were. A .life file is read straight into the board's planes, a row of digits at a time.
+// The loaded grids step by the rule the file names (BoardLoad::rule), else by the rule they had.
 BoardLoad loadBoard(const std::string& input, const BoardLoadRequest& request, Grids& grids);
 
 // The name an RLE file at `input` gives its pattern (readRleName), read through the guarded

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "format_text.h"
+#include "rule_text.h"
 
 namespace zellwerk {
 
@@ -47,33 +48,19 @@ std::optional<int> headerNumber(std::string_view text, int limit)
 struct Header {
     int width = 0;
     int height = 0;
-    int torusSide = 0;
+    int boardSide = 0;
+    std::optional<Rule> rule;
 };
 
-// The rule's value, blanks removed: Conway's rule, optionally on a square torus.
+// The rule's value, blanks removed: any rule parseRule reads, with the board's side when its
+// topology suffix gives one.
 std::string readRule(const std::string& rule, Header& header)
 {
-    const std::size_t colon = rule.find(':');
-    if (!isConwayRule(rule.substr(0, colon)))
-        return onlyConwayRuleMessage(rule);
-    if (colon == std::string::npos)
-        return {};
-    const std::string suffix = rule.substr(colon + 1);
-    const std::size_t comma = suffix.find(',');
-    std::optional<int> width, height;
-    if (suffix.starts_with('T') || suffix.starts_with('t')) {
-        // :T<n> alone is the square torus :T<n>,<n>.
-        const std::string_view sides = std::string_view(suffix).substr(1);
-        width = headerNumber(sides.substr(0, comma == std::string::npos ? sides.size() : comma - 1),
-                             kMaxPatternSide);
-        height =
-            comma == std::string::npos ? width : headerNumber(sides.substr(comma), kMaxPatternSide);
-    }
-    if (!width || !height || *width != *height || *width < 1)
-        return "盤面の形「:" + shownText(suffix) +
-               "」は扱えません。読めるのは正方形のトーラス :T<辺>,<辺>（辺は 1 から " +
-               std::to_string(kMaxPatternSide) + " まで）だけです。";
-    header.torusSide = *width;
+    const RuleRead read = readRuleText(rule);
+    if (!read.ok())
+        return read.error;
+    header.rule = read.rule;
+    header.boardSide = read.side;
     return {};
 }
 
@@ -315,7 +302,8 @@ PatternRead readRle(std::istream& in)
         result.error = ByteReader::cutOffMessage();
     if (result.ok()) {
         result.pattern = pattern.take();
-        result.torusSide = header.torusSide;
+        result.torusSide = header.boardSide;
+        result.rule = header.rule;
     }
     return result;
 }
@@ -333,10 +321,9 @@ void writeRle(const Grids& grids, const PutBytes& put)
 
 void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put)
 {
-    const std::string sideText = std::to_string(grids.side());
     std::string out = name.empty() ? std::string() : "#N " + name + "\n";
     out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) +
-           ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
+           ", rule = " + ruleWithTopology(grids.rule(), grids.side()) + "\n";
     std::string line;
     auto item = [&](int count, char tag) {
         const std::string text = (count > 1 ? std::to_string(count) : std::string()) + tag;

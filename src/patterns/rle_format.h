@@ -10,11 +10,14 @@
 // between items, and a line starting with '#' among them is a comment. Anything after `!` is not
 // read. The pattern is as large as the header says or as its live cells reach, whichever is larger
 // (so a header smaller than the pattern, `x = 0, y = 0` too, is no error), each side at most
-// kMaxPatternSide. The rule must be Conway's: B3/S23, also written S23/B3 or 23/3, in any letter
-// case, optionally with a square torus suffix `:T<n>,<n>` (or `:T<n>`, the same) whose side is reported. The input is read
+// kMaxPatternSide. The rule may be any rule parseRule reads (`B36/S23`, `23/3`, any letter case),
+// optionally with a square torus `:T<n>,<n>` or plane `:P<n>,<n>` suffix (`:T<n>` alone is the
+// same), whose side, 1 to kMaxPatternSide, is reported as the board's; a rule that cannot be read
+// is refused with a message naming what is wrong. The input is read
 // as a stream of bytes: lines of any length take no memory beyond the pattern itself.
 //
-// Writing: the whole board, header `x = <side>, y = <side>, rule = B3/S23:T<side>,<side>`, lines of
+// Writing: the whole board, header `x = <side>, y = <side>, rule = <rule>:T<side>,<side>` (the
+// grids' rule and topology: `B36/S23:P<side>,<side>` on the plane), lines of
 // at most 70 characters that never split an item, trailing dead cells and rows left out, `!` at the
 // end; lines end in LF. A board holding anything but 0 and 1 is refused.
 
@@ -36,7 +39,7 @@ PatternBytes writeRle(const Grids& grids);
 void writeRle(const Grids& grids, const PutBytes& put);
 // The cells of `box` (inside the board) the same way, for a board holding only 0 and 1: a
 // "#N <name>" line first when `name` is not empty, the header's x and y the box's width and height,
-// its torus suffix the board's side.
+// its topology suffix the board's side.
 void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put);
 
 }  // namespace zellwerk

@@ -137,10 +137,10 @@ std::vector<CommunityRefusalCase> communityRefusalCases()
          QStringLiteral("盤面が大きすぎるため、ファイルは開きませんでした。"
                         "マスの大きさが 8 のときは、一辺 %1 マスまでの盤面を開けます。")
              .arg(largestAt8)},
-        {"rule_other_than_conways", "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbob$2bo$3o!", 0,
-         QStringLiteral("規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。")},
-        {"rule_refused_with_resize", "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbob$2bo$3o!", 1,
-         QStringLiteral("規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。")},
+        {"rule_that_cannot_be", "bad.rle", "x = 3, y = 3, rule = B36/S239\nbob$2bo$3o!", 0,
+         QStringLiteral("規則「B36/S239」の「9」は近傍の数になりません（0 から 8 まで）。")},
+        {"rule_refused_with_resize", "bad.rle", "x = 3, y = 3, rule = B36/S23:P4,5\nbob$2bo$3o!", 1,
+         QStringLiteral("規則「B36/S23:P4,5」の「:P4,5」は正方形ではありません（盤面は縦と横が同じ辺です）。")},
         {"missing_file", "none.rle", std::nullopt, 0, lifeReadErrorMessage(LifeReadError::NotFound)},
         {"macrocell_beyond_the_window", "wide.mc", wideMacrocell(), 1,
          QStringLiteral("マクロセルのパターン（幅 8185、高さ 8185）は、一辺 %1 セルまでの盤面に収まりません。").arg(largestAt8)},

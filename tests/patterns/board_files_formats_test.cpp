@@ -79,8 +79,7 @@ const std::string kUnknownFormat =
     "読める形式のファイルではありません。読めるのは、このプログラムの .life、RLE（.rle）、"
     "プレーンテキスト（.cells）、Life 1.05/1.06（.lif）、マクロセル（.mc）と、それらを gzip "
     "で圧縮したものです。";
-const std::string kOnlyConway =
-    "規則「34/34」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。";
+const std::string kNotACount = "規則「34/39」の「9」は近傍の数になりません（0 から 8 まで）。";
 
 struct LoadCase {
     const char* name;
@@ -138,8 +137,8 @@ std::vector<LoadCase> loadCases()
          kNone, {{4, 1, 1}, {0, 3, 1}}, ""},
         {"life105_rows_before_a_block", "g.lif", "#Life 1.05\n*.*\n", request(lif), O::Loaded, 3, kNone,
          {{0, 1, 1}, {2, 1, 1}}, ""},
-        {"life105_other_rule", "g.lif", "#Life 1.05\n#R 34/34\n#P 0 0\n*\n", request(lif), O::NotAPattern, 0, kNone,
-         {}, "Life 1.05 の 2 行目: " + kOnlyConway},
+        {"life105_bad_rule", "g.lif", "#Life 1.05\n#R 34/39\n#P 0 0\n*\n", request(lif), O::NotAPattern, 0, kNone,
+         {}, "Life 1.05 の 2 行目: " + kNotACount},
         {"life105_bad_cell", "g.lif", "#Life 1.05\n#P 0 0\n.*o\n", request(lif), O::NotAPattern, 0, kNone, {},
          "Life 1.05 の 3 行目: 3 文字目の「o」は読めません（使えるのは . と *）。"},
         {"life105_bad_block_corner", "g.lif", "#Life 1.05\n#P 0\n*\n", request(lif), O::NotAPattern, 0, kNone, {},
@@ -169,8 +168,8 @@ std::vector<LoadCase> loadCases()
          "マクロセルの 2 行目: ノードのレベル 63 は扱えません（4 から 62 まで）。"},
         {"macrocell_leaf_too_wide", "g.mc", "[M2]\n.........*$\n", request(mc), O::NotAPattern, 0, kNone, {},
          "マクロセルの 2 行目: 8 × 8 の葉に収まりません。"},
-        {"macrocell_other_rule", "g.mc", "[M2]\n#R 34/34\n*$\n", request(mc), O::NotAPattern, 0, kNone, {},
-         "マクロセルの 2 行目: " + kOnlyConway},
+        {"macrocell_bad_rule", "g.mc", "[M2]\n#R 34/39\n*$\n", request(mc), O::NotAPattern, 0, kNone, {},
+         "マクロセルの 2 行目: " + kNotACount},
         {"macrocell_without_its_header", "g.mc", "*$\n", request(mc), O::NotAPattern, 0, kNone, {},
          "マクロセルの1行目「[M2]」がありません。"},
         // gzip-compressed files of each format, told by their first two bytes.

@@ -300,7 +300,7 @@ TEST_F(FormatsRunTest, UntilCycleEndsTheSameWhereverTheStartBoardWaits)
 TEST_F(FormatsRunTest, BadFilesGiveTheirMessage)
 {
     writeBytes(path("leading-zero.rle"), "x = 3, y = 3\nbo$02bo$3o!\n");
-    writeBytes(path("other-rule.rle"), "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
+    writeBytes(path("bad-rule.rle"), "x = 3, y = 3, rule = B36/S23:Q9\nbo$2bo$3o!\n");
     writeBytes(path("bad.cells"), ".O.\n..o\n");
     fs::create_directory(path("folder.rle"));
     ASSERT_EQ(::mkfifo(path("fifo.cells").c_str(), 0600), 0);
@@ -316,8 +316,8 @@ TEST_F(FormatsRunTest, BadFilesGiveTheirMessage)
     const Case cases[] = {
         {"count with a leading zero", {"%leading-zero.rle", "%out.life"}, "%leading-zero.rle",
          "RLE の 2 行目: 数が 0 で始まっています。"},
-        {"another rule", {"%other-rule.rle", "%out.life"}, "%other-rule.rle",
-         "規則「B36/S23」は扱えません。このプログラムはコンウェイの規則 B3/S23 だけで動きます。"},
+        {"a rule that cannot be", {"%bad-rule.rle", "%out.life"}, "%bad-rule.rle",
+         "規則「B36/S23:Q9」の「:Q9」は盤面の形になりません（:T はトーラス、:P は平面）。"},
         {"bad plaintext", {"%bad.cells", "%out.life"}, "%bad.cells",
          "cells ファイルの 2 行目 3 文字目: 文字「o」は読めません（使えるのは . と O と *）。"},
         {"missing file", {"%none.rle", "%out.life"}, "%none.rle", "ファイルが見つかりません。"},
