@@ -38,14 +38,16 @@ void RepeatWatch::Replay::setAside()
 
 RepeatWatch::RepeatWatch(const Grids& start, std::size_t memoryCapacity)
     : m_oneThread(std::in_place, 1), m_workers(*m_oneThread), m_start(start, std::nullopt),
-      m_memory(memoryCapacity), m_replay(m_start, m_workers, std::nullopt)
+      m_memory(memoryCapacity), m_replay(m_start, m_workers, std::nullopt),
+      m_inPlaceOnly(start.rule().topology == Topology::Plane)
 {
 }
 
 RepeatWatch::RepeatWatch(const Grids& start, BandWorkers& workers, std::size_t memoryCapacity,
                          const std::optional<std::string>& startFolder)
     : m_workers(workers), m_start(start, startFolder), m_memory(memoryCapacity),
-      m_replay(m_start, m_workers, startFolder)
+      m_replay(m_start, m_workers, startFolder),
+      m_inPlaceOnly(start.rule().topology == Topology::Plane)
 {
 }
 
@@ -56,7 +58,7 @@ std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
     std::optional<TranslationFrame> frame;
     if (m_fullHashes)
         frame.emplace(bits, &m_workers);
-    std::uint64_t hash = m_fullHashes ? frame->hash() : rowHash(bits, &m_workers);
+    std::uint64_t hash = m_fullHashes ? frameHash(*frame) : rowHashOf(bits);
     const std::vector<std::int64_t> candidates = m_memory.generationsWith(hash);
     if (!candidates.empty()) {
         if (releasing != nullptr)
@@ -67,7 +69,7 @@ std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
             return repeat;
         if (!m_fullHashes && m_falseMatches >= kFalseMatchesBeforeFullHashes) {
             useFullHashes();
-            hash = frame->hash();
+            hash = frameHash(*frame);
         }
         m_replay.setAside();
     }
@@ -78,9 +80,19 @@ std::optional<Repeat> RepeatWatch::lookAt(const Grids& grids, Grids* releasing)
 void RepeatWatch::useFullHashes()
 {
     m_memory.rehash([this](std::int64_t generation) {
-        return TranslationFrame(boardBitsOf(m_replay.at(generation)), &m_workers).hash();
+        return frameHash(TranslationFrame(boardBitsOf(m_replay.at(generation)), &m_workers));
     });
     m_fullHashes = true;
+}
+
+std::uint64_t RepeatWatch::rowHashOf(const BoardBits& bits)
+{
+    return m_inPlaceOnly ? placedRowHash(bits, &m_workers) : rowHash(bits, &m_workers);
+}
+
+std::uint64_t RepeatWatch::frameHash(const TranslationFrame& frame) const
+{
+    return m_inPlaceOnly ? frame.placedHash() : frame.hash();
 }
 
 std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const TranslationFrame& frame,
@@ -91,7 +103,9 @@ std::optional<Repeat> RepeatWatch::repeatOf(const Grids& grids, const Translatio
     for (std::int64_t candidate : candidates) {
         const BoardBits earlier = boardBitsOf(m_replay.at(candidate));
         const std::optional<BoardShift> shift =
-            movedShift(earlier, TranslationFrame(earlier, &m_workers), current, frame);
+            m_inPlaceOnly
+                ? (movedEquals(earlier, current, 0, 0) ? std::optional(BoardShift{}) : std::nullopt)
+                : movedShift(earlier, TranslationFrame(earlier, &m_workers), current, frame);
         if (!shift) {
             ++m_falseMatches;
             continue;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watching a run, generation by generation, for the first board that is an earlier board again,
-// in place or moved across the torus.
+// in place or moved across the torus. On the plane, whose dead edges make a moved copy of a board
+// go on differently, only a board in the same place counts, and the hashes tell where the board
+// stands (placedRowHash, TranslationFrame::placedHash).
 //
 // Each board's translation-independent hash goes into a StateMemory; when the current board's hash
 // was seen before, the earlier board is rebuilt by replaying the run from its start and compared
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "band_workers.h"
+#include "board_bits.h"
 #include "grids.h"
 #include "kept_board.h"
 #include "state_memory.h"
@@ -96,6 +99,8 @@ private:
                                    const std::vector<std::int64_t>& candidates);
     std::int64_t firstRepeat(std::int64_t period, int dx, int dy);
     void useFullHashes();
+    std::uint64_t rowHashOf(const BoardBits& bits);
+    std::uint64_t frameHash(const TranslationFrame& frame) const;
 
     std::optional<BandWorkers> m_oneThread;  // the workers when none were given
     BandWorkers& m_workers;
@@ -103,6 +108,7 @@ private:
     StateMemory m_memory;
     Replay m_replay;
     std::int64_t m_generation = -1;
+    bool m_inPlaceOnly;         // the board is on the plane: only a repeat in place counts
     bool m_fullHashes = false;  // the memory holds TranslationFrame hashes, not row hashes
     int m_falseMatches = 0;  // earlier boards whose hash came back but that were not moved copies
 };

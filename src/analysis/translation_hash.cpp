@@ -17,6 +17,7 @@ constexpr std::uint64_t kLiveSalt = 0x6c69766500000000;
 constexpr std::uint64_t kOtherSalt = 0x6f74686572000000;
 constexpr std::uint64_t kPrintsSalt = 0x7072696e74730000;
 constexpr std::uint64_t kRowsOnlySalt = 0x726f77736f6e6c79;
+constexpr std::uint64_t kPlacedRowsSalt = 0x706c616365640000;
 
 // A strong 64-bit mixer (the finaliser of splitmix64).
 std::uint64_t mix(std::uint64_t z)
@@ -239,6 +240,20 @@ std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers)
     BandWorkers oneThread(1);
     const std::vector<std::uint64_t> rows = rowPrints(board, workers ? *workers : oneThread);
     return mix(hashRotated(rows, smallestRotation(rows)) ^ kRowsOnlySalt);
+}
+
+std::uint64_t placedRowHash(const BoardBits& board, BandWorkers* workers)
+{
+    BandWorkers oneThread(1);
+    const std::vector<std::uint64_t> rows = rowPrints(board, workers ? *workers : oneThread);
+    return mix(hashRotated(rows, 0) ^ kPlacedRowsSalt);
+}
+
+std::uint64_t TranslationFrame::placedHash() const
+{
+    const std::uint64_t place =
+        std::uint64_t(m_columnAnchors.front()) << 32 | std::uint64_t(m_rowAnchors.front());
+    return mix(m_hash ^ mix(place));
 }
 
 int shortStep(int step, int side)

@@ -39,6 +39,9 @@ public:
     explicit TranslationFrame(const BoardBits& board, BandWorkers* workers = nullptr);
 
     std::uint64_t hash() const { return m_hash; }  // the same for a board and every move of it
+    // A hash that also tells where the board stands (its anchors' places mixed in): the same for
+    // equal boards, rarely for a board and a move of it.
+    std::uint64_t placedHash() const;
     // Where the smallest rotations of the fingerprints start, ascending; they move with the board.
     const std::vector<int>& columnAnchors() const { return m_columnAnchors; }
     const std::vector<int>& rowAnchors() const { return m_rowAnchors; }
@@ -54,6 +57,9 @@ private:
 // of a TranslationFrame (no strips are turned) and tells fewer boards apart: boards that differ
 // only in how far apart things lie along the rows, with no live cell linking their rows, share it.
 std::uint64_t rowHash(const BoardBits& board, BandWorkers* workers = nullptr);
+// The rows' fingerprints hashed from row 0: the same for equal boards, but not for a board moved
+// up or down.
+std::uint64_t placedRowHash(const BoardBits& board, BandWorkers* workers = nullptr);
 
 // How `later` is `earlier` moved: the shift with the smallest steps (each of dx, dy taken the short
 // way round the torus), (0, 0) when the boards are equal; nullopt when it is not a moved copy.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zellwerk-run: reads a pattern, makes generations on the torus and writes the result.
+// zellwerk-run: reads a pattern, makes generations by its rule (or --rule's) on the torus or the
+// plane, and writes the result.
 // Exit status: 0 done, 1 a file could not be read or written (the temporary file that holds the
 // start board under --until-cycle included) or the board did not fit in memory, 2 the arguments
 // were refused.
@@ -108,6 +109,8 @@ int main(int argc, char** argv)
             return load.loaded() ? std::string() : loadFailureMessage(options.input, load);
         })))
         return kExitFileError;
+    if (options.rule)
+        grids.setRule(*options.rule);
 
     const int threads = generationThreads(options.threads, grids.side());
     BandWorkers workers(threads);

@@ -7,6 +7,7 @@
 #include "app_info.h"
 #include "generation_kernel.h"
 #include "pattern.h"
+#include "rule_text.h"
 
 namespace zellwerk {
 
@@ -21,6 +22,7 @@ constexpr std::string_view kTo = "--to";
 constexpr std::string_view kSide = "--side";
 constexpr std::string_view kAt = "--at";
 constexpr std::string_view kThreads = "--threads";
+constexpr std::string_view kRule = "--rule";
 
 // Plain decimal digits, 0 up to the largest value of T.
 template <typename T>
@@ -81,6 +83,7 @@ const ValueOption kValueOptions[] = {
     {kSide, "--side の後に盤面の一辺のセル数がありません。"},
     {kAt, "--at の後に位置 X,Y がありません。"},
     {kThreads, "--threads の後にスレッド数がありません。"},
+    {kRule, "--rule の後に規則がありません。"},
 };
 // clang-format on
 
@@ -112,6 +115,14 @@ bool readValue(std::string_view name, const std::string& value, RunOptions& opti
             return true;
         error = "スレッド数「" + value + "」が正しくありません。1 から " +
                 std::to_string(kMaxThreads) + " までの整数を指定してください。";
+    } else if (name == kRule) {
+        const RuleRead read = readRuleText(value);
+        if (read.ok()) {
+            options.rule = read.rule;
+            options.ruleSide = read.side;
+            return true;
+        }
+        error = read.error;
     } else if (name == kSide) {
         if (readSide(value, options.side))
             return true;
@@ -138,6 +149,9 @@ std::string conflict(const RunOptions& options)
         return "--json は --until-cycle と一緒に指定してください。";
     if (options.json && options.output == "-")
         return "--json を使うときは出力に -（標準出力）を指定できません。";
+    if (options.ruleSide > 0 && options.side > 0 && options.ruleSide != options.side)
+        return "--rule の辺 " + std::to_string(options.ruleSide) + " と --side " +
+               std::to_string(options.side) + " が違います。";
     return {};
 }
 
@@ -206,6 +220,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
         parsed.error = error;
         return parsed;
     }
+    if (parsed.options.ruleSide > 0)
+        parsed.options.side = parsed.options.ruleSide;
     parsed.action = ParsedArguments::Action::Run;
     return parsed;
 }
@@ -215,7 +231,7 @@ std::string usageText()
     return "使い方: zellwerk-run [--generations N] [--until-stop] IN.life OUT.life\n"
            "        zellwerk-run [--generations N] [--until-cycle [--json]] [--from 形式] [--to "
            "形式]\n"
-           "                     [--side N] [--at X,Y] IN OUT\n"
+           "                     [--side N] [--at X,Y] [--rule 規則] IN OUT\n"
            "        zellwerk-run --version\n"
            "  IN のパターンを読み、世代を進めて OUT に書きます。\n"
            "  形式はファイル名の拡張子で決まります: .rle は RLE、.cells はプレーンテキスト、\n"
@@ -236,6 +252,10 @@ std::string usageText()
            "  --side N         盤面の一辺（1 から 8192）。既定は RLE の :T の辺、なければ\n"
            "                   パターンの幅と高さの大きい方（3 以上）。.life は2行目の辺。\n"
            "  --at X,Y         パターンの左上のセルを (X, Y) に置きます（既定は中央）。\n"
+           "  --rule 規則      世代を進める規則: B36/S23、23/3 など。続けて :T（トーラス）か\n"
+           "                   :P（平面、端の外は死）、:P60,60 のように辺を付けると --side "
+           "と同じく\n"
+           "                   盤面の一辺になります。既定は IN の規則、なければ B3/S23:T。\n"
            "  --threads N      世代を N 個のスレッドで分けて計算します（結果は同じ）。既定は\n"
            "                   一辺 512 セル以上の盤面でプロセッサのスレッド数、ほかは 1。\n"
            "  --version        版と、世代の計算が使う命令セットを書きます。\n"

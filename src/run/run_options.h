@@ -2,7 +2,7 @@
 #pragma once
 // The command line of zellwerk-run:
 //   [--generations N] [--until-stop | --until-cycle [--json]] [--from FORMAT] [--to FORMAT]
-//   [--side N] [--at X,Y] [--threads N] IN OUT
+//   [--side N] [--at X,Y] [--rule RULE] [--threads N] IN OUT
 // with "-" for standard input or output. Each option with a value also takes the form --name=value.
 // --help and --version print their text instead.
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pattern_files.h"
+#include "rule.h"
 
 namespace zellwerk {
 
@@ -29,6 +30,8 @@ struct RunOptions {
     std::optional<PatternFormat> to;    // nullopt: by the output's extension
     int side = 0;                       // --side; 0: chosen from the file
     std::optional<CellPoint> at;        // --at; nullopt: centred
+    std::optional<Rule> rule;           // --rule; nullopt: the rule the input names, else Conway's
+    int ruleSide = 0;                   // the side --rule's :T or :P suffix names; 0: none
     int threads = 0;                    // --threads; 0: chosen by the board's side
     std::string input;                  // "-": standard input
     std::string output;                 // "-": standard output
