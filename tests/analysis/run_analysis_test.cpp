@@ -302,6 +302,34 @@ TEST(RunAnalysis, SymmetricBoardReportsTheShortestShift)
     expectAnalysis(analyseRun(grids, 100), {RunEnding::Shift, 0, 4, 1, 1, 4});
 }
 
+TEST(RunAnalysis, OnThePlaneOnlyARepeatInPlaceCounts)
+{
+    // A glider away from the edges is a moved copy of itself after 4 generations: a shift on the
+    // torus, no repeat on the plane, whose edges make the copy go on differently. A blinker
+    // repeats in place on both.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        Topology topology;
+        Expected expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"glider on the torus", kGlider, Topology::Torus, {RunEnding::Shift, 0, 4, 1, 1, 4}},
+        {"glider on the plane", kGlider, Topology::Plane, {RunEnding::NoRepeat, 0, 0, 0, 0, 4}},
+        {"blinker on the plane", {"OOO"}, Topology::Plane, {RunEnding::Cycle, 0, 2, 0, 0, 2}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grids grids = boardOf(16, c.rows, 6, 6);
+        Rule rule;
+        rule.topology = c.topology;
+        grids.setRule(rule);
+        expectAnalysis(analyseRun(grids, 4), c.expected);
+    }
+}
+
 TEST(TranslationHash, SameForMovedBoardsAndFindsTheShift)
 {
     std::mt19937 random(5);
@@ -422,6 +450,27 @@ TEST(RowHash, TellsDifferentBoardsApart)
         const Grids board = boardOf(12, boards[i], 3, 2);
         const auto [at, fresh] = seen.emplace(rowHash(boardBitsOf(board)), i);
         EXPECT_TRUE(fresh) << "the same hash as board " << at->second;
+    }
+}
+
+TEST(PlacedHashes, SameForEqualBoardsAndTellMovesApart)
+{
+    const Grids board = boardOf(16, kRPentomino, 5, 6);
+    const Grids same = boardOf(16, kRPentomino, 5, 6);
+    const BoardBits bits = boardBitsOf(board);
+    EXPECT_EQ(placedRowHash(boardBitsOf(same)), placedRowHash(bits));
+    EXPECT_EQ(TranslationFrame(boardBitsOf(same)).placedHash(),
+              TranslationFrame(bits).placedHash());
+    BandWorkers workers(3);
+    EXPECT_EQ(placedRowHash(bits, &workers), placedRowHash(bits));
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {3, 2}, {15, 15}}) {
+        SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+        const Grids movedGrids = movedBoard(board, dx, dy);
+        const BoardBits moved = boardBitsOf(movedGrids);
+        if (dy != 0) {
+            EXPECT_NE(placedRowHash(moved), placedRowHash(bits));
+        }
+        EXPECT_NE(TranslationFrame(moved).placedHash(), TranslationFrame(bits).placedHash());
     }
 }
 
