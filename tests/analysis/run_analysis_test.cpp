@@ -304,9 +304,11 @@ TEST(RunAnalysis, SymmetricBoardReportsTheShortestShift)
 
 TEST(RunAnalysis, OnThePlaneOnlyARepeatInPlaceCounts)
 {
-    // A glider away from the edges is a moved copy of itself after 4 generations: a shift on the
-    // torus, no repeat on the plane, whose edges make the copy go on differently. A blinker
-    // repeats in place on both.
+    // A glider or a spaceship away from the edges is a moved copy of itself after 4 generations: a
+    // shift on the torus, no repeat on the plane, whose edges make the copy go on differently (the
+    // spaceship keeps its rows, so their hash alone does not tell it moved). A blinker repeats in
+    // place on both.
+    const std::vector<std::string> kLwss = {".O..O", "O....", "O...O", "OOOO."};
     struct Case {
         const char* name;
         std::vector<std::string> rows;
@@ -317,6 +319,8 @@ TEST(RunAnalysis, OnThePlaneOnlyARepeatInPlaceCounts)
     const Case cases[] = {
         {"glider on the torus", kGlider, Topology::Torus, {RunEnding::Shift, 0, 4, 1, 1, 4}},
         {"glider on the plane", kGlider, Topology::Plane, {RunEnding::NoRepeat, 0, 0, 0, 0, 4}},
+        {"spaceship along its rows on the torus", kLwss, Topology::Torus, {RunEnding::Shift, 0, 4, -2, 0, 4}},
+        {"spaceship along its rows on the plane", kLwss, Topology::Plane, {RunEnding::NoRepeat, 0, 0, 0, 0, 4}},
         {"blinker on the plane", {"OOO"}, Topology::Plane, {RunEnding::Cycle, 0, 2, 0, 0, 2}},
     };
     // clang-format on
