@@ -249,7 +249,7 @@ std::string usageText()
            "  --json           --until-cycle の結果を1行の JSON で標準出力に書きます。\n"
            "  --from 形式      IN の形式: life、rle、cells、lif、mc。\n"
            "  --to 形式        OUT の形式: life、rle、cells、lif。\n"
-           "  --side N         盤面の一辺（1 から 8192）。既定は RLE の :T の辺、なければ\n"
+           "  --side N         盤面の一辺（1 から 8192）。既定は規則の :T か :P の辺、なければ\n"
            "                   パターンの幅と高さの大きい方（3 以上）。.life は2行目の辺。\n"
            "  --at X,Y         パターンの左上のセルを (X, Y) に置きます（既定は中央）。\n"
            "  --rule 規則      世代を進める規則: B36/S23、23/3 など。続けて :T（トーラス）か\n"
