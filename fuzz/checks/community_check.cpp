@@ -144,11 +144,25 @@ std::optional<std::vector<std::string_view>> plaintextRows(std::string_view data
     return rows;
 }
 
+// The rule an RLE file names, written with a board of one cell and read again: the same rule.
+std::string checkRuleRoundTrip(const PatternRead& read)
+{
+    if (!read.ok() || !read.rule)
+        return {};
+    Grids grids(0);
+    grids.setRule(*read.rule);
+    const PatternRead again = readBytes(readRle, writeRle(grids).bytes);
+    return again.rule == read.rule ? std::string() : "the rule written reads as another";
+}
+
 }  // namespace
 
 std::string checkRleReader(std::string_view data)
 {
-    return checkShapeAndRoundTrip(readBytes(readRle, data), readRle, writeRle);
+    const PatternRead read = readBytes(readRle, data);
+    if (std::string broken = checkShapeAndRoundTrip(read, readRle, writeRle); !broken.empty())
+        return broken;
+    return checkRuleRoundTrip(read);
 }
 
 std::string checkLifReader(std::string_view data)
