@@ -2,9 +2,10 @@
 #pragma once
 // Running a board until it repeats an earlier state, and saying how the run ended.
 //
-// A torus has finitely many states, so every run ends in a cycle. A RepeatWatch looks at every
-// generation's board: a hash that does not change when the board moves across the torus, and a
-// cell-by-cell comparison with the earlier board when the hash was seen before. So a run that ends in a cycle is told
+// A board of finitely many cells has finitely many states, so every run ends in a cycle. A
+// RepeatWatch looks at every generation's board: a hash that does not change when the board moves
+// across the torus (on the plane, one that tells where it stands), and a cell-by-cell comparison
+// with the earlier board when the hash was seen before. So a run that ends in a cycle is told
 // apart from one whose board comes back moved (a spaceship circling the torus), and no report rests
 // on a hash alone.
 //
