@@ -207,6 +207,7 @@ private:
             return ruleLine(trimmed(std::string_view(line).substr(2)));
         if (line.starts_with("#N") && trimmed(std::string_view(line).substr(2)).empty()) {
             m_rule = Rule{};
+            m_boardSide = 0;
             return {};
         }
         if (line.starts_with('#'))

@@ -147,6 +147,7 @@ TEST(RuleInFormats, WhatTheFileSaysWithoutARuleLine)
         {"Life 1.05 #N with a name is a comment", lif("#Life 1.05\n#N glider\n*\n"), std::nullopt},
         {"Life 1.05 the last rule line", lif("#Life 1.05\n#N\n#R 23/36\n#P -1 -1\n.*.\n..*\n***\n"),
          ruleOf("B36/S23")},
+        {"Life 1.05 #N after a rule with a side", lif("#Life 1.05\n#R 23/36:P9\n#N\n*\n"), Rule{}},
         {"Life 1.06", lif("#Life 1.06\n0 0\n"), std::nullopt},
         {"macrocell without #R", readText([](std::istream& in) { return readMacrocell(in, 64); },
                                           "[M2]\n*$\n"), std::nullopt},
@@ -156,6 +157,7 @@ TEST(RuleInFormats, WhatTheFileSaysWithoutARuleLine)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.read.ok()) << c.read.error;
         EXPECT_EQ(c.read.rule, c.rule);
+        EXPECT_EQ(c.read.torusSide, 0);
     }
 }
 
