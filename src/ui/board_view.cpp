@@ -198,7 +198,6 @@ void BoardView::select(const CellBox& box)
 
 void BoardView::clearSelection()
 {
-    m_selectionAnchor.reset();
     m_selectionOverlay->hide();
     if (m_selection) {
         m_selection.reset();
