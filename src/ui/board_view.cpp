@@ -133,9 +133,9 @@ void BoardView::createScrollArea()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
 }
 
-void BoardView::holdPattern(Pattern pattern)
+void BoardView::holdPattern(Pattern pattern, std::optional<Rule> rule)
 {
-    m_held = FloatingPattern{std::move(pattern), QPoint()};
+    m_held = FloatingPattern{std::move(pattern), QPoint(), rule};
     const std::optional<QPoint> cell = cellAt(m_back->mapFromGlobal(QCursor::pos()));
     const int side = m_model.grids.side();
     m_held->centreOn(cell ? *cell : QPoint((side - 1) / 2, (side - 1) / 2), side);

@@ -54,7 +54,8 @@ public:
 
     // Holds `pattern` (no larger than the board) floating over the board, centred on the cell
     // under the pointer, or on the board's middle when the pointer is elsewhere; cell edits wait.
-    void holdPattern(Pattern pattern);
+    // `rule`: the rule the pattern's text names, placed with it.
+    void holdPattern(Pattern pattern, std::optional<Rule> rule = std::nullopt);
     // Drops the held pattern; nothing is placed.
     void dropHeldPattern();
     // The pattern held over the board; null when none.

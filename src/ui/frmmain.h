@@ -115,6 +115,12 @@ private:
     void menuBackToStartClick();
     void menuGraphClick();
 
+    // The rule: 実行 → 規則… and the caption that names it.
+    void createRuleCommand();
+    void menuRuleClick();
+    void playRule(const Rule& rule);
+    void showCaption();
+
     // Cut, copy and paste.
     void connectTransferCommands();
     std::optional<CellBox> copyPattern();
@@ -180,6 +186,7 @@ private:
     QAction* m_menuGraph = nullptr;
     QAction* m_menuZoomIn = nullptr;
     QAction* m_menuZoomOut = nullptr;
+    QAction* m_menuRule = nullptr;
 };
 
 }  // namespace zellwerk

@@ -43,6 +43,7 @@ void frmMain::runningChanged(bool running)
     m_cmdRandom->setEnabled(!running);
     m_cmdHanten->setEnabled(!running);
     m_menuCustom->setEnabled(!running);
+    m_menuRule->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
