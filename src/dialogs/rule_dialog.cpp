@@ -135,8 +135,8 @@ void RuleDialog::createControls()
 
     m_cmdOK = makeButton(this, "cmdOK", QStringLiteral("ＯＫ"), designRect(3960, 360, 975, 375));
     m_cmdOK->setDefault(true);
-    m_cmdCancel =
-        makeButton(this, "cmdCancel", QStringLiteral("キャンセル"), designRect(3960, 840, 975, 375));
+    m_cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("キャンセル"),
+                             designRect(3960, 840, 975, 375));
 }
 
 void RuleDialog::connectControls()

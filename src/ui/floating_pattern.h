@@ -15,7 +15,7 @@ namespace zellwerk {
 
 struct FloatingPattern {
     Pattern pattern;
-    QPoint topLeft;  // the board cell its top-left cell would go to
+    QPoint topLeft;            // the board cell its top-left cell would go to
     std::optional<Rule> rule;  // the rule its text names, which the board takes when it is placed
 
     // The pattern's middle on `cell`, moved as little as it takes to lie inside a board of `side`

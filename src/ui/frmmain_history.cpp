@@ -12,7 +12,7 @@ namespace zellwerk {
 SavedState frmMain::captureState() const
 {
     return SavedState{captureBoard(m_state.grids), m_state.boardMax, m_state.areaSize,
-                      m_state.generation, m_presentStart, m_state.grids.rule()};
+                      m_state.generation,          m_presentStart,   m_state.grids.rule()};
 }
 
 void frmMain::restoreState(const SavedState& saved)

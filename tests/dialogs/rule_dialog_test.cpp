@@ -22,7 +22,7 @@
 namespace zellwerk {
 
 // Rules in failure messages as their setting text.
-void PrintTo(const Rule& r, std::ostream* out) { *out << ruleSetting(r); }
+inline void PrintTo(const Rule& r, std::ostream* out) { *out << ruleSetting(r); }
 
 namespace {
 
