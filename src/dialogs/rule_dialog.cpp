@@ -105,6 +105,9 @@ RuleDialog::RuleDialog(const Rule& rule, int boardSide, QWidget* owner)
     setModal(true);
     createControls();
     m_txtRule->setText(QString::fromStdString(ruleCounts(rule)));
+    // Ready for typing a rule over the one shown.
+    m_txtRule->selectAll();
+    m_txtRule->setFocus();
     m_chkPlane->setChecked(rule.topology == Topology::Plane);
     showPresetOfText();
     connectControls();

@@ -326,6 +326,42 @@ scenario_open_rle() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The program's caption is $1.
+caption_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+# rule_typed RULE: 実行 → 規則… from the keyboard, RULE typed over the text field's, and Return (OK).
+rule_typed() {
+    local dialog=""
+    type_keys alt+r l || fail "alt+r l could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^規則$")"' || fail "the rule dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 "$1" ||
+        fail "the rule could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^規則$" >/dev/null' || fail "the rule dialog did not close"
+}
+
+scenario_rule() {
+    local seven=(Size=60 AreaSize=8 AreaR=0 AreaG=192 AreaB=0 AutoChangeSize=0 Wait=500)
+    start_app
+    caption_is "ZELLWERK ver0.26" || fail "the first caption names a rule"
+    note "規則…: HighLife typed, the caption names it, Config.ini keeps it at close"
+    rule_typed "B36/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26 B36/S23" || fail "the caption does not name HighLife"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing HighLife" "${seven[@]}" Rule=B36/S23
+
+    note "read back at start; Conway's rule chosen again leaves the seven keys alone"
+    start_app
+    caption_is "ZELLWERK ver0.26 B36/S23" || fail "the rule was not read back at start"
+    rule_typed "B3/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26" || fail "the caption still names a rule"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing Conway's rule again" "${seven[@]}"
+    expect_only_config_beside_app
+}
+
 # The outline of a floating pasted pattern: blue, one pixel left of and above its top-left square.
 readonly OUTLINE="0,0,255"
 outline_at_cell() {
@@ -504,6 +540,7 @@ case "$SCENARIO" in
     paste-click) scenario_paste_click ;;
     copy-clipboard) scenario_copy_clipboard ;;
     drop-file) scenario_drop_file ;;
+    rule) scenario_rule ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
