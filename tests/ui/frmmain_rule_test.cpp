@@ -206,6 +206,22 @@ TEST_F(WindowRuleTest, ARefusedTextKeepsTheDialogOpen)
     EXPECT_EQ(rule(), kHighLife);
 }
 
+// 開始時に戻す brings back the rule the series started under with its board.
+TEST_F(WindowRuleTest, BackToTheStartBringsItsRule)
+{
+    chooseRule(QStringLiteral("B36/S23"));
+    set({{10, 9}, {10, 10}, {10, 11}});
+    trigger("menuStep");
+    chooseRule(QStringLiteral("B2/S"), true);
+    trigger("menuBackToStart");
+    EXPECT_EQ(rule(), kHighLife);
+    EXPECT_EQ(caption(), QStringLiteral("ZELLWERK ver0.26 B36/S23"));
+    EXPECT_EQ(w.state().grids.board(10, 9), 1);
+    EXPECT_EQ(w.state().generation, 0);
+    trigger("menuUndo");
+    EXPECT_EQ(rule(), kSeedsPlane);
+}
+
 TEST_F(WindowRuleTest, RefusedDuringARun)
 {
     set({{10, 9}, {10, 10}, {10, 11}});
