@@ -12,7 +12,6 @@
 
 #include "controls.h"
 #include "design_rect.h"
-#include "format_text.h"
 #include "japanese_fonts.h"
 #include "messages.h"
 
@@ -42,10 +41,27 @@ constexpr RulePreset kPresets[] = {
 // clang-format on
 constexpr int kOtherIndex = int(std::size(kPresets));  // the list's item for any other rule
 
+// A piece of the typed text for a message: at most 40 characters, control characters as \xNN.
+QString shownText(const QString& text)
+{
+    constexpr qsizetype kShown = 40;
+    QString shown;
+    for (qsizetype i = 0; i < text.size() && i < kShown; ++i) {
+        const QChar c = text[i];
+        shown += c.category() == QChar::Other_Control
+                     ? QStringLiteral("\\x") +
+                           QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
+                     : QString(c);
+    }
+    if (text.size() > kShown)
+        shown += u'…';
+    return shown;
+}
+
 // The message for a text parseRule refused; `shown` is the text as a message shows it.
 QString faultMessage(const ParsedRule& parsed, const QString& shown)
 {
-    const QString piece = QString::fromStdString(shownText(parsed.piece));
+    const QString piece = shownText(QString::fromStdString(parsed.piece));
     switch (parsed.fault) {
     case RuleFault::None:
         break;
@@ -73,10 +89,13 @@ QString faultMessage(const ParsedRule& parsed, const QString& shown)
 
 }  // namespace
 
-RuleChoice ruleChoice(const QString& text, bool plane, int boardSide)
+RuleChoice ruleChoice(const QString& typedText, bool plane, int boardSide)
 {
+    // Full-width letters, digits, slashes and colons, as a Japanese input method types them, read
+    // as their ASCII forms.
+    const QString text = typedText.normalized(QString::NormalizationForm_KC);
     const std::string typed = text.toStdString();
-    const QString shown = QString::fromStdString(shownText(typed));
+    const QString shown = shownText(typedText);
     if (text.trimmed().isEmpty())
         return {Rule{}, QStringLiteral("規則を入力してください。B3/S23 のように書きます。")};
     const ParsedRule parsed = parseRule(typed);
@@ -155,10 +174,10 @@ void RuleDialog::connectControls()
 
 void RuleDialog::showPresetOfText()
 {
-    const ParsedRule parsed = parseRule(m_txtRule->text().toStdString());
+    const RuleChoice choice = ruleChoice(m_txtRule->text(), false, m_boardSide);
     int index = kOtherIndex;
-    for (int i = 0; parsed.ok() && i < kOtherIndex; ++i)
-        if (ruleCounts(parsed.rule) == kPresets[i].counts)
+    for (int i = 0; choice.problem.isEmpty() && i < kOtherIndex; ++i)
+        if (ruleCounts(choice.rule) == kPresets[i].counts)
             index = i;
     m_cmbPreset->setCurrentIndex(index);
 }

@@ -21,7 +21,8 @@ namespace zellwerk {
 
 // What the dialog's text and check choose on a board of `boardSide` cells: the rule, or the
 // message that refuses the text (empty when there is none). A topology suffix in the text (`:P`,
-// `:T60`) decides over the check; a size other than the board's side is refused.
+// `:T60`) decides over the check; a size other than the board's side is refused. Full-width forms
+// read as their ASCII ones (`Ｂ３６／Ｓ２３`).
 struct RuleChoice {
     Rule rule;
     QString problem;

@@ -74,7 +74,13 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        // Keys for ASCII; other characters come as an input method commits them.
+        for (QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                edit->insert(QString(c));
+        }
     }
     void press(const char* button)
     {
@@ -160,6 +166,7 @@ const std::vector<TypedCase> kTypedCases = {
     {"a suffix over the check", "B3/S23:T",      true,  rule({3}, {2, 3}),                       0},
     {"the plane's suffix",      "B2/S:P",        false, rule({2}, {}, Topology::Plane),          3},
     {"the board's own side",    "B3/S23:P60,60", false, rule({3}, {2, 3}, Topology::Plane),      0},
+    {"full-width, as an input method types it", "ｂ３６／ｓ２３", false, kHighLife,               1},
 };
 // clang-format on
 
@@ -169,7 +176,7 @@ TEST_P(TypedTest, OkTakesTheTypedRule)
 {
     const TypedCase& c = GetParam();
     open(rule({3, 5, 6, 7, 8}, {5, 6, 7, 8}));
-    type(QString::fromLatin1(c.text));
+    type(QString::fromUtf8(c.text));
     EXPECT_EQ(control<QComboBox>("cmbPreset")->currentIndex(), c.preset);
     control<QCheckBox>("chkPlane")->setChecked(c.plane);
     press("cmdOK");
@@ -204,6 +211,7 @@ const std::vector<RefusedCase> kRefusedCases = {
     {"not square",            "B3/S23:P60,40", {"「:P60,40」は正方形ではありません"}},
     {"another board's side",  "B36/S23:T100",  {"大きさ 100", "一辺 60 マス"}},
     {"a control character",   "B3\x01/S23",    {"B3\\x01/S23"}},
+    {"full-width, kept as typed", "Ｂ９/Ｓ２３",  {"「Ｂ９/Ｓ２３」", "近傍の数 9"}},
 };
 // clang-format on
 
@@ -216,7 +224,7 @@ TEST_P(RefusedTest, StaysOpenAndNamesTheFault)
     const RefusedCase& c = GetParam();
     open(Rule{});
     auto* edit = control<QLineEdit>("txtRule");
-    edit->setText(QString::fromLatin1(c.text));
+    edit->setText(QString::fromUtf8(c.text));
     press("cmdOK");
     ASSERT_EQ(m_sink.messages.size(), 1u);
     const test::RecordedMessage& message = m_sink.messages.front();
