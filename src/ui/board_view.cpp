@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "paste_overlay.h"
 #include "picture_surface.h"
+#include "view_gestures.h"
 
 namespace zellwerk {
 
@@ -40,6 +41,9 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseMove, this, &BoardView::mouseMove);
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
+    auto* gestures = new ViewGestures(
+        m_back, [this] { return shownArea().topLeft(); }, [this](QPoint at) { scrollTo(at); });
+    connect(gestures, &ViewGestures::zoomRequested, this, &BoardView::zoomRequested);
 
     m_overlay = new PasteOverlay(m_back);
     m_dropHeld = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -131,6 +135,49 @@ void BoardView::createScrollArea()
     };
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
+}
+
+bool BoardView::scrolls() const { return m_scroll && m_scroll->widget() == m_back; }
+
+QRect BoardView::shownArea() const
+{
+    if (!scrolls())
+        return QRect(QPoint(0, 0), m_back->size());
+    return QRect(
+        QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
+        m_viewport);
+}
+
+void BoardView::scrollTo(QPoint topLeft)
+{
+    if (!scrolls())
+        return;
+    m_scroll->horizontalScrollBar()->setValue(topLeft.x());
+    m_scroll->verticalScrollBar()->setValue(topLeft.y());
+}
+
+void BoardView::scrollPixelTo(QPoint pixel, QPoint viewPosition) { scrollTo(pixel - viewPosition); }
+
+bool BoardView::scrollByArrow(int key)
+{
+    if (!scrolls())
+        return false;
+    const auto step = [](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        return true;
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return step(m_scroll->horizontalScrollBar(), QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right:
+        return step(m_scroll->horizontalScrollBar(), QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Up:
+        return step(m_scroll->verticalScrollBar(), QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down:
+        return step(m_scroll->verticalScrollBar(), QAbstractSlider::SliderSingleStepAdd);
+    default:
+        return false;
+    }
 }
 
 void BoardView::holdPattern(Pattern pattern)

@@ -6,7 +6,8 @@
 // model it is given (the cells, the cell size and the live colour), finds the cell under a point,
 // and edits the cells under the mouse outside a run, telling its owner through its signals. While
 // it holds a pasted pattern, the pattern floats under the pointer instead: a left click asks its
-// owner to place it, a right click or Escape drops it.
+// owner to place it, a right click or Escape drops it. Once the board sits in the scroll area, the
+// view scrolls with its bars, the wheel, the arrow keys and a drag with Ctrl (ViewGestures).
 
 #include <optional>
 
@@ -60,6 +61,21 @@ public:
     // The pattern held over the board; null when none.
     const FloatingPattern* heldPattern() const { return m_held ? &*m_held : nullptr; }
 
+    // Whether `back` sits in the scroll area, and the part of it shown (in its pixels): the whole
+    // board when it does not.
+    bool scrolls() const;
+    QRect shownArea() const;
+    // The middle of the view, in its own coordinates.
+    QPoint viewMiddle() const { return QPoint(shownArea().width() / 2, shownArea().height() / 2); }
+    // The view's own coordinates (its top-left is 0, 0) of a point on the screen.
+    QPoint viewPositionOf(QPoint global) const { return mapFromGlobal(global); }
+    // Scrolls so that `pixel` of `back` shows at `viewPosition` of the view, as far as the scroll
+    // bars go; nothing when the board is shown whole.
+    void scrollPixelTo(QPoint pixel, QPoint viewPosition);
+    // An arrow key moves the view one step of its scroll bar that way; false when the key is no
+    // arrow or the view does not scroll.
+    bool scrollByArrow(int key);
+
 signals:
     // A button went down on the board: the cell changes that follow make one edit.
     void editBegun();
@@ -71,9 +87,13 @@ signals:
     void editEnded();
     // A left click placed the held pattern where it floated; the view holds it no longer.
     void placeRequested(const FloatingPattern& floating);
+    // Ctrl and the wheel over the board: one step of the cell size up (+1) or down (-1) about the
+    // pointer at `globalPosition`.
+    void zoomRequested(int step, QPoint globalPosition);
 
 private:
     void createScrollArea();
+    void scrollTo(QPoint topLeft);
     void mouseDown(int button, QPointF position);
     void mouseMove(int buttons, QPointF position);
     void mouseUp();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view_gestures.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace zellwerk {
+
+namespace {
+
+constexpr int kWheelNotch = 120;  // eighths of a degree
+
+}  // namespace
+
+ViewGestures::ViewGestures(QWidget* surface, std::function<QPoint()> scrollPosition,
+                           std::function<void(QPoint)> scrollTo)
+    : QObject(surface), m_scrollPosition(std::move(scrollPosition)), m_scrollTo(std::move(scrollTo))
+{
+    surface->installEventFilter(this);
+}
+
+bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return mouseEvent(static_cast<const QMouseEvent&>(*event));
+    case QEvent::Wheel:
+        return wheelEvent(static_cast<const QWheelEvent&>(*event));
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+// While a pan goes on, every button and movement belongs to it.
+bool ViewGestures::mouseEvent(const QMouseEvent& event)
+{
+    const QPoint global = event.globalPosition().toPoint();
+    if (!m_pan) {
+        if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton ||
+            !(event.modifiers() & Qt::ControlModifier))
+            return false;
+        m_pan = Pan{global, m_scrollPosition()};
+        return true;
+    }
+    if (event.type() == QEvent::MouseMove)
+        m_scrollTo(m_pan->scrolledAt - (global - m_pan->pressedAt));
+    else if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton)
+        m_pan.reset();
+    return true;
+}
+
+// Turns of a wheel with finer steps add up to a notch; a turn back starts afresh.
+bool ViewGestures::wheelEvent(const QWheelEvent& event)
+{
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    const int turn = event.angleDelta().y();
+    if (turn != 0 && (turn > 0) != (m_wheelTurn > 0))
+        m_wheelTurn = 0;
+    m_wheelTurn += turn;
+    const QPoint global = event.globalPosition().toPoint();
+    while (m_wheelTurn >= kWheelNotch || m_wheelTurn <= -kWheelNotch) {
+        const int step = m_wheelTurn > 0 ? 1 : -1;
+        m_wheelTurn -= step * kWheelNotch;
+        emit zoomRequested(step, global);
+    }
+    return true;
+}
+
+}  // namespace zellwerk

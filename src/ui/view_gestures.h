@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// ViewGestures: the mouse gestures on the board surface that move the view instead of editing
+// cells. A drag with the left button pressed together with Ctrl pans the view (the board follows
+// the pointer) until that button is let go; the wheel turned with Ctrl asks for a zoom about the
+// pointer, one step per notch. It filters the surface's events, so the surface never sees them.
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QPoint>
+
+class QMouseEvent;
+class QWheelEvent;
+class QWidget;
+
+namespace zellwerk {
+
+class ViewGestures : public QObject {
+    Q_OBJECT
+public:
+    // Watches `surface`; the view is read and moved through `scrollPosition` and `scrollTo`
+    // (positions of the surface's pixel at the view's top-left).
+    ViewGestures(QWidget* surface, std::function<QPoint()> scrollPosition,
+                 std::function<void(QPoint)> scrollTo);
+
+signals:
+    // One step up (+1, the wheel turned away from the user) or down (-1) with the pointer at
+    // `globalPosition`.
+    void zoomRequested(int step, QPoint globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mouseEvent(const QMouseEvent& event);
+    bool wheelEvent(const QWheelEvent& event);
+
+    struct Pan {
+        QPoint pressedAt;  // global
+        QPoint scrolledAt;
+    };
+    std::function<QPoint()> m_scrollPosition;
+    std::function<void(QPoint)> m_scrollTo;
+    std::optional<Pan> m_pan;
+    int m_wheelTurn = 0;  // eighths of a degree not yet taken as a step
+};
+
+}  // namespace zellwerk
