@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 #include "cell_editing.h"
 #include "controls.h"
@@ -42,7 +46,8 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
     auto* gestures = new ViewGestures(
-        m_back, [this] { return shownArea().topLeft(); }, [this](QPoint at) { scrollTo(at); });
+        m_back, {[this] { return shownArea().topLeft(); }, [this](QPoint at) { scrollTo(at); },
+                 [this](QWheelEvent& event) { return scrollByWheel(event); }});
     connect(gestures, &ViewGestures::zoomRequested, this, &BoardView::zoomRequested);
 
     m_overlay = new PasteOverlay(m_back);
@@ -50,6 +55,7 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     m_dropHeld->setContext(Qt::WindowShortcut);
     m_dropHeld->setEnabled(false);
     connect(m_dropHeld, &QShortcut::activated, this, &BoardView::dropHeldPattern);
+    createArrowKeys();
 
     m_gray = makeSwatch(this, "gray", kGrayRect);
     m_orange = makeSwatch(this, "orange", kOrangeRect);
@@ -92,6 +98,8 @@ void BoardView::place(const WindowGeometry& geometry)
     dropHeldPattern();
     m_back->setToolTip(QString());
     const int side = geometry.boardSide;
+    for (QShortcut* arrowKey : m_arrowKeys)
+        arrowKey->setEnabled(geometry.scrolled);
     if (!geometry.scrolled) {
         resize(side, side);
         if (m_scroll && m_scroll->widget() == m_back) {
@@ -156,28 +164,44 @@ void BoardView::scrollTo(QPoint topLeft)
     m_scroll->verticalScrollBar()->setValue(topLeft.y());
 }
 
-void BoardView::scrollPixelTo(QPoint pixel, QPoint viewPosition) { scrollTo(pixel - viewPosition); }
+void BoardView::createArrowKeys()
+{
+    const auto scrollBar = [this](Qt::Orientation orientation) {
+        return orientation == Qt::Horizontal ? m_scroll->horizontalScrollBar()
+                                             : m_scroll->verticalScrollBar();
+    };
+    struct ArrowKey {
+        Qt::Key key;
+        Qt::Orientation orientation;
+        QAbstractSlider::SliderAction action;
+    };
+    // clang-format off
+    const ArrowKey keys[] = {
+        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    };
+    // clang-format on
+    for (const ArrowKey& arrow : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(arrow.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this,
+                [scrollBar, arrow] { scrollBar(arrow.orientation)->triggerAction(arrow.action); });
+        m_arrowKeys.push_back(shortcut);
+    }
+}
 
-bool BoardView::scrollByArrow(int key)
+bool BoardView::scrollByWheel(QWheelEvent& event)
 {
     if (!scrolls())
         return false;
-    const auto step = [](QScrollBar* bar, QAbstractSlider::SliderAction action) {
-        bar->triggerAction(action);
-        return true;
-    };
-    switch (key) {
-    case Qt::Key_Left:
-        return step(m_scroll->horizontalScrollBar(), QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Right:
-        return step(m_scroll->horizontalScrollBar(), QAbstractSlider::SliderSingleStepAdd);
-    case Qt::Key_Up:
-        return step(m_scroll->verticalScrollBar(), QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Down:
-        return step(m_scroll->verticalScrollBar(), QAbstractSlider::SliderSingleStepAdd);
-    default:
-        return false;
-    }
+    const QPoint turn = event.angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? m_scroll->horizontalScrollBar()
+                                                              : m_scroll->verticalScrollBar();
+    QCoreApplication::sendEvent(bar, &event);
+    return true;
 }
 
 void BoardView::holdPattern(Pattern pattern)

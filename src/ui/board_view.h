@@ -7,9 +7,11 @@
 // and edits the cells under the mouse outside a run, telling its owner through its signals. While
 // it holds a pasted pattern, the pattern floats under the pointer instead: a left click asks its
 // owner to place it, a right click or Escape drops it. Once the board sits in the scroll area, the
-// view scrolls with its bars, the wheel, the arrow keys and a drag with Ctrl (ViewGestures).
+// view scrolls with its bars, the wheel, the arrow keys (before the buttons, which otherwise move
+// the focus with them) and a drag with Ctrl (ViewGestures).
 
 #include <optional>
+#include <vector>
 
 #include <QPoint>
 #include <QPointF>
@@ -23,6 +25,7 @@
 
 class QScrollArea;
 class QShortcut;
+class QWheelEvent;
 
 namespace zellwerk {
 
@@ -71,10 +74,7 @@ public:
     QPoint viewPositionOf(QPoint global) const { return mapFromGlobal(global); }
     // Scrolls so that `pixel` of `back` shows at `viewPosition` of the view, as far as the scroll
     // bars go; nothing when the board is shown whole.
-    void scrollPixelTo(QPoint pixel, QPoint viewPosition);
-    // An arrow key moves the view one step of its scroll bar that way; false when the key is no
-    // arrow or the view does not scroll.
-    bool scrollByArrow(int key);
+    void scrollPixelTo(QPoint pixel, QPoint viewPosition) { scrollTo(pixel - viewPosition); }
 
 signals:
     // A button went down on the board: the cell changes that follow make one edit.
@@ -93,7 +93,10 @@ signals:
 
 private:
     void createScrollArea();
+    void createArrowKeys();
     void scrollTo(QPoint topLeft);
+    // The wheel as the scroll area takes it over its view; false when the board does not scroll.
+    bool scrollByWheel(QWheelEvent& event);
     void mouseDown(int button, QPointF position);
     void mouseMove(int buttons, QPointF position);
     void mouseUp();
@@ -111,8 +114,9 @@ private:
     PictureSurface* m_orange = nullptr;
     std::optional<FloatingPattern> m_held;
     PasteOverlay* m_overlay = nullptr;
-    QShortcut* m_dropHeld = nullptr;  // Escape, while a pattern is held
-    bool m_ignoreUntilUp = false;     // the button that placed or dropped a pattern is still down
+    QShortcut* m_dropHeld = nullptr;      // Escape, while a pattern is held
+    std::vector<QShortcut*> m_arrowKeys;  // enabled while the board scrolls
+    bool m_ignoreUntilUp = false;  // the button that placed or dropped a pattern is still down
 };
 
 }  // namespace zellwerk

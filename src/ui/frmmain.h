@@ -69,8 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // An arrow key that no control takes scrolls the board's view.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

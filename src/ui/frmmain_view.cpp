@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the view of the board. 拡大 and 縮小 of the 表示 menu step the cell size as the settings
 // dialog would, keeping the middle of the view; Ctrl and the wheel step it about the pointer;
-// 全体を表示 and 中央に移動 show the pattern; the arrow keys scroll. None of them changes the
-// board, the counter or (but for 拡大 and 縮小, as the dialog's size) the undo history.
+// 全体を表示 and 中央に移動 show the pattern. None of them changes the board or the counter; only
+// 拡大 and 縮小 make an undo step, as the dialog's cell size does.
 #include <optional>
 #include <string>
 
-#include <QKeyEvent>
 #include <QStyle>
 
 #include "board_size_check.h"
@@ -85,14 +84,6 @@ void frmMain::centreOn(const CellBox& cells)
     const QPointF middle(cells.x + cells.width / 2.0, cells.y + cells.height / 2.0);
     m_boardView->scrollPixelTo(pixelOfCellPoint(middle, m_state.areaSize),
                                m_boardView->viewMiddle());
-}
-
-void frmMain::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        m_boardView->scrollByArrow(event->key()))
-        return;
-    QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace zellwerk

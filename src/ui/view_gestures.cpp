@@ -13,9 +13,7 @@ constexpr int kWheelNotch = 120;  // eighths of a degree
 
 }  // namespace
 
-ViewGestures::ViewGestures(QWidget* surface, std::function<QPoint()> scrollPosition,
-                           std::function<void(QPoint)> scrollTo)
-    : QObject(surface), m_scrollPosition(std::move(scrollPosition)), m_scrollTo(std::move(scrollTo))
+ViewGestures::ViewGestures(QWidget* surface, View view) : QObject(surface), m_view(std::move(view))
 {
     surface->installEventFilter(this);
 }
@@ -29,7 +27,7 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         return mouseEvent(static_cast<const QMouseEvent&>(*event));
     case QEvent::Wheel:
-        return wheelEvent(static_cast<const QWheelEvent&>(*event));
+        return wheelEvent(static_cast<QWheelEvent&>(*event));
     default:
         return QObject::eventFilter(watched, event);
     }
@@ -43,21 +41,21 @@ bool ViewGestures::mouseEvent(const QMouseEvent& event)
         if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton ||
             !(event.modifiers() & Qt::ControlModifier))
             return false;
-        m_pan = Pan{global, m_scrollPosition()};
+        m_pan = Pan{global, m_view.scrollPosition()};
         return true;
     }
     if (event.type() == QEvent::MouseMove)
-        m_scrollTo(m_pan->scrolledAt - (global - m_pan->pressedAt));
+        m_view.scrollTo(m_pan->scrolledAt - (global - m_pan->pressedAt));
     else if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton)
         m_pan.reset();
     return true;
 }
 
 // Turns of a wheel with finer steps add up to a notch; a turn back starts afresh.
-bool ViewGestures::wheelEvent(const QWheelEvent& event)
+bool ViewGestures::wheelEvent(QWheelEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
-        return false;
+        return m_view.scrollByWheel(event);
     const int turn = event.angleDelta().y();
     if (turn != 0 && (turn > 0) != (m_wheelTurn > 0))
         m_wheelTurn = 0;

@@ -20,10 +20,16 @@ namespace zellwerk {
 class ViewGestures : public QObject {
     Q_OBJECT
 public:
-    // Watches `surface`; the view is read and moved through `scrollPosition` and `scrollTo`
-    // (positions of the surface's pixel at the view's top-left).
-    ViewGestures(QWidget* surface, std::function<QPoint()> scrollPosition,
-                 std::function<void(QPoint)> scrollTo);
+    // The view as the gestures see it: the surface's pixel at its top-left, read and moved, and a
+    // wheel event that scrolls it (false when the view does not scroll).
+    struct View {
+        std::function<QPoint()> scrollPosition;
+        std::function<void(QPoint)> scrollTo;
+        std::function<bool(QWheelEvent&)> scrollByWheel;
+    };
+
+    // Watches `surface`.
+    ViewGestures(QWidget* surface, View view);
 
 signals:
     // One step up (+1, the wheel turned away from the user) or down (-1) with the pointer at
@@ -35,14 +41,13 @@ protected:
 
 private:
     bool mouseEvent(const QMouseEvent& event);
-    bool wheelEvent(const QWheelEvent& event);
+    bool wheelEvent(QWheelEvent& event);
 
     struct Pan {
         QPoint pressedAt;  // global
         QPoint scrolledAt;
     };
-    std::function<QPoint()> m_scrollPosition;
-    std::function<void(QPoint)> m_scrollTo;
+    View m_view;
     std::optional<Pan> m_pan;
     int m_wheelTurn = 0;  // eighths of a degree not yet taken as a step
 };
