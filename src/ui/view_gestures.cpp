@@ -33,10 +33,13 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// While a pan goes on, every button and movement belongs to it.
+// While a pan goes on, every button and movement belongs to it. A movement without the left button
+// ends a pan whose release went elsewhere (the window lost the mouse).
 bool ViewGestures::mouseEvent(const QMouseEvent& event)
 {
     const QPoint global = event.globalPosition().toPoint();
+    if (m_pan && event.type() == QEvent::MouseMove && !(event.buttons() & Qt::LeftButton))
+        m_pan.reset();
     if (!m_pan) {
         if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton ||
             !(event.modifiers() & Qt::ControlModifier))
