@@ -117,7 +117,7 @@ void frmMain::createViewMenu()
     m_menuCentre =
         addCommand(menu, "menuCentre", QStringLiteral("中央に移動(&M)"), {QKeySequence(Qt::Key_M)});
     connect(m_menuShowWhole, &QAction::triggered, this,
-            [this] { showWhole(liveCellBox(m_state.grids)); });
+            [this] { showWhole(m_boardView->selection().value_or(liveCellBox(m_state.grids))); });
     connect(m_menuCentre, &QAction::triggered, this,
             [this] { centreOn(liveCellBox(m_state.grids)); });
     connect(m_boardView, &BoardView::zoomRequested, this, &frmMain::zoomAtPointer);

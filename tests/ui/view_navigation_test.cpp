@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's view through the real window: 全体を表示, 中央に移動, zoom about the pointer and about
-// the middle of the view, the arrow keys, the wheel and a drag with Ctrl; none of them changes the
-// board, the counter or the undo history, and a plain drag still edits. And the arithmetic that
-// keeps a point of the board in its cell across a zoom.
+// The board's view through the real window: 全体を表示 (of the pattern or the selection),
+// 中央に移動, zoom about the pointer and about the middle of the view, the arrow keys, the wheel and
+// a drag with Ctrl; none of them changes the board, the counter or the undo history, and a plain
+// drag still edits. And the arithmetic that keeps a point of the board in its cell across a zoom.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -157,6 +157,8 @@ struct ShowWholeCase {
     // The cell at the view's middle; none where the whole board is shown or the scroll bars stop
     // at their end before the pattern's middle reaches it.
     std::optional<QPoint> middleCell;
+    // Selected before 全体を表示, which then shows the selection rather than the pattern.
+    std::optional<CellBox> selection = std::nullopt;
 };
 
 class ShowWholeTest : public ::testing::TestWithParam<ShowWholeCase> {};
@@ -166,12 +168,19 @@ TEST_P(ShowWholeTest, ShowsThePatternWholeAtTheLargestSizeThatFits)
     const ShowWholeCase& c = GetParam();
     ViewWindow v(c.config, c.live);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v.w().window()));
+    std::vector<QPoint> shown = c.live;
+    if (c.selection) {
+        v.view()->select(*c.selection);
+        const CellBox& box = *c.selection;
+        shown = {{box.x, box.y}, {box.x + box.width - 1, box.y + box.height - 1}};
+    }
     const ViewWindow::Kept before = v.kept();
     test::RecordingSink sink;
     v.trigger("menuShowWhole");
     EXPECT_EQ(v.areaSize(), c.areaSize);
-    for (const QPoint& cell : c.live)
+    for (const QPoint& cell : shown)
         EXPECT_TRUE(v.showsCell(cell)) << cell.x() << "," << cell.y();
+    EXPECT_EQ(v.view()->selection(), c.selection);
     if (c.middleCell) {
         ASSERT_TRUE(v.scroll());
         EXPECT_EQ(v.cellAtView(v.viewMiddle()), c.middleCell);
@@ -195,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{990, 995}, {999, 999}}, 16, QPoint(995, 997)},
         ShowWholeCase{"LimitedByTheView", "Size=1024\r\nAreaSize=20\r\n",
                       {{100, 100}, {399, 299}}, 2, QPoint(250, 200)},
+        ShowWholeCase{"TheSelectionRatherThanThePattern", "Size=1024\r\n",
+                      {{501, 499}, {502, 500}, {500, 501}, {501, 501}, {502, 501}}, 2,
+                      QPoint(250, 200), CellBox{100, 100, 300, 200}},
         ShowWholeCase{"SmallBoardShownWhole", "Size=10\r\n", {{9, 9}}, 30, std::nullopt},
         ShowWholeCase{"EmptyBoardUnchanged", "Size=1024\r\n", {}, 8, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
