@@ -55,6 +55,7 @@ void frmMain::runningChanged(bool running)
     updateSelectionActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);
+    m_menuShowWhole->setEnabled(!running);
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.

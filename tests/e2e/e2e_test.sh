@@ -28,6 +28,9 @@
 #                  Delete clears the selected cells alone, Ctrl+Z brings them back.
 #   select-turn    an L drawn and selected with a margin by a Shift drag turns clockwise with >
 #                  and back with <, each turn as the board on screen shows it.
+#   view-moves     a drawn cell: Ctrl+wheel over it zooms one step, F shows it at 30 pixels in the
+#                  middle of the scroll area's view, and the wheel, an arrow key and a drag with
+#                  Ctrl move the view, the cell staying the only live one.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
@@ -583,6 +586,61 @@ scenario_select_turn() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# "WxH+X+Y" of the live-coloured pixels in a new screenshot of the whole window.
+live_box() {
+    shoot || return 1
+    convert "$work/shot.png" -fill black +opaque "rgb($LIVE)" -fill white -opaque "rgb($LIVE)" \
+        -format '%@' info:
+}
+live_box_is() { [ "$(live_box)" = "$1" ]; }
+# Field N of that box: 1 its size, 2 its left, 3 its top.
+live_box_field() { live_box | cut -d+ -f"$1"; }
+live_box_size_is() { [ "$(live_box_field 1)" = "$1" ]; }
+live_box_left_of() { [ "$(live_box_field 2)" -lt "$1" ]; }
+live_box_above() { [ "$(live_box_field 3)" -lt "$1" ]; }
+# The box now moved by DX, DY from the box $1 (and of the same size).
+live_box_moved() {
+    local box=$1 dx=$2 dy=$3 size position x y
+    size=${box%%+*} position=${box#*+}
+    x=${position%+*} y=${position#*+}
+    live_box_is "$size+$((x + dx))+$((y + dy))"
+}
+
+scenario_view_moves() {
+    start_app
+    note "one cell drawn; Ctrl+wheel over it: 9 pixels a cell"
+    click_cell 30 30
+    wait_until 5 board_shows "30,30" || fail "the drawn cell is not on the board"
+    xdotool mousemove --window "$window" "$(cell_x 30)" "$(cell_y 30)" \
+        keydown ctrl click 4 keyup ctrl || fail "Ctrl+wheel could not be sent"
+    wait_until 5 live_box_is "8x8+$((4 + 30 * 9))+$((menu_height + 4 + 30 * 9))" ||
+        fail "Ctrl+wheel did not make the cells 9 pixels: live pixels at $(live_box)"
+
+    note "F: the cell at 30 pixels in the scroll area's view"
+    type_keys f || fail "F could not be typed"
+    wait_until 5 live_box_size_is 29x29 ||
+        fail "F did not show the cell at 30 pixels: live pixels at $(live_box)"
+    local box left top
+    box=$(live_box)
+
+    note "the wheel scrolls down, Right scrolls right, Ctrl+drag pans"
+    top=$(live_box_field 3)
+    xdotool mousemove --window "$window" 200 200 click 5 || fail "the wheel could not be turned"
+    wait_until 5 live_box_above "$top" ||
+        fail "the wheel did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box) left=$(live_box_field 2)
+    type_keys Right || fail "Right could not be typed"
+    wait_until 5 live_box_left_of "$left" ||
+        fail "Right did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box)
+    xdotool mousemove --window "$window" 300 200 keydown ctrl mousedown 1 \
+        mousemove --window "$window" 260 176 mouseup 1 keyup ctrl || fail "Ctrl+drag could not be sent"
+    wait_until 5 live_box_moved "$box" -40 -24 ||
+        fail "Ctrl+drag did not pan the view: live pixels at $(live_box), were at $box"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -600,6 +658,7 @@ case "$SCENARIO" in
     drop-file) scenario_drop_file ;;
     select-clear) scenario_select_clear ;;
     select-turn) scenario_select_turn ;;
+    view-moves) scenario_view_moves ;;
     rule) scenario_rule ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
