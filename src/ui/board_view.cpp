@@ -50,7 +50,8 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
     auto* gestures = new ViewGestures(
-        m_back, {[this] { return shownArea().topLeft(); }, [this](QPoint at) { scrollTo(at); },
+        m_back, {[this] { return scrolls(); }, [this] { return shownArea().topLeft(); },
+                 [this](QPoint at) { scrollTo(at); },
                  [this](QWheelEvent& event) { return scrollByWheel(event); }});
     connect(gestures, &ViewGestures::zoomRequested, this, &BoardView::zoomRequested);
 

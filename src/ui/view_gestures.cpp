@@ -42,7 +42,7 @@ bool ViewGestures::mouseEvent(const QMouseEvent& event)
         m_pan.reset();
     if (!m_pan) {
         if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton ||
-            !(event.modifiers() & Qt::ControlModifier))
+            !(event.modifiers() & Qt::ControlModifier) || !m_view.scrolls())
             return false;
         m_pan = Pan{global, m_view.scrollPosition()};
         return true;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ViewGestures: the mouse gestures on the board surface that move the view instead of editing
-// cells. A drag with the left button pressed together with Ctrl pans the view (the board follows
-// the pointer) until that button is let go; the wheel turned with Ctrl asks for a zoom about the
+// cells. On a board that scrolls, a drag with the left button pressed together with Ctrl pans the
+// view (the board follows the pointer) until that button is let go (on a board shown whole, Ctrl
+// changes nothing: the button edits); the wheel turned with Ctrl asks for a zoom about the
 // pointer, one step per notch. It filters the surface's events, so the surface never sees them.
 
 #include <functional>
@@ -20,9 +21,10 @@ namespace zellwerk {
 class ViewGestures : public QObject {
     Q_OBJECT
 public:
-    // The view as the gestures see it: the surface's pixel at its top-left, read and moved, and a
-    // wheel event that scrolls it (false when the view does not scroll).
+    // The view as the gestures see it: whether it scrolls, the surface's pixel at its top-left,
+    // read and moved, and a wheel event that scrolls it (false when the view does not scroll).
     struct View {
+        std::function<bool()> scrolls;
         std::function<QPoint()> scrollPosition;
         std::function<void(QPoint)> scrollTo;
         std::function<bool(QWheelEvent&)> scrollByWheel;

@@ -424,6 +424,21 @@ TEST(ArrowKeys, MoveTheFocusAmongTheButtonsWhenTheBoardDoesNotScroll)
     EXPECT_EQ(QApplication::focusWidget(), v.w().child<QPushButton>("cmdClear"));
 }
 
+// Shown whole, the board has nothing to pan: a click with Ctrl edits as any click does.
+TEST(CtrlClick, EditsWhenTheBoardDoesNotScroll)
+{
+    ViewWindow v("", {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.w().window()));
+    ASSERT_FALSE(v.scroll());
+    const QPoint at =
+        v.back()->mapToGlobal(QPoint(4 + 5 * v.areaSize() + 1, 4 + 7 * v.areaSize() + 1));
+    sendMouse(v.back(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton,
+              Qt::ControlModifier, at);
+    sendMouse(v.back(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
+              Qt::ControlModifier, at);
+    EXPECT_EQ(v.w().state().grids.board(5, 7), 1);
+}
+
 struct DragCase {
     const char* name;
     Qt::KeyboardModifiers modifiers;
