@@ -475,13 +475,17 @@ TEST(AddedMenus, ItemsAndShortcuts)
           {QKeySequence(Qt::Key_Y)},
           {QKeySequence(Qt::Key_Greater)},
           {QKeySequence(Qt::Key_Less)}}},
-        {"menuRun", "実行(&R)", {"menuStep", "menuBackToStart", "", "menuStopOnRepeat"},
-         {"1世代進める(&N)", "開始時に戻す(&B)", "", "繰り返しで停止"},
-         {{QKeySequence(Qt::CTRL | Qt::Key_N)}, {QKeySequence(Qt::CTRL | Qt::Key_R)}, {}, {}}},
-        {"menuView", "表示(&V)", {"menuZoomIn", "menuZoomOut", "", "menuGraph", "", "menuEngine"},
-         {"拡大", "縮小", "", "個体数グラフ(&G)", "", "計算の命令セット(&I)"},
+        {"menuRun", "実行(&R)", {"menuStep", "menuBackToStart", "", "menuStopOnRepeat", "", "menuRule"},
+         {"1世代進める(&N)", "開始時に戻す(&B)", "", "繰り返しで停止", "", "規則(&L)…"},
+         {{QKeySequence(Qt::CTRL | Qt::Key_N)}, {QKeySequence(Qt::CTRL | Qt::Key_R)}, {}, {}, {}, {}}},
+        {"menuView", "表示(&V)",
+         {"menuZoomIn", "menuZoomOut", "menuShowWhole", "menuCentre", "", "menuGraph", "",
+          "menuEngine"},
+         {"拡大", "縮小", "全体を表示(&F)", "中央に移動(&M)", "", "個体数グラフ(&G)", "",
+          "計算の命令セット(&I)"},
          {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {}, {QKeySequence(Qt::CTRL | Qt::Key_G)}, {}, {}}},
+          {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {QKeySequence(Qt::Key_F)},
+          {QKeySequence(Qt::Key_M)}, {}, {QKeySequence(Qt::CTRL | Qt::Key_G)}, {}, {}}},
     };
     // clang-format on
     for (const MenuCase& c : expected) {
