@@ -85,7 +85,6 @@ KeptBoard::KeptBoard(const Grids& grids, const std::optional<std::string>& folde
     }
     if (m_file < 0)
         m_board = grids.boardOnly();
-    m_board.setRule(grids.rule());  // a replay steps by the run's rule
 }
 
 KeptBoard::~KeptBoard()
