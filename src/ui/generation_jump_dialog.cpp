@@ -87,8 +87,7 @@ void GenerationJumpDialog::cmdJumpOkClick()
     m_cmdOk->setEnabled(false);
     try {
         m_workers.emplace(generationThreads(0, m_grids.side()));
-        m_jump.emplace(m_grids, m_present, *target.generation, *m_workers, true,
-                       temporaryFolder());
+        m_jump.emplace(m_grids, m_present, *target.generation, *m_workers, true, temporaryFolder());
     } catch (const std::bad_alloc&) {
         m_jump.reset();
         showMessage(QStringLiteral("メモリが足りないため、指定の世代へ進めませんでした。"),

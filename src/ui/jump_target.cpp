@@ -33,8 +33,9 @@ JumpTarget readJumpTarget(const QString& text, std::int64_t present)
         return {std::nullopt,
                 QStringLiteral("世代は %1 までです。").arg(decimal(kMaxJumpGeneration))};
     if (generation <= present)
-        return {std::nullopt, QStringLiteral("今の世代 %1 より後の世代を入力してください。")
-                                  .arg(decimal(present))};
+        return {
+            std::nullopt,
+            QStringLiteral("今の世代 %1 より後の世代を入力してください。").arg(decimal(present))};
     return {generation, QString()};
 }
 
