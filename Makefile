@@ -56,6 +56,7 @@ bench: build-tests
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
 	@$(BUILD)/bench/history_bench
+	@$(BUILD)/bench/jump_bench
 	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
