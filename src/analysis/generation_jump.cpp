@@ -36,7 +36,7 @@ GenerationJump::GenerationJump(Grids& grids, std::int64_t from, std::int64_t tar
       m_endAtRunEnd(endAtRunEnd), m_startFolder(startFolder), m_memoryCapacity(memoryCapacity),
       m_liveCount(grids.countLive())
 {
-    if (m_target > m_generation)
+    if (m_target - m_generation > kLongestUnwatched)
         watchFromHere();
 }
 

@@ -6,7 +6,7 @@
 // repeat's shift, so of the generations left only the remainder after whole periods is made, and
 // the board is then moved by the shift times the number of periods.
 //
-// The watch is only a shortcut: when it cannot keep its start board (its temporary file lost, no
+// The watch is only a shortcut, taken on jumps of more than kLongestUnwatched generations: when it cannot keep its start board (its temporary file lost, no
 // memory for its table) the jump goes on generation by generation, to the same board. On the
 // bounded plane a moved board is no repeat; the watch then starts afresh from that board.
 
@@ -38,6 +38,10 @@ JumpRest restAfterRepeat(const Repeat& repeat, std::int64_t now, std::int64_t ta
 
 class GenerationJump {
 public:
+    // A jump of at most this many generations is made generation by generation without the watch:
+    // what it could save is less than what looking at every board costs on a large board.
+    static constexpr std::int64_t kLongestUnwatched = 1000;
+
     // From the grids' board, at generation `from`, to generation `target` (>= from), the
     // generations made on the workers' threads. With endAtRunEnd, a generation that ends a run by
     // itself (StepOutcome::endsRun) ends the jump there, as it ends a run. The watch keeps its start

@@ -71,27 +71,28 @@ struct JumpCase {
     std::vector<std::int64_t> targets;
 };
 
-// Each target from generation 0, against stepping to it; the jump's shortcut must have been taken
-// for the far targets, which stepping checks by the period.
+// Each target from generation 0, against stepping to it. Past kLongestUnwatched the watch finds
+// the repeat and the rest is arithmetic; the R-pentomino on 24 cells repeats only from generation
+// 1045, so the targets before that lie in its pre-period.
 TEST(GenerationJump, ReachesTheSteppedBoard)
 {
-    const std::vector<std::int64_t> near = {0, 1, 2, 3, 4, 5, 7, 11, 40, 41, 97, 250};
+    const std::vector<std::int64_t> near = {0,    1,    5,    1000, 1001, 1002,
+                                            1003, 1004, 1007, 1250, 2999};
     std::vector<JumpCase> cases;
     cases.push_back({"blinker", boardOf(5, {"OOO"}, 1, 2), near});
     cases.push_back({"glider on 10", boardOf(10, kGlider, 3, 3), near});
     cases.push_back({"glider across the corner", boardOf(10, kGlider, 8, 9), near});
     cases.push_back({"lightweight spaceship", boardOf(30, kLwss, 10, 10), near});
-    // A pre-period: the R-pentomino settles on this torus only after a while.
-    cases.push_back({"R-pentomino on 16",
-                     boardOf(16, {".OO", "OO.", ".O."}, 6, 6),
-                     {0, 1, 30, 100, 150, 300, 301, 777, 2000}});
+    cases.push_back({"R-pentomino on 24",
+                     boardOf(24, {".OO", "OO.", ".O."}, 6, 6),
+                     {0, 300, 1001, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 3001}});
     std::mt19937_64 random(23);
     for (int soup = 0; soup < 4; ++soup) {
         Grids board(11);
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x)
                 board.setBoard(x, y, Cell(random() % 2));
-        cases.push_back({"soup on 12", board, {0, 1, 9, 60, 200, 1000, 3001}});
+        cases.push_back({"soup on 12", board, {0, 9, 1001, 1009, 2000, 3001, 4567}});
     }
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +127,7 @@ TEST(GenerationJump, FarTargetsFollowThePeriod)
         EXPECT_EQ(jump.repeat()->dy, 1);
     }
     {
-        const Grids start = boardOf(16, {".OO", "OO.", ".O."}, 6, 6);
+        const Grids start = boardOf(24, {".OO", "OO.", ".O."}, 6, 6);
         Grids grids = start;
         BandWorkers workers(2);
         GenerationJump jump(grids, 0, kFar, workers, false);
@@ -137,7 +138,7 @@ TEST(GenerationJump, FarTargetsFollowThePeriod)
         // by the shift once for every period between them.
         const std::int64_t periods = (kFar - repeat.since) / repeat.period;
         Grids expected = stepped(start, kFar - periods * repeat.period);
-        const int side = 16;
+        const int side = 24;
         const int dx = int((periods % side) * ((repeat.dx + side) % side) % side);
         const int dy = int((periods % side) * ((repeat.dy + side) % side) % side);
         expected = boardMovedBy(expected, dx, dy);
@@ -149,14 +150,30 @@ TEST(GenerationJump, FarTargetsFollowThePeriod)
 // board reached is the same.
 TEST(GenerationJump, ThinnedMemoryReachesTheSameBoard)
 {
-    const Grids start = boardOf(16, {".OO", "OO.", ".O."}, 6, 6);
-    for (const std::int64_t target : {std::int64_t(500), std::int64_t(2001)}) {
+    const Grids start = boardOf(24, {".OO", "OO.", ".O."}, 6, 6);
+    for (const std::int64_t target : {std::int64_t(1500), std::int64_t(2001)}) {
         SCOPED_TRACE(target);
         Grids grids = start;
         BandWorkers workers(1);
         GenerationJump jump(grids, 0, target, workers, false, std::nullopt, 4);
         jump.finish();
         EXPECT_EQ(rowsOf(grids), rowsOf(stepped(start, target)));
+    }
+}
+
+// Short jumps are stepped without the watch; longer ones take the repeat.
+TEST(GenerationJump, WatchesOnlyJumpsLongerThanTheLongestUnwatched)
+{
+    constexpr std::int64_t kLongest = GenerationJump::kLongestUnwatched;
+    for (const std::int64_t target : {kLongest, kLongest + 1}) {
+        SCOPED_TRACE(target);
+        Grids grids = boardOf(5, {"OOO"}, 1, 2);
+        BandWorkers workers(1);
+        GenerationJump jump(grids, 7, 7 + target, workers, false);
+        jump.finish();
+        EXPECT_EQ(jump.generation(), 7 + target);
+        EXPECT_EQ(bool(jump.repeat()), target > kLongest);
+        EXPECT_EQ(rowsOf(grids), rowsOf(stepped(boardOf(5, {"OOO"}, 1, 2), target % 2)));
     }
 }
 
