@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -219,6 +220,21 @@ TEST_F(JumpTest, CancelDuringTheJumpKeepsTheGenerationReached)
     w.child<QAction>("menuUndo")->trigger();
     EXPECT_EQ(gen(), QStringLiteral("0"));
     EXPECT_TRUE(board() == captureBoard(start));
+}
+
+// A run locks the jump as it locks a single generation; it is back once the run has ended.
+TEST_F(JumpTest, IsDisabledDuringARun)
+{
+    set({{10, 9}, {10, 10}, {10, 11}});
+    w.child<QScrollBar>("hscSpeed")->setValue(10);
+    bool enabledDuring = true;
+    QTimer::singleShot(50, &w.window(), [&] {
+        enabledDuring = w.child<QAction>("menuJump")->isEnabled();
+        w.child<QPushButton>("cmdStop")->click();
+    });
+    w.child<QPushButton>("cmdStart")->click();
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_TRUE(w.child<QAction>("menuJump")->isEnabled());
 }
 
 // A board that dies on the way stops where a run stops, and the counter says where.
