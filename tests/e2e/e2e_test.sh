@@ -577,6 +577,7 @@ scenario_jump_far() {
     note "Ctrl+Shift+N, 1000000000000 typed into the dialog"
     type_keys ctrl+shift+n || fail "Ctrl+Shift+N could not be typed"
     wait_until 10 eval 'dialog="$(dialog_window "^指定の世代へ進む$")"' || fail "the jump dialog did not appear"
+    sleep 0.5  # a dialog just mapped may not take keys yet
     timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "1000000000000" ||
         fail "the generation could not be typed"
     timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
