@@ -94,6 +94,18 @@ TEST(GenerationJump, ReachesTheSteppedBoard)
                 board.setBoard(x, y, Cell(random() % 2));
         cases.push_back({"soup on 12", board, {0, 9, 1001, 1009, 2000, 3001, 4567}});
     }
+    // On the bounded plane a glider's moved copies are no repeat: it settles at the edge.
+    Grids planeGlider = boardOf(12, kGlider, 1, 1);
+    planeGlider.setRule(Rule{.topology = Topology::Plane});
+    cases.push_back({"glider on the plane", planeGlider, {0, 5, 1001, 1002, 1500}});
+    for (int soup = 0; soup < 2; ++soup) {
+        Grids highLife(11);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                highLife.setBoard(x, y, Cell(random() % 2));
+        highLife.setRule(Rule{.births = (1u << 3) | (1u << 6)});
+        cases.push_back({"HighLife soup on 12", highLife, {0, 9, 1001, 1009, 2000, 3001}});
+    }
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::int64_t target : c.targets) {
