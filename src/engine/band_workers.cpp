@@ -165,4 +165,12 @@ int BandWorkers::processorThreads()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+int generationThreads(int requested, int side)
+{
+    constexpr int kSharedFromSide = 512;
+    if (requested > 0)
+        return requested;
+    return side >= kSharedFromSide ? BandWorkers::processorThreads() : 1;
+}
+
 }  // namespace zellwerk

@@ -81,4 +81,9 @@ private:
     std::vector<std::jthread> m_helpers;
 };
 
+// The threads a board's generations are shared out among: `requested` when above 0, else every
+// thread of the processor for boards of 512 x 512 cells and more, and one below (where sharing
+// out costs more than it saves).
+int generationThreads(int requested, int side);
+
 }  // namespace zellwerk
