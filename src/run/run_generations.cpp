@@ -33,14 +33,6 @@ StopReason stopReason(const StepOutcome& step)
 
 }  // namespace
 
-int generationThreads(int requested, int side)
-{
-    constexpr int kSharedFromSide = 512;
-    if (requested > 0)
-        return requested;
-    return side >= kSharedFromSide ? BandWorkers::processorThreads() : 1;
-}
-
 RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers)
 {
     RunResult result;

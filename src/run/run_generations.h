@@ -6,6 +6,7 @@
 #include <string>
 
 #include "band_workers.h"
+#include "generation_threads.h"
 #include "grids.h"
 
 namespace zellwerk {
@@ -22,10 +23,6 @@ struct RunResult {
     std::int32_t liveCount = 0;
     StopReason reason = StopReason::Limit;
 };
-
-// The threads a run's generations are shared out among: `requested` when above 0, else every
-// thread of the processor for boards of 512 x 512 cells and more, and one below.
-int generationThreads(int requested, int side);
 
 // Makes up to `limit` generations on the torus, on the workers' threads. With untilStop, a
 // generation that ends a run by itself (StepOutcome::endsRun: it changed nothing or left no live

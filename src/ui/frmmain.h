@@ -115,6 +115,10 @@ private:
     void menuBackToStartClick();
     void menuGraphClick();
 
+    // The run's step: 速く, 遅く and what shows the step.
+    void createSpeedCommands(QMenu* menu);
+    void setRunStep(std::int32_t step);
+
     // Cut, copy and paste.
     void connectTransferCommands();
     std::optional<CellBox> copyPattern();
@@ -180,6 +184,10 @@ private:
     QAction* m_menuGraph = nullptr;
     QAction* m_menuZoomIn = nullptr;
     QAction* m_menuZoomOut = nullptr;
+    std::int32_t m_runStep = 1;  // generations a run makes between two drawings
+    QAction* m_menuFaster = nullptr;
+    QAction* m_menuSlower = nullptr;
+    QAction* m_menuRunStep = nullptr;
 };
 
 }  // namespace zellwerk
