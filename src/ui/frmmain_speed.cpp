@@ -15,12 +15,10 @@ void frmMain::createSpeedCommands(QMenu* menu)
 {
     m_menuFaster = menu->addAction(QStringLiteral("速く(&F)"));
     m_menuFaster->setObjectName(QStringLiteral("menuFaster"));
-    m_menuFaster->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Equal),
-                                QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+    m_menuFaster->setShortcut(QKeySequence(Qt::Key_Plus));
     m_menuSlower = menu->addAction(QStringLiteral("遅く(&S)"));
     m_menuSlower->setObjectName(QStringLiteral("menuSlower"));
-    m_menuSlower->setShortcuts(
-        {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+    m_menuSlower->setShortcut(QKeySequence(Qt::Key_Minus));
     m_menuRunStep = menu->addAction(QString());
     m_menuRunStep->setObjectName(QStringLiteral("menuRunStep"));
     m_menuRunStep->setEnabled(false);

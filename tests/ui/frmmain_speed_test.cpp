@@ -31,14 +31,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
         w.child<QScrollBar>("hscSpeed")->setValue(10);
     }
-    // 速く by each of its keys in turn: +, Shift+= and the keypad's +.
+    // 速く by + and the keypad's + in turn (Shift+=, which the X server's key map turns into +,
+    // is typed in the end-to-end test).
     void faster(int times)
     {
         const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Plus),
-                                        QKeyCombination(Qt::ShiftModifier, Qt::Key_Equal),
                                         QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus)};
         for (int i = 0; i < times; ++i)
-            QTest::keySequence(&w.window(), QKeySequence(keys[i % 3]));
+            QTest::keyClick(&w.window(), keys[i % 2].key(), keys[i % 2].keyboardModifiers());
     }
     // 遅く by - and the keypad's - in turn.
     void slower(int times)
@@ -46,7 +46,7 @@ protected:
         const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Minus),
                                         QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus)};
         for (int i = 0; i < times; ++i)
-            QTest::keySequence(&w.window(), QKeySequence(keys[i % 2]));
+            QTest::keyClick(&w.window(), keys[i % 2].key(), keys[i % 2].keyboardModifiers());
     }
     void set(const std::vector<QPoint>& cells)
     {
