@@ -56,7 +56,7 @@ bench: build-tests
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
 	@$(BUILD)/bench/history_bench
-	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench
+	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench $(BUILD)/src/run/zellwerk-run
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60
