@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "aligned_words.h"
+#include "rule.h"
 
 namespace zellwerk {
 
@@ -67,6 +68,10 @@ public:
     void releaseNextPlanes();
     bool hasLife() const { return m_live > 0; }  // some cell of board holds 1
     std::int32_t countLive() const { return m_live; }
+
+    // The rule and topology computeNext and stepInPlace follow; Conway's on the torus at first.
+    const Rule& rule() const { return m_rule; }
+    void setRule(const Rule& rule) { m_rule = rule; }
 
     std::int16_t boardMax() const { return static_cast<std::int16_t>(m_side - 1); }
     int side() const { return m_side; }
@@ -134,6 +139,8 @@ public:
 
 private:
     using Word = std::uint64_t;
+
+    Rule m_rule;
 
     std::size_t rowStart(int y) const;
     bool bit(const AlignedWords& plane, int x, int y) const

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "grids.h"
+#include "rule.h"
 
 namespace zellwerk {
 
@@ -51,7 +53,8 @@ struct PatternRead {
     Pattern pattern;
     int torusSide = 0;  // the side of the square torus the file names, 0 when it names none
     std::string name;   // the name the file gives the pattern (an RLE "#N" line), empty when none
-    std::string error;  // empty on success
+    std::optional<Rule> rule;  // the rule and topology the file names; nullopt when it names none
+    std::string error;         // empty on success
     bool ok() const { return error.empty(); }
 };
 

@@ -52,7 +52,7 @@ std::string lower(std::string text)
 BoardLoad loadResult(BoardLoadOutcome outcome, const BoardLoadRequest& request, int side = 0,
                      std::string message = {})
 {
-    return {outcome, LifeReadError::None, side, request.maxSide, std::move(message)};
+    return {outcome, LifeReadError::None, side, request.maxSide, std::move(message), std::nullopt};
 }
 
 BoardLoad readFailed(LifeReadError error, const BoardLoadRequest& request)

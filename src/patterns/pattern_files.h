@@ -69,6 +69,7 @@ struct BoardLoad {
     int side = 0;
     int maxSide = 0;      // the request's
     std::string message;  // NotAPattern and NotPlaced: a Japanese sentence without the input's name
+    std::optional<Rule> rule;  // Loaded: the rule and topology the file names; nullopt: none
     bool loaded() const { return outcome == BoardLoadOutcome::Loaded; }
 };
 

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QCursor>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 
+#include "board_geometry.h"
 #include "cell_editing.h"
 #include "controls.h"
 #include "numbers.h"
 #include "paste_overlay.h"
 #include "picture_surface.h"
+#include "selection_overlay.h"
 
 namespace zellwerk {
 
@@ -41,6 +47,9 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
 
+    m_back->installEventFilter(this);
+
+    m_selectionOverlay = new SelectionOverlay(m_back);
     m_overlay = new PasteOverlay(m_back);
     m_dropHeld = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_dropHeld->setContext(Qt::WindowShortcut);
@@ -82,10 +91,12 @@ void BoardView::drawCell(int x, int y)
 }
 
 // `back` at the top-left, or in the scroll area there when the geometry says so; its image
-// covers only what the scroll area shows.
+// covers only what the scroll area shows. The selection keeps its part on the board.
 void BoardView::place(const WindowGeometry& geometry)
 {
     dropHeldPattern();
+    if (m_selection)
+        select(*m_selection);
     m_back->setToolTip(QString());
     const int side = geometry.boardSide;
     if (!geometry.scrolled) {
@@ -141,18 +152,101 @@ void BoardView::holdPattern(Pattern pattern)
     m_held->centreOn(cell ? *cell : QPoint((side - 1) / 2, (side - 1) / 2), side);
     m_dropHeld->setEnabled(true);
     showHeldPattern();
+    emit heldPatternChanged();
 }
 
 void BoardView::dropHeldPattern()
 {
+    const bool held = m_held.has_value();
     m_held.reset();
     m_dropHeld->setEnabled(false);
     m_overlay->hide();
+    if (held)
+        emit heldPatternChanged();
 }
 
 void BoardView::showHeldPattern()
 {
     m_overlay->showPattern(&*m_held, m_model.areaSize, colours().live);
+}
+
+void BoardView::turnHeldPattern(Turn turn)
+{
+    if (!m_held)
+        return;
+    const QRect cells = m_held->cells();
+    const QPoint middle(cells.left() + (cells.width() - 1) / 2,
+                        cells.top() + (cells.height() - 1) / 2);
+    m_held->pattern = turnedPattern(m_held->pattern, turn);
+    m_held->centreOn(middle, m_model.grids.side());
+    showHeldPattern();
+}
+
+void BoardView::select(const CellBox& box)
+{
+    const CellBox part = clippedToBoard(box, m_model.grids.side());
+    if (part.width == 0) {
+        clearSelection();
+        return;
+    }
+    const bool changed = m_selection != part;
+    m_selection = part;
+    m_selectionOverlay->showBox(part, m_model.areaSize);
+    if (changed)
+        emit selectionChanged();
+}
+
+void BoardView::clearSelection()
+{
+    m_selectionOverlay->hide();
+    if (m_selection) {
+        m_selection.reset();
+        emit selectionChanged();
+    }
+}
+
+QPoint BoardView::cellNear(QPointF position) const
+{
+    const int last = kBoardMargin + m_model.grids.side() * m_model.areaSize - 1;
+    const auto onBoard = [last](double at) {
+        return std::clamp(nearestPixel(at), kBoardMargin, last);
+    };
+    return cellAtPixel(onBoard(position.x()), onBoard(position.y()), m_model.areaSize,
+                       m_model.grids.boardMax())
+        .value_or(QPoint());
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_back && selectionMouseEvent(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A Shift drag with the left button selects the rectangle from the cell it began on to the cell
+// under the pointer; the surface does not see its events, so nothing is edited.
+bool BoardView::selectionMouseEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && !m_selectionAnchor) {
+        if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ShiftModifier) ||
+            m_held || m_model.running || m_ignoreUntilUp)
+            return false;
+        m_selectionAnchor = cellNear(mouse->position());
+    }
+    if (!m_selectionAnchor)
+        return false;
+    const QPoint from = *m_selectionAnchor;
+    const QPoint to = cellNear(mouse->position());
+    if (type == QEvent::MouseButtonRelease && !(mouse->buttons() & Qt::LeftButton))
+        m_selectionAnchor.reset();
+    select(CellBox{std::min(from.x(), to.x()), std::min(from.y(), to.y()),
+                   std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1});
+    return true;
 }
 
 void BoardView::moveHeldPattern(QPointF position)
@@ -178,6 +272,13 @@ void BoardView::mouseDown(int button, QPointF position)
             dropHeldPattern();
         }
         return;
+    }
+    if (m_selection) {
+        const std::optional<QPoint> cell = cellAt(position);
+        const CellBox& box = *m_selection;
+        if (!cell || cell->x() < box.x || cell->x() >= box.x + box.width || cell->y() < box.y ||
+            cell->y() >= box.y + box.height)
+            clearSelection();
     }
     emit editBegun();
     edit(position, button);

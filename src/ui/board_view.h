@@ -6,7 +6,8 @@
 // model it is given (the cells, the cell size and the live colour), finds the cell under a point,
 // and edits the cells under the mouse outside a run, telling its owner through its signals. While
 // it holds a pasted pattern, the pattern floats under the pointer instead: a left click asks its
-// owner to place it, a right click or Escape drops it.
+// owner to place it, a right click or Escape drops it. A drag with Shift and the left button selects
+// a rectangle of cells instead of editing them, shown in an outline; a click outside it removes it.
 
 #include <optional>
 
@@ -17,6 +18,7 @@
 
 #include "app_state.h"
 #include "board_drawing.h"
+#include "cell_box_commands.h"
 #include "floating_pattern.h"
 #include "window_layout.h"
 
@@ -27,6 +29,7 @@ namespace zellwerk {
 
 class PasteOverlay;
 class PictureSurface;
+class SelectionOverlay;
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -59,6 +62,14 @@ public:
     void dropHeldPattern();
     // The pattern held over the board; null when none.
     const FloatingPattern* heldPattern() const { return m_held ? &*m_held : nullptr; }
+    // Flips or turns the held pattern a quarter about its middle, kept inside the board.
+    void turnHeldPattern(Turn turn);
+
+    // The selected rectangle of cells; none when nothing is selected.
+    const std::optional<CellBox>& selection() const { return m_selection; }
+    // Selects the part of `box` on the board; nothing when that part is empty.
+    void select(const CellBox& box);
+    void clearSelection();
 
 signals:
     // A button went down on the board: the cell changes that follow make one edit.
@@ -71,6 +82,14 @@ signals:
     void editEnded();
     // A left click placed the held pattern where it floated; the view holds it no longer.
     void placeRequested(const FloatingPattern& floating);
+    // A pattern is held now, or no longer.
+    void heldPatternChanged();
+    // The selection was made, changed or removed.
+    void selectionChanged();
+
+protected:
+    // Shift and the left button on `back` select instead of editing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createScrollArea();
@@ -82,6 +101,9 @@ private:
     // The held pattern moves under `position`, when that is on the board.
     void moveHeldPattern(QPointF position);
     void showHeldPattern();
+    // The cell under `position`, or the board's cell nearest to it when it lies off the board.
+    QPoint cellNear(QPointF position) const;
+    bool selectionMouseEvent(QEvent* event);
 
     AppState& m_model;
     PictureSurface* m_back = nullptr;
@@ -93,6 +115,9 @@ private:
     PasteOverlay* m_overlay = nullptr;
     QShortcut* m_dropHeld = nullptr;  // Escape, while a pattern is held
     bool m_ignoreUntilUp = false;     // the button that placed or dropped a pattern is still down
+    std::optional<CellBox> m_selection;
+    SelectionOverlay* m_selectionOverlay = nullptr;
+    std::optional<QPoint> m_selectionAnchor;  // the cell a Shift drag began on, while it goes on
 };
 
 }  // namespace zellwerk

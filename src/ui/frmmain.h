@@ -126,6 +126,16 @@ private:
     void menuPasteClick();
     void placePasted(const FloatingPattern& floating);
 
+    // The selection and the commands on it.
+    void connectSelectionCommands();
+    void updateSelectionActions();
+    void menuSelectAllClick();
+    // Runs `change` on the selected cells as one undo step and shows the board it leaves.
+    void changeSelectedCells(const std::function<void(const CellBox&)>& change);
+    // Turns the held pattern, else the selected cells.
+    void turnClick(Turn turn);
+    void showChangedBoard();
+
     // RunLoopHost (displayAll and showLiveCount above serve the run too)
     std::uint32_t now() override;
     void handleEvents(std::uint32_t maxWaitMs) override;
@@ -188,6 +198,12 @@ private:
     QAction* m_menuFaster = nullptr;
     QAction* m_menuSlower = nullptr;
     QAction* m_menuRunStep = nullptr;
+    QAction* m_menuSelectAll = nullptr;
+    QAction* m_menuSelectNone = nullptr;
+    QAction* m_menuClearSelection = nullptr;
+    QAction* m_menuClearOutside = nullptr;
+    QAction* m_menuRandomFill = nullptr;
+    QList<QAction*> m_turnActions;  // 左右反転, 上下反転, 時計回りに回転, 反時計回りに回転
 };
 
 }  // namespace zellwerk

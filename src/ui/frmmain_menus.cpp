@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste), 実行 (one generation, back to the
+// frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste, the selection and
+// its commands), 実行 (one generation, back to the
 // start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
 #include <QAction>
 #include <QKeySequence>
@@ -56,6 +57,28 @@ void frmMain::createEditMenu()
         addCommand(menu, "menuPaste", QStringLiteral("貼り付け(&P)"),
                    {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     connectTransferCommands();
+    menu->addSeparator();
+    m_menuSelectAll = addCommand(menu, "menuSelectAll", QStringLiteral("全て選択(&A)"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    m_menuSelectNone = addCommand(menu, "menuSelectNone", QStringLiteral("選択の解除(&K)"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    menu->addSeparator();
+    m_menuClearSelection = addCommand(menu, "menuClearSelection", QStringLiteral("消去(&D)"),
+                                      {QKeySequence(Qt::Key_Delete)});
+    m_menuClearOutside = addCommand(menu, "menuClearOutside", QStringLiteral("外側を消去(&O)"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    m_menuRandomFill = addCommand(menu, "menuRandomFill", QStringLiteral("乱数で埋める(&F)"), {});
+    menu->addSeparator();
+    m_turnActions = {
+        addCommand(menu, "menuFlipLeftRight", QStringLiteral("左右反転"),
+                   {QKeySequence(Qt::Key_X)}),
+        addCommand(menu, "menuFlipUpDown", QStringLiteral("上下反転"), {QKeySequence(Qt::Key_Y)}),
+        addCommand(menu, "menuClockwise", QStringLiteral("時計回りに回転"),
+                   {QKeySequence(Qt::Key_Greater)}),
+        addCommand(menu, "menuAnticlockwise", QStringLiteral("反時計回りに回転"),
+                   {QKeySequence(Qt::Key_Less)}),
+    };
+    connectSelectionCommands();
 }
 
 void frmMain::createRunMenu()

@@ -56,6 +56,7 @@ void frmMain::runningChanged(bool running)
     if (running)
         m_boardView->dropHeldPattern();
     updateHistoryActions();
+    updateSelectionActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);
 }

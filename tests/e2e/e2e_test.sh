@@ -24,6 +24,10 @@
 #                  on the clipboard pastes with Ctrl+V and a click.
 #   drop-file      an RLE file dragged from another program (XDND, a URL list, as a file manager
 #                  drags it) and dropped on the board opens as Open opens it; Ctrl+Z undoes it.
+#   select-clear   a Shift drag over a drawn blinker selects it in an outline without drawing;
+#                  Delete clears the selected cells alone, Ctrl+Z brings them back.
+#   select-turn    an L drawn and selected with a margin by a Shift drag turns clockwise with >
+#                  and back with <, each turn as the board on screen shows it.
 #   hyperspeed     +, Shift+= and the keypad's + make the step 8 (the caption ends in ×8); an
 #                  R-pentomino run with 繰り返しで停止 ends at the generation zellwerk-run
 #                  --until-cycle names (not a multiple of 8); - and the keypad's - halve the step;
@@ -543,6 +547,60 @@ scenario_hyperspeed() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The outline of the selection: red, one pixel left of and above its top-left square.
+readonly SELECTION_OUTLINE="255,0,0"
+selection_outline_at_cell() {
+    shoot || return 1
+    [ "$(pixels $((4 + $1 * PITCH - 1)) $((menu_height + 4 + $2 * PITCH - 1)))" = "$SELECTION_OUTLINE" ]
+}
+
+# Drags with Shift and the left button from the middle of cell (X1, Y1) to that of cell (X2, Y2).
+shift_drag_cells() {
+    xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" keydown shift \
+        mousedown 1 mousemove --window "$window" "$(cell_x "$3")" "$(cell_y "$4")" \
+        mouseup 1 keyup shift
+}
+
+scenario_select_clear() {
+    local other=("10,10" "11,10")
+    start_app
+    note "drawing a blinker and two cells apart, selecting the blinker with a Shift drag"
+    for cell in "${HORIZONTAL[@]}" "${other[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "the drawn cells are not on the board"
+    shift_drag_cells 28 29 32 31 || fail "the Shift drag could not be made"
+    wait_until 5 selection_outline_at_cell 28 29 || fail "no selection outline after the Shift drag"
+    board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "the Shift drag changed cells"
+
+    note "Delete clears the selection, Ctrl+Z brings it back"
+    type_keys Delete || fail "Delete could not be typed"
+    wait_until 5 board_shows "${other[@]}" || fail "Delete did not clear just the selected cells"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "Ctrl+Z did not bring back the blinker"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+scenario_select_turn() {
+    # "OOO" over "O.." in the middle of a selection of 5 x 4 cells from (29, 29), one cell of
+    # margin round it (the outline lies in the gaps at its edge): turned clockwise about the
+    # selection's middle it is "OO", ".O", ".O" from the same corner.
+    local shape=("30,30" "31,30" "32,30" "30,31") turned=("30,30" "31,30" "31,31" "31,32")
+    start_app
+    note "drawing an L, selecting it with a Shift drag"
+    for cell in "${shape[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${shape[@]}" || fail "the drawn L is not on the board"
+    shift_drag_cells 29 29 33 32 || fail "the Shift drag could not be made"
+    wait_until 5 selection_outline_at_cell 29 29 || fail "no selection outline after the Shift drag"
+
+    note "> turns it clockwise, < back"
+    type_keys greater || fail "> could not be typed"
+    wait_until 5 board_shows "${turned[@]}" || fail "> did not turn the selection clockwise"
+    type_keys less || fail "< could not be typed"
+    wait_until 5 board_shows "${shape[@]}" || fail "< did not turn the selection back"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -558,6 +616,8 @@ case "$SCENARIO" in
     paste-click) scenario_paste_click ;;
     copy-clipboard) scenario_copy_clipboard ;;
     drop-file) scenario_drop_file ;;
+    select-clear) scenario_select_clear ;;
+    select-turn) scenario_select_turn ;;
     hyperspeed) scenario_hyperspeed ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
