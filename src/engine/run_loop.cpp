@@ -58,7 +58,7 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
 {
     state.generation = nextGeneration(state.generation);
     host.showGeneration(state.generation);
-    const StepOutcome step = nextBoard(state);
+    const StepOutcome step = makeStep(state.grids);
     if (step.endsRun())
         state.running = false;
     host.showLiveCount(step.liveCount);

@@ -43,7 +43,8 @@ struct RunLoopState {
     std::int64_t& generation;
     // Generations made between two drawings, read afresh at every generation (null: 1).
     const std::int32_t* step = nullptr;
-    // Shares each generation out among its threads (null: the calling thread alone).
+    // Shares each generation of a batch out among its threads (null: the calling thread alone). A
+    // step of 1 keeps to the calling thread: its generations are far quicker than their drawing.
     BandWorkers* workers = nullptr;
 };
 
