@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include "board_geometry.h"
 #include "cell_editing.h"
@@ -17,6 +19,7 @@
 #include "paste_overlay.h"
 #include "picture_surface.h"
 #include "selection_overlay.h"
+#include "view_gestures.h"
 
 namespace zellwerk {
 
@@ -46,6 +49,11 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseMove, this, &BoardView::mouseMove);
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
+    auto* gestures = new ViewGestures(
+        m_back, {[this] { return scrolls(); }, [this] { return shownArea().topLeft(); },
+                 [this](QPoint at) { scrollTo(at); },
+                 [this](QWheelEvent& event) { return scrollByWheel(event); }});
+    connect(gestures, &ViewGestures::zoomRequested, this, &BoardView::zoomRequested);
 
     m_back->installEventFilter(this);
 
@@ -55,6 +63,7 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     m_dropHeld->setContext(Qt::WindowShortcut);
     m_dropHeld->setEnabled(false);
     connect(m_dropHeld, &QShortcut::activated, this, &BoardView::dropHeldPattern);
+    createArrowKeys();
 
     m_gray = makeSwatch(this, "gray", kGrayRect);
     m_orange = makeSwatch(this, "orange", kOrangeRect);
@@ -99,6 +108,8 @@ void BoardView::place(const WindowGeometry& geometry)
         select(*m_selection);
     m_back->setToolTip(QString());
     const int side = geometry.boardSide;
+    for (QShortcut* arrowKey : m_arrowKeys)
+        arrowKey->setEnabled(geometry.scrolled);
     if (!geometry.scrolled) {
         resize(side, side);
         if (m_scroll && m_scroll->widget() == m_back) {
@@ -144,9 +155,68 @@ void BoardView::createScrollArea()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
 }
 
-void BoardView::holdPattern(Pattern pattern)
+bool BoardView::scrolls() const { return m_scroll && m_scroll->widget() == m_back; }
+
+QRect BoardView::shownArea() const
 {
-    m_held = FloatingPattern{std::move(pattern), QPoint()};
+    if (!scrolls())
+        return QRect(QPoint(0, 0), m_back->size());
+    return QRect(
+        QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
+        m_viewport);
+}
+
+void BoardView::scrollTo(QPoint topLeft)
+{
+    if (!scrolls())
+        return;
+    m_scroll->horizontalScrollBar()->setValue(topLeft.x());
+    m_scroll->verticalScrollBar()->setValue(topLeft.y());
+}
+
+void BoardView::createArrowKeys()
+{
+    const auto scrollBar = [this](Qt::Orientation orientation) {
+        return orientation == Qt::Horizontal ? m_scroll->horizontalScrollBar()
+                                             : m_scroll->verticalScrollBar();
+    };
+    struct ArrowKey {
+        Qt::Key key;
+        Qt::Orientation orientation;
+        QAbstractSlider::SliderAction action;
+    };
+    // clang-format off
+    const ArrowKey keys[] = {
+        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    };
+    // clang-format on
+    for (const ArrowKey& arrow : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(arrow.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this,
+                [scrollBar, arrow] { scrollBar(arrow.orientation)->triggerAction(arrow.action); });
+        m_arrowKeys.push_back(shortcut);
+    }
+}
+
+bool BoardView::scrollByWheel(QWheelEvent& event)
+{
+    if (!scrolls())
+        return false;
+    const QPoint turn = event.angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? m_scroll->horizontalScrollBar()
+                                                              : m_scroll->verticalScrollBar();
+    QCoreApplication::sendEvent(bar, &event);
+    return true;
+}
+
+void BoardView::holdPattern(Pattern pattern, std::optional<Rule> rule)
+{
+    m_held = FloatingPattern{std::move(pattern), QPoint(), rule};
     const std::optional<QPoint> cell = cellAt(m_back->mapFromGlobal(QCursor::pos()));
     const int side = m_model.grids.side();
     m_held->centreOn(cell ? *cell : QPoint((side - 1) / 2, (side - 1) / 2), side);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste, the selection and
 // its commands), 実行 (one generation, back to the
-// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
+// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the whole pattern shown or
+// its middle, the population graph, the instruction set the engine runs on).
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include "frmmain.h"
 #include "generation_kernel.h"
 #include "messages.h"
+#include "pattern.h"
 #include "pattern_commands.h"
 #include "sample_patterns.h"
 
@@ -112,6 +114,15 @@ void frmMain::createViewMenu()
             [this] { asUndoableStep([this] { zoomBy(1); }); });
     connect(m_menuZoomOut, &QAction::triggered, this,
             [this] { asUndoableStep([this] { zoomBy(-1); }); });
+    m_menuShowWhole = addCommand(menu, "menuShowWhole", QStringLiteral("全体を表示(&F)"),
+                                 {QKeySequence(Qt::Key_F)});
+    m_menuCentre =
+        addCommand(menu, "menuCentre", QStringLiteral("中央に移動(&M)"), {QKeySequence(Qt::Key_M)});
+    connect(m_menuShowWhole, &QAction::triggered, this,
+            [this] { showWhole(m_boardView->selection().value_or(liveCellBox(m_state.grids))); });
+    connect(m_menuCentre, &QAction::triggered, this,
+            [this] { centreOn(liveCellBox(m_state.grids)); });
+    connect(m_boardView, &BoardView::zoomRequested, this, &frmMain::zoomAtPointer);
     menu->addSeparator();
     m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});

@@ -48,6 +48,7 @@ void frmMain::runningChanged(bool running)
     m_cmdRandom->setEnabled(!running);
     m_cmdHanten->setEnabled(!running);
     m_menuCustom->setEnabled(!running);
+    m_menuRule->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
@@ -59,6 +60,7 @@ void frmMain::runningChanged(bool running)
     updateSelectionActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);
+    m_menuShowWhole->setEnabled(!running);
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain: the run's step, the generations made between two drawings: 実行 → 速く and 遅く, the
-// line of the 実行 menu that shows it, and the caption's "×<step>" while it is above 1.
+// frmMain: the run's step, the generations made between two drawings: 実行 → 速く and 遅く, and
+// the line of the 実行 menu that shows it; the caption ends in "×<step>" while it is above 1.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 
-#include "app_info.h"
 #include "frmmain.h"
 #include "run_step.h"
 
@@ -36,7 +35,7 @@ void frmMain::setRunStep(std::int32_t step)
     m_menuFaster->setEnabled(step < kGreatestRunStep);
     m_menuSlower->setEnabled(step > kLeastRunStep);
     m_menuRunStep->setText(QStringLiteral("描画ごとの世代数: %1").arg(step));
-    setWindowTitle(step > 1 ? windowCaption() + QStringLiteral(" ×%1").arg(step) : windowCaption());
+    showCaption();
 }
 
 }  // namespace zellwerk

@@ -99,12 +99,15 @@ void frmMain::menuPasteClick()
             patternTooLargeMessage(read.pattern.width, read.pattern.height, side)));
         return;
     }
-    m_boardView->holdPattern(std::move(read.pattern));
+    m_boardView->holdPattern(std::move(read.pattern), read.rule);
 }
 
+// A pasted text that names a rule brings it with the pattern.
 void frmMain::placePasted(const FloatingPattern& floating)
 {
     placeLiveCells(floating, m_state.grids);
+    if (floating.rule)
+        playRule(*floating.rule);
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
     displayAll();

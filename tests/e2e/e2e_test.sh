@@ -28,6 +28,9 @@
 #                  Delete clears the selected cells alone, Ctrl+Z brings them back.
 #   select-turn    an L drawn and selected with a margin by a Shift drag turns clockwise with >
 #                  and back with <, each turn as the board on screen shows it.
+#   view-moves     a drawn cell: Ctrl+wheel over it zooms one step, F shows it at 30 pixels in the
+#                  middle of the scroll area's view, and the wheel, an arrow key and a drag with
+#                  Ctrl move the view, the cell staying the only live one.
 #   hyperspeed     +, Shift+= and the keypad's + make the step 8 (the caption ends in ×8); an
 #                  R-pentomino run with 繰り返しで停止 ends at the generation zellwerk-run
 #                  --until-cycle names (not a multiple of 8); - and the keypad's - halve the step;
@@ -335,6 +338,42 @@ scenario_open_rle() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The program's caption is $1.
+caption_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+# rule_typed RULE: 実行 → 規則… from the keyboard, RULE typed over the text field's, and Return (OK).
+rule_typed() {
+    local dialog=""
+    type_keys alt+r l || fail "alt+r l could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^規則$")"' || fail "the rule dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 "$1" ||
+        fail "the rule could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^規則$" >/dev/null' || fail "the rule dialog did not close"
+}
+
+scenario_rule() {
+    local seven=(Size=60 AreaSize=8 AreaR=0 AreaG=192 AreaB=0 AutoChangeSize=0 Wait=500)
+    start_app
+    caption_is "ZELLWERK ver0.26" || fail "the first caption names a rule"
+    note "規則…: HighLife typed, the caption names it, Config.ini keeps it at close"
+    rule_typed "B36/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26 B36/S23" || fail "the caption does not name HighLife"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing HighLife" "${seven[@]}" Rule=B36/S23
+
+    note "read back at start; Conway's rule chosen again leaves the seven keys alone"
+    start_app
+    caption_is "ZELLWERK ver0.26 B36/S23" || fail "the rule was not read back at start"
+    rule_typed "B3/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26" || fail "the caption still names a rule"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing Conway's rule again" "${seven[@]}"
+    expect_only_config_beside_app
+}
+
 # The outline of a floating pasted pattern: blue, one pixel left of and above its top-left square.
 readonly OUTLINE="0,0,255"
 outline_at_cell() {
@@ -601,6 +640,61 @@ scenario_select_turn() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# "WxH+X+Y" of the live-coloured pixels in a new screenshot of the whole window.
+live_box() {
+    shoot || return 1
+    convert "$work/shot.png" -fill black +opaque "rgb($LIVE)" -fill white -opaque "rgb($LIVE)" \
+        -format '%@' info:
+}
+live_box_is() { [ "$(live_box)" = "$1" ]; }
+# Field N of that box: 1 its size, 2 its left, 3 its top.
+live_box_field() { live_box | cut -d+ -f"$1"; }
+live_box_size_is() { [ "$(live_box_field 1)" = "$1" ]; }
+live_box_left_of() { [ "$(live_box_field 2)" -lt "$1" ]; }
+live_box_above() { [ "$(live_box_field 3)" -lt "$1" ]; }
+# The box now moved by DX, DY from the box $1 (and of the same size).
+live_box_moved() {
+    local box=$1 dx=$2 dy=$3 size position x y
+    size=${box%%+*} position=${box#*+}
+    x=${position%+*} y=${position#*+}
+    live_box_is "$size+$((x + dx))+$((y + dy))"
+}
+
+scenario_view_moves() {
+    start_app
+    note "one cell drawn; Ctrl+wheel over it: 9 pixels a cell"
+    click_cell 30 30
+    wait_until 5 board_shows "30,30" || fail "the drawn cell is not on the board"
+    xdotool mousemove --window "$window" "$(cell_x 30)" "$(cell_y 30)" \
+        keydown ctrl click 4 keyup ctrl || fail "Ctrl+wheel could not be sent"
+    wait_until 5 live_box_is "8x8+$((4 + 30 * 9))+$((menu_height + 4 + 30 * 9))" ||
+        fail "Ctrl+wheel did not make the cells 9 pixels: live pixels at $(live_box)"
+
+    note "F: the cell at 30 pixels in the scroll area's view"
+    type_keys f || fail "F could not be typed"
+    wait_until 5 live_box_size_is 29x29 ||
+        fail "F did not show the cell at 30 pixels: live pixels at $(live_box)"
+    local box left top
+    box=$(live_box)
+
+    note "the wheel scrolls down, Right scrolls right, Ctrl+drag pans"
+    top=$(live_box_field 3)
+    xdotool mousemove --window "$window" 200 200 click 5 || fail "the wheel could not be turned"
+    wait_until 5 live_box_above "$top" ||
+        fail "the wheel did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box) left=$(live_box_field 2)
+    type_keys Right || fail "Right could not be typed"
+    wait_until 5 live_box_left_of "$left" ||
+        fail "Right did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box)
+    xdotool mousemove --window "$window" 300 200 keydown ctrl mousedown 1 \
+        mousemove --window "$window" 260 176 mouseup 1 keyup ctrl || fail "Ctrl+drag could not be sent"
+    wait_until 5 live_box_moved "$box" -40 -24 ||
+        fail "Ctrl+drag did not pan the view: live pixels at $(live_box), were at $box"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -618,6 +712,8 @@ case "$SCENARIO" in
     drop-file) scenario_drop_file ;;
     select-clear) scenario_select_clear ;;
     select-turn) scenario_select_turn ;;
+    view-moves) scenario_view_moves ;;
+    rule) scenario_rule ;;
     hyperspeed) scenario_hyperspeed ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac

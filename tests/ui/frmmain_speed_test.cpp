@@ -16,7 +16,9 @@
 #include "generation_step.h"
 #include "picture_surface.h"
 #include "population_graph.h"
+#include "rule.h"
 #include "ui_test_support.h"
+#include "window_caption.h"
 
 namespace zellwerk {
 namespace {
@@ -104,6 +106,18 @@ TEST_F(RunStepWindow, CaptionAndMenuShowTheStep)
         EXPECT_EQ(w.child<QAction>("menuSlower")->isEnabled(), c.canGoSlower);
     }
     EXPECT_EQ(windowCaption(), QStringLiteral("ZELLWERK ver0.26"));
+}
+
+// The step comes last, after the rule's name when the board plays another rule.
+TEST_F(RunStepWindow, CaptionEndsInTheStepAfterTheRule)
+{
+    w.state().grids.setRule(parseRule("B36/S23").rule);
+    faster(3);
+    EXPECT_EQ(w.window().windowTitle(), QStringLiteral("ZELLWERK ver0.26 B36/S23 ×8"));
+    slower(3);
+    EXPECT_EQ(w.window().windowTitle(), QStringLiteral("ZELLWERK ver0.26 B36/S23"));
+    EXPECT_EQ(windowCaption(parseRule("B3/S23").rule, 1024),
+              QStringLiteral("ZELLWERK ver0.26 ×1024"));
 }
 
 // Diehard dies out at a generation that no step of 8 or 64 reaches exactly: the run ends there,
