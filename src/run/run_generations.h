@@ -6,7 +6,6 @@
 #include <string>
 
 #include "band_workers.h"
-#include "generation_threads.h"
 #include "grids.h"
 
 namespace zellwerk {
@@ -26,7 +25,9 @@ struct RunResult {
 
 // Makes up to `limit` generations on the torus, on the workers' threads. With untilStop, a
 // generation that ends a run by itself (StepOutcome::endsRun: it changed nothing or left no live
-// cell) is the last one, counted, as a run in the window ends there.
+// cell) is the last one, counted, as a run in the window ends there. Once the board repeats an
+// earlier one, the rest follows from its period and shift (GenerationJump), the watch's start
+// board in a temporary file in temporaryFolder().
 RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers);
 
 // "世代 4、生存セル 5、停止理由: …" without a line end.

@@ -127,6 +127,9 @@ private:
     void menuStepClick();
     void menuBackToStartClick();
     void menuGraphClick();
+    // 指定の世代へ進む (frmmain_jump.cpp).
+    void createJumpCommand(QMenu* runMenu);
+    void menuJumpClick();
 
     // The run's step: 速く, 遅く and what shows the step.
     void createSpeedCommands(QMenu* menu);
@@ -209,6 +212,7 @@ private:
     QAction* m_menuPaste = nullptr;
     QAction* m_menuStep = nullptr;
     QAction* m_menuBackToStart = nullptr;
+    QAction* m_menuJump = nullptr;
     QAction* m_menuGraph = nullptr;
     QAction* m_menuZoomIn = nullptr;
     QAction* m_menuZoomOut = nullptr;

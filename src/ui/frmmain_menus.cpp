@@ -92,6 +92,7 @@ void frmMain::createRunMenu()
                                    {QKeySequence(Qt::CTRL | Qt::Key_R)});
     connect(m_menuStep, &QAction::triggered, this, &frmMain::menuStepClick);
     connect(m_menuBackToStart, &QAction::triggered, this, &frmMain::menuBackToStartClick);
+    createJumpCommand(menu);
     menu->addSeparator();
     m_menuStopOnRepeat = menu->addAction(QStringLiteral("繰り返しで停止"));
     m_menuStopOnRepeat->setObjectName(QStringLiteral("menuStopOnRepeat"));

@@ -8,7 +8,6 @@
 
 #include "band_workers.h"
 #include "frmmain.h"
-#include "generation_threads.h"
 #include "messages.h"
 #include "numbers.h"
 
