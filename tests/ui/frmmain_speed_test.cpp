@@ -188,20 +188,27 @@ TEST_F(RunStepWindow, RepeatEndsTheRunAtTheExactGeneration)
     }
 }
 
-// Stop at the largest step ends the batch under way at once; the counter and the board shown are
-// the generation made last.
-TEST_F(RunStepWindow, StopEndsTheLargestStepAtOnce)
+// Stop at the largest step ends the batch under way at once (2^20 generations of a 250-cell board
+// take far longer than the 100 ms before Stop); the counter and the board shown are the generation
+// made last.
+TEST(RunStepLargest, StopEndsTheBatchAtOnce)
 {
-    set({{10, 9}, {10, 10}, {10, 11}});
-    faster(20);
-    QTimer::singleShot(100, &w.window(), [this] { w.child<QPushButton>("cmdStop")->click(); });
+    const QByteArray config = "Size=250\r\nAreaSize=2\r\nWait=10";
+    test::TestWindow w(&config);
+    w.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window()));
+    for (int y : {9, 10, 11})
+        w.state().grids.setBoard(10, y, 1);
+    for (int i = 0; i < 20; ++i)
+        w.child<QAction>("menuFaster")->trigger();
+    QTimer::singleShot(100, &w.window(), [&w] { w.child<QPushButton>("cmdStop")->click(); });
     w.child<QPushButton>("cmdStart")->click();
-    const std::int64_t made = gen().toLongLong();
+    const std::int64_t made = w.child<QLabel>("lblGen")->text().toLongLong();
     EXPECT_GT(made, 0);
     EXPECT_LT(made, 1 << 20);
     EXPECT_EQ(made, w.state().generation);
     EXPECT_EQ(w.state().grids.board(10, 9), made % 2 == 0 ? 1 : 0);
-    EXPECT_EQ(test::firstWrongPixel(w.child<PictureSurface>("back")->image(), w.state().grids, 8,
+    EXPECT_EQ(test::firstWrongPixel(w.child<PictureSurface>("back")->image(), w.state().grids, 2,
                                     test::kDefaultLive),
               "");
 }
