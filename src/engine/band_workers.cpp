@@ -173,4 +173,10 @@ int generationThreads(int requested, int side)
     return side >= kSharedFromSide ? BandWorkers::processorThreads() : 1;
 }
 
+std::unique_ptr<BandWorkers> generationWorkers(int side)
+{
+    const int threads = generationThreads(0, side);
+    return threads > 1 ? std::make_unique<BandWorkers>(threads) : nullptr;
+}
+
 }  // namespace zellwerk

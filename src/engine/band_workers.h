@@ -86,4 +86,8 @@ private:
 // out costs more than it saves).
 int generationThreads(int requested, int side);
 
+// The workers of generationThreads(0, side) for a run on a board of that side; null when that is
+// the calling thread alone.
+std::unique_ptr<BandWorkers> generationWorkers(int side);
+
 }  // namespace zellwerk

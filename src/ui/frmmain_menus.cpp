@@ -99,6 +99,8 @@ void frmMain::createRunMenu()
     m_menuStopOnRepeat->setCheckable(true);
     connect(m_menuStopOnRepeat, &QAction::toggled, this,
             [this](bool checked) { m_state.stopOnRepeat = checked; });
+    menu->addSeparator();
+    createSpeedCommands(menu);
 }
 
 void frmMain::createViewMenu()

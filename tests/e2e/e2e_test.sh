@@ -34,11 +34,15 @@
 #   jump-far       a half-live 200-cell soup opened from the command line goes to generation 10^12
 #                  with Ctrl+Shift+N; saved, it is the board zellwerk-run --generations
 #                  1000000000000 writes from the same file; after Ctrl+Z the soup itself is saved.
+#   hyperspeed     +, Shift+= and the keypad's + make the step 8 (the caption ends in ×8); an
+#                  R-pentomino run with 繰り返しで停止 ends at the generation zellwerk-run
+#                  --until-cycle names (not a multiple of 8); - and the keypad's - halve the step;
+#                  Save writes the board as RLE with the generation in its #CXRLE line.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
 readonly SKIP=77
-readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO}
+readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO [ZELLWERK_RUN]}
 readonly SEND_CLOSE_REQUEST=${2:?}
 readonly DRAG_FILE=${3:?}
 readonly SCENARIO=${4:?}
@@ -536,6 +540,55 @@ scenario_drop_file() {
     wait_for_app_end "Ctrl+Q"
 }
 
+window_name_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+scenario_hyperspeed() {
+    [ -x "$ZELLWERK_RUN" ] || fail "zellwerk-run is not given"
+    printf '#N R-pentomino\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n' >"$work/app/r.rle"
+    printf '%s\r\n' AutoChangeSize=0 Wait=10 StopOnRepeat=1 >"$work/app/Config.ini"
+    "$ZELLWERK_RUN" --until-cycle --json --side 60 "$work/app/r.rle" "$work/run.rle" \
+        >"$work/run.json" 2>>"$work/helpers.log" || fail "zellwerk-run did not run the R-pentomino"
+    local generations message="" dialog=""
+    generations=$(sed -n 's/.*"generations":\([0-9]*\).*/\1/p' "$work/run.json")
+    [ -n "$generations" ] && [ $((generations % 8)) -ne 0 ] ||
+        fail "zellwerk-run's ending is no test of the step: $(cat "$work/run.json")"
+
+    start_app r.rle
+    note "+, Shift+= and the keypad's +: the step 8 in the caption"
+    window_name_is "ZELLWERK ver0.26" || fail "the caption is not the plain one at first"
+    type_keys plus shift+equal KP_Add || fail "the keys of 速く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×8" ||
+        fail "the caption does not show the step: $(xdotool getwindowname "$window")"
+
+    note "Start: the run ends where zellwerk-run --until-cycle ends, at generation $generations"
+    click_at "$START_X" $(($(frame_top) + BUTTON_DY))
+    wait_until 30 eval 'message="$(dialog_window "^Zellwerk$")"' || fail "the repeat was not told"
+    timeout 10 xdotool windowfocus --sync "$message" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^Zellwerk$" >/dev/null' || fail "the message did not close"
+    window_name_is "ZELLWERK ver0.26 ×8" || fail "the caption lost the step"
+    note "- and the keypad's -: the step 2, then - once more: the plain caption"
+    type_keys minus KP_Subtract || fail "the keys of 遅く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×2" ||
+        fail "the caption does not show the step 2: $(xdotool getwindowname "$window")"
+    type_keys minus || fail "- could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26" ||
+        fail "the caption does not go back: $(xdotool getwindowname "$window")"
+
+    note "Ctrl+S, end.rle: the board and its generation"
+    type_keys ctrl+s || fail "Ctrl+S could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを保存$")"' || fail "the Save dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "end.rle" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 test -s "$work/app/end.rle" || fail "end.rle was not saved"
+    [ "$(head -n 1 "$work/app/end.rle")" = "#CXRLE Gen=$generations" ] ||
+        fail "the saved generation is not $generations: $(head -n 1 "$work/app/end.rle")"
+    tail -n +2 "$work/app/end.rle" | cmp -s - "$work/run.rle" ||
+        fail "the window's board is not zellwerk-run's: $(diff <(tail -n +2 "$work/app/end.rle") "$work/run.rle" | head)"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 # The outline of the selection: red, one pixel left of and above its top-left square.
 readonly SELECTION_OUTLINE="255,0,0"
 selection_outline_at_cell() {
@@ -708,6 +761,7 @@ case "$SCENARIO" in
     view-moves) scenario_view_moves ;;
     rule) scenario_rule ;;
     jump-far) scenario_jump_far ;;
+    hyperspeed) scenario_hyperspeed ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
