@@ -89,10 +89,19 @@ if [ -n "$ZELLWERK_RUN" ]; then
     "$WINDOW_BENCH" 1024 2 10 10 1024 "$work/soup.life" | tee "$work/step.txt"
     window_rate=$(sed -n 's/.* = \([0-9.]*\) per second.*/\1/p' "$work/step.txt")
     generations=$(sed -n 's/.*: \([0-9]*\) generations in.*/\1/p' "$work/step.txt")
-    io=$(seconds "$ZELLWERK_RUN" --generations 0 "$work/soup.life" "$work/out.life")
-    run=$(seconds "$ZELLWERK_RUN" --generations "$generations" "$work/soup.life" "$work/out.life")
-    awk -v g="$generations" -v run="$run" -v io="$io" -v window="$window_rate" 'BEGIN {
+    # zellwerk-run makes runs of more than 1000 generations through its repeat watch, and
+    # from a repeat on by arithmetic; runs of 1000 each from the last one's board make every
+    # generation, as the window does. Before each, a run of 0 generations of the same board times
+    # the reading and writing, which is taken off.
+    runs=$(((generations + 999) / 1000)) run=0 io=0
+    cp "$work/soup.life" "$work/chain.life"
+    for ((i = 0; i < runs; ++i)); do
+        io=$(awk -v sum="$io" -v t="$(seconds "$ZELLWERK_RUN" --generations 0 "$work/chain.life" "$work/out.life")" 'BEGIN { print sum + t }')
+        run=$(awk -v sum="$run" -v t="$(seconds "$ZELLWERK_RUN" --generations 1000 "$work/chain.life" "$work/out.life")" 'BEGIN { print sum + t }')
+        mv "$work/out.life" "$work/chain.life"
+    done
+    awk -v g="$((runs * 1000))" -v run="$run" -v io="$io" -v window="$window_rate" 'BEGIN {
         rate = g / (run - io)
-        printf "zellwerk-run, default threads, the same board: %d generations in %.2f s (%.2f s of it reading and writing the file) = %.1f per second; the window at step 1024 makes %.2f of that\n", g, run, io, rate, window / rate }'
+        printf "zellwerk-run, default threads, the same board: %d generations in runs of 1000 in %.2f s (%.2f s of it reading and writing the file) = %.1f per second; the window at step 1024 makes %.2f of that\n", g, run, io, rate, window / rate }'
 fi
 stop_xvfb
