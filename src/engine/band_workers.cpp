@@ -125,6 +125,9 @@ void BandWorkers::takePieces(int thread, std::uint64_t offer)
     const std::uint64_t job = offer / kOfferPieces;
     const int pieces = int(offer % kOfferPieces);
     const int perThread = pieces / m_threads;
+    // Every other job the shares are walked from their ends: the pieces a thread did last, still
+    // in its cache, are the first it does next.
+    const bool backwards = job % 2 == 0;
     int done = 0;
     auto takeShareOf = [&](int owner, bool backwards) {
         for (int i = 0; i < perThread; ++i) {
@@ -135,10 +138,10 @@ void BandWorkers::takePieces(int thread, std::uint64_t offer)
             }
         }
     };
-    takeShareOf(thread, false);
-    // The pieces left of the other shares, each from its end, away from where its owner works.
+    takeShareOf(thread, backwards);
+    // The pieces left of the other shares, each from the end away from where its owner works.
     for (int other = 1; other < m_threads; ++other)
-        takeShareOf((thread + other) % m_threads, true);
+        takeShareOf((thread + other) % m_threads, !backwards);
     if (done == 0)
         return;
     if (m_piecesDone.fetch_add(done, std::memory_order_acq_rel) + done == pieces)
