@@ -21,6 +21,10 @@ int bandRows(std::size_t stride)
     return int(std::clamp<std::size_t>(16 * 1024 / (stride * sizeof(Word)), 8, 32));
 }
 
+// The pieces a thread's share is cut into: each needs scratch of its own, and the board's one plane
+// of a thread's share stays in its cache anyway.
+constexpr int kPiecesPerThread = 4;
+
 // One piece of the board's rows, stepped in place into its own scratch.
 class PieceStep {
 public:
@@ -125,7 +129,7 @@ GenerationTally stepInPlace(const BoardPlanes& board, BandWorkers* workers, Alig
     // The pieces' neighbours are the pieces before and after them, so none may be empty: share
     // keeps generationPieces' count, at least one row each here.
     const int threads = workers != nullptr ? workers->threads() : 1;
-    const int sharedPieces = generationPieces(board.side, threads);
+    const int sharedPieces = generationPieces(board.side, threads, kPiecesPerThread);
     const bool shared = threads > 1 && board.side >= sharedPieces;
     const int pieces = shared ? sharedPieces : 1;
     if (scratch.size() < pieceWords * std::size_t(pieces))
