@@ -6,8 +6,10 @@
 // that started, the calling thread alone at the least.
 //
 // Each thread first takes the pieces of its own share, the same rows every job, so that they stay
-// in its cache; a thread out of work then takes pieces no thread has started yet. A thread the
-// system has not scheduled in time so holds up no job: the others do its pieces.
+// in its cache, from its first piece on and from its last back in turn, so that the pieces it did
+// last come first; a thread out of work then takes pieces no thread has started yet, from the
+// other end of a share. A thread the system has not scheduled in time so holds up no job: the
+// others do its pieces.
 
 #include <atomic>
 #include <cstdint>
