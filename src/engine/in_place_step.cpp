@@ -83,10 +83,14 @@ private:
             copyRows(band + std::size_t(from - y0) * stride, from, to - from);
     }
 
+    // The rows' words alone: their padding stays 0 on the board, and the step of the row after
+    // reads the last word of it while another thread writes this row.
     void copyRows(const Word* rows, int y, int count) const
     {
-        std::copy_n(rows, std::size_t(count) * m_board.stride,
-                    m_board.live + std::size_t(y) * m_board.stride);
+        const std::size_t stride = m_board.stride;
+        for (int i = 0; i < count; ++i)
+            std::copy_n(rows + std::size_t(i) * stride, m_board.words,
+                        m_board.live + std::size_t(y + i) * stride);
     }
 
     BoardPlanes m_board;
