@@ -54,7 +54,7 @@ public:
 
 private:
     // What has been taken of one thread's share: the job, and how many of its pieces were taken
-    // from its first piece on and from its last piece back, in one word (see takenWord), so that a
+    // from its first piece on and from its last piece back, in one word (see takePiece), so that a
     // thread out of work sees at one read whether a share has pieces left.
     struct alignas(64) Share {
         std::atomic<std::uint64_t> taken{0};
