@@ -177,6 +177,8 @@ void openPatternFile(BoardWindow& window, const QString& path)
         state.boardMax = static_cast<std::int16_t>(load.side - 1);
         window.init();
     }
+    // The board plays the rule the file names; a file that names none keeps the window's.
+    loaded.setRule(load.rule.value_or(state.grids.rule()));
     state.grids = std::move(loaded);
     window.displayAll();
 }

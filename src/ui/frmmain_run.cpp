@@ -43,6 +43,7 @@ void frmMain::runningChanged(bool running)
     m_cmdRandom->setEnabled(!running);
     m_cmdHanten->setEnabled(!running);
     m_menuCustom->setEnabled(!running);
+    m_menuRule->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
@@ -51,8 +52,10 @@ void frmMain::runningChanged(bool running)
     if (running)
         m_boardView->dropHeldPattern();
     updateHistoryActions();
+    updateSelectionActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);
+    m_menuShowWhole->setEnabled(!running);
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.
