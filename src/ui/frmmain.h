@@ -127,7 +127,13 @@ private:
     void menuStepClick();
     void menuBackToStartClick();
     void menuGraphClick();
+    // 指定の世代へ進む (frmmain_jump.cpp).
+    void createJumpCommand(QMenu* runMenu);
+    void menuJumpClick();
 
+    // The run's step: 速く, 遅く and what shows the step.
+    void createSpeedCommands(QMenu* menu);
+    void setRunStep(std::int32_t step);
     // The rule: 実行 → 規則… and the caption that names it.
     void createRuleCommand();
     void menuRuleClick();
@@ -206,9 +212,14 @@ private:
     QAction* m_menuPaste = nullptr;
     QAction* m_menuStep = nullptr;
     QAction* m_menuBackToStart = nullptr;
+    QAction* m_menuJump = nullptr;
     QAction* m_menuGraph = nullptr;
     QAction* m_menuZoomIn = nullptr;
     QAction* m_menuZoomOut = nullptr;
+    std::int32_t m_runStep = 1;  // generations a run makes between two drawings
+    QAction* m_menuFaster = nullptr;
+    QAction* m_menuSlower = nullptr;
+    QAction* m_menuRunStep = nullptr;
     QAction* m_menuShowWhole = nullptr;
     QAction* m_menuCentre = nullptr;
     QAction* m_menuSelectAll = nullptr;

@@ -116,6 +116,7 @@ void frmMain::updateHistoryActions()
     m_menuUndo->setEnabled(idle && m_history.canUndo());
     m_menuRedo->setEnabled(idle && m_history.canRedo());
     m_menuStep->setEnabled(idle);
+    m_menuJump->setEnabled(idle);
     m_menuBackToStart->setEnabled(idle && m_startState != nullptr);
 }
 

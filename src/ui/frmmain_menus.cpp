@@ -92,12 +92,15 @@ void frmMain::createRunMenu()
                                    {QKeySequence(Qt::CTRL | Qt::Key_R)});
     connect(m_menuStep, &QAction::triggered, this, &frmMain::menuStepClick);
     connect(m_menuBackToStart, &QAction::triggered, this, &frmMain::menuBackToStartClick);
+    createJumpCommand(menu);
     menu->addSeparator();
     m_menuStopOnRepeat = menu->addAction(QStringLiteral("繰り返しで停止"));
     m_menuStopOnRepeat->setObjectName(QStringLiteral("menuStopOnRepeat"));
     m_menuStopOnRepeat->setCheckable(true);
     connect(m_menuStopOnRepeat, &QAction::toggled, this,
             [this](bool checked) { m_state.stopOnRepeat = checked; });
+    menu->addSeparator();
+    createSpeedCommands(menu);
 }
 
 void frmMain::createViewMenu()

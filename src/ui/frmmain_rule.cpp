@@ -34,6 +34,6 @@ void frmMain::playRule(const Rule& rule)
     showCaption();
 }
 
-void frmMain::showCaption() { setWindowTitle(windowCaption(m_state.grids.rule())); }
+void frmMain::showCaption() { setWindowTitle(windowCaption(m_state.grids.rule(), m_runStep)); }
 
 }  // namespace zellwerk

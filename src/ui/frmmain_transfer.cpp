@@ -59,7 +59,7 @@ std::optional<CellBox> frmMain::copyPattern()
     }
     const CellBox box = selection ? *selection : liveCellBox(m_state.grids);
     std::string text;
-    writeRle(m_state.grids, box, appTitle().toStdString(),
+    writeRle(m_state.grids, box, appTitle().toStdString(), m_state.generation,
              [&](std::string_view piece) { text.append(piece); });
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString rle = QString::fromStdString(text);

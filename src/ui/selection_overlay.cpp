@@ -24,9 +24,7 @@ SelectionOverlay::SelectionOverlay(QWidget* surface) : QWidget(surface)
 // The widget spans the box's squares and the gaps around them; only its border is painted.
 void SelectionOverlay::showBox(const CellBox& box, int areaSize)
 {
-    const QRect first = cellSquare(box.x, box.y, areaSize);
-    const QRect last = cellSquare(box.x + box.width - 1, box.y + box.height - 1, areaSize);
-    setGeometry(QRect(first.topLeft() - QPoint(1, 1), last.bottomRight() + QPoint(1, 1)));
+    setGeometry(outlinedCells(QRect(box.x, box.y, box.width, box.height), areaSize));
     show();
     raise();
     update();

@@ -13,4 +13,12 @@ QString windowCaption(const Rule& rule)
     return caption;
 }
 
+QString windowCaption(const Rule& rule, std::int32_t runStep)
+{
+    QString caption = windowCaption(rule);
+    if (runStep > 1)
+        caption += QStringLiteral(" ×%1").arg(runStep);
+    return caption;
+}
+
 }  // namespace zellwerk

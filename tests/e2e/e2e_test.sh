@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO
+# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO [ZELLWERK_RUN]
 # Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
 # Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked
 # through screenshots and the bytes of Config.ini.
@@ -31,14 +31,22 @@
 #   view-moves     a drawn cell: Ctrl+wheel over it zooms one step, F shows it at 30 pixels in the
 #                  middle of the scroll area's view, and the wheel, an arrow key and a drag with
 #                  Ctrl move the view, the cell staying the only live one.
+#   jump-far       a half-live 200-cell soup opened from the command line goes to generation 10^12
+#                  with Ctrl+Shift+N; saved, it is the board zellwerk-run --generations
+#                  1000000000000 writes from the same file; after Ctrl+Z the soup itself is saved.
+#   hyperspeed     +, Shift+= and the keypad's + make the step 8 (the caption ends in ×8); an
+#                  R-pentomino run with 繰り返しで停止 ends at the generation zellwerk-run
+#                  --until-cycle names (not a multiple of 8); - and the keypad's - halve the step;
+#                  Save writes the board as RLE with the generation in its #CXRLE line.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
 readonly SKIP=77
-readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO}
+readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO [ZELLWERK_RUN]}
 readonly SEND_CLOSE_REQUEST=${2:?}
 readonly DRAG_FILE=${3:?}
 readonly SCENARIO=${4:?}
+readonly ZELLWERK_RUN=${5:-}  # the headless runner, for the scenarios that compare with it
 # shellcheck source-path=SCRIPTDIR source=x_server.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
@@ -532,6 +540,55 @@ scenario_drop_file() {
     wait_for_app_end "Ctrl+Q"
 }
 
+window_name_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+scenario_hyperspeed() {
+    [ -x "$ZELLWERK_RUN" ] || fail "zellwerk-run is not given"
+    printf '#N R-pentomino\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n' >"$work/app/r.rle"
+    printf '%s\r\n' AutoChangeSize=0 Wait=10 StopOnRepeat=1 >"$work/app/Config.ini"
+    "$ZELLWERK_RUN" --until-cycle --json --side 60 "$work/app/r.rle" "$work/run.rle" \
+        >"$work/run.json" 2>>"$work/helpers.log" || fail "zellwerk-run did not run the R-pentomino"
+    local generations message="" dialog=""
+    generations=$(sed -n 's/.*"generations":\([0-9]*\).*/\1/p' "$work/run.json")
+    [ -n "$generations" ] && [ $((generations % 8)) -ne 0 ] ||
+        fail "zellwerk-run's ending is no test of the step: $(cat "$work/run.json")"
+
+    start_app r.rle
+    note "+, Shift+= and the keypad's +: the step 8 in the caption"
+    window_name_is "ZELLWERK ver0.26" || fail "the caption is not the plain one at first"
+    type_keys plus shift+equal KP_Add || fail "the keys of 速く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×8" ||
+        fail "the caption does not show the step: $(xdotool getwindowname "$window")"
+
+    note "Start: the run ends where zellwerk-run --until-cycle ends, at generation $generations"
+    click_at "$START_X" $(($(frame_top) + BUTTON_DY))
+    wait_until 30 eval 'message="$(dialog_window "^Zellwerk$")"' || fail "the repeat was not told"
+    timeout 10 xdotool windowfocus --sync "$message" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^Zellwerk$" >/dev/null' || fail "the message did not close"
+    window_name_is "ZELLWERK ver0.26 ×8" || fail "the caption lost the step"
+    note "- and the keypad's -: the step 2, then - once more: the plain caption"
+    type_keys minus KP_Subtract || fail "the keys of 遅く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×2" ||
+        fail "the caption does not show the step 2: $(xdotool getwindowname "$window")"
+    type_keys minus || fail "- could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26" ||
+        fail "the caption does not go back: $(xdotool getwindowname "$window")"
+
+    note "Ctrl+S, end.rle: the board and its generation"
+    type_keys ctrl+s || fail "Ctrl+S could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを保存$")"' || fail "the Save dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "end.rle" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 test -s "$work/app/end.rle" || fail "end.rle was not saved"
+    [ "$(head -n 1 "$work/app/end.rle")" = "#CXRLE Gen=$generations" ] ||
+        fail "the saved generation is not $generations: $(head -n 1 "$work/app/end.rle")"
+    tail -n +2 "$work/app/end.rle" | cmp -s - "$work/run.rle" ||
+        fail "the window's board is not zellwerk-run's: $(diff <(tail -n +2 "$work/app/end.rle") "$work/run.rle" | head)"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 # The outline of the selection: red, one pixel left of and above its top-left square.
 readonly SELECTION_OUTLINE="255,0,0"
 selection_outline_at_cell() {
@@ -582,6 +639,49 @@ scenario_select_turn() {
     wait_until 5 board_shows "${turned[@]}" || fail "> did not turn the selection clockwise"
     type_keys less || fail "< could not be typed"
     wait_until 5 board_shows "${shape[@]}" || fail "< did not turn the selection back"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+# save_as NAME: Ctrl+S, the file's full path typed into the Save dialog.
+save_as() {
+    local dialog=""
+    type_keys ctrl+s || fail "Ctrl+S could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを保存$")"' || fail "the Save dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "$work/app/$1" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^ファイルを保存$" >/dev/null' || fail "the Save dialog did not close"
+    wait_until 10 test -s "$work/app/$1" || fail "$1 was not written"
+}
+
+scenario_jump_far() {
+    [ -x "$ZELLWERK_RUN" ] || fail "zellwerk-run is not given"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../run/fixtures/soup-200.rle" "$work/app/soup.rle"
+    "$ZELLWERK_RUN" --generations 1000000000000 "$work/app/soup.rle" "$work/far.life" 2>>"$work/helpers.log" ||
+        fail "zellwerk-run could not make generation 10^12"
+    "$ZELLWERK_RUN" --generations 0 "$work/app/soup.rle" "$work/start.life" 2>>"$work/helpers.log" ||
+        fail "zellwerk-run could not write the soup"
+    # Without AutoChangeSize the board takes the side of the RLE's :T200,200, as zellwerk-run does.
+    printf 'Size=60' >"$work/app/Config.ini"
+    local dialog=""
+    start_app soup.rle
+    note "Ctrl+Shift+N, 1000000000000 typed into the dialog"
+    type_keys ctrl+shift+n || fail "Ctrl+Shift+N could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^指定の世代へ進む$")"' || fail "the jump dialog did not appear"
+    sleep 0.5  # a dialog just mapped may not take keys yet
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "1000000000000" ||
+        fail "the generation could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 20 eval '! dialog_window "^指定の世代へ進む$" >/dev/null' || fail "the jump did not end"
+
+    note "the board saved is zellwerk-run's generation 10^12"
+    save_as far.life
+    cmp -s "$work/far.life" "$work/app/far.life" || fail "the window's generation 10^12 is not zellwerk-run's"
+    note "Ctrl+Z brings back the soup"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    save_as start.life
+    cmp -s "$work/start.life" "$work/app/start.life" || fail "Ctrl+Z did not bring back the soup"
     type_keys ctrl+q || fail "Ctrl+Q could not be typed"
     wait_for_app_end "Ctrl+Q"
 }
@@ -660,6 +760,8 @@ case "$SCENARIO" in
     select-turn) scenario_select_turn ;;
     view-moves) scenario_view_moves ;;
     rule) scenario_rule ;;
+    jump-far) scenario_jump_far ;;
+    hyperspeed) scenario_hyperspeed ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"
