@@ -143,6 +143,17 @@ struct ConwayCells {
     }
 };
 
+// Bit by bit: `ifSet` where `mask` has a 1, `ifClear` elsewhere. (Highway's IfVecThenElse selects
+// whole bytes or lanes on some instruction sets.)
+HWY_INLINE V bitSelect(V mask, V ifSet, V ifClear)
+{
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+    return hn::IfVecThenElse(mask, ifSet, ifClear);
+#else
+    return hn::Or(hn::And(mask, ifSet), hn::AndNot(mask, ifClear));
+#endif
+}
+
 // A boolean function of three vectors, bit by bit, given by its truth table: bit 4a + 2b + c of
 // kTable is the result for the bits a, b and c. One instruction on AVX-512; elsewhere the function
 // of b and c for each a, then a selection by a.
@@ -196,7 +207,7 @@ HWY_INLINE V threeInputs(V a, V b, V c)
     if constexpr (ifSet == ifClear)
         return twoInputs<ifClear>(b, c);
     else
-        return hn::IfVecThenElse(a, twoInputs<ifSet>(b, c), twoInputs<ifClear>(b, c));
+        return bitSelect(a, twoInputs<ifSet>(b, c), twoInputs<ifClear>(b, c));
 #endif
 }
 
@@ -261,10 +272,9 @@ private:
     // The parts' tables: 0 for h = 2 * fours, 1 for h = 1 + 2 * fours, 2 for h = 2 + 2 * fours.
     static HWY_INLINE V byPart(const int (&tables)[3], const SumBits& sum, V odd, V centre)
     {
-        const V even =
-            hn::IfVecThenElse(sum.twos, threeInputs(tables[2], sum.fours, sum.ones, centre),
-                              threeInputs(tables[0], sum.fours, sum.ones, centre));
-        return hn::IfVecThenElse(odd, threeInputs(tables[1], sum.fours, sum.ones, centre), even);
+        const V even = bitSelect(sum.twos, threeInputs(tables[2], sum.fours, sum.ones, centre),
+                                 threeInputs(tables[0], sum.fours, sum.ones, centre));
+        return bitSelect(odd, threeInputs(tables[1], sum.fours, sum.ones, centre), even);
     }
 
     int m_live[3] = {};

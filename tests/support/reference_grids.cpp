@@ -33,12 +33,11 @@ int ReferenceGrids::liveNeighbours(int x, int y) const
                 continue;
             int nx = x + dx;
             int ny = y + dy;
-            if (m_rule.topology == Topology::Torus) {
-                nx = (nx + m_side) % m_side;
-                ny = (ny + m_side) % m_side;
-            } else if (nx < 0 || nx >= m_side || ny < 0 || ny >= m_side) {
-                continue;  // outside the plane: dead
-            }
+            const bool outside = nx < 0 || nx >= m_side || ny < 0 || ny >= m_side;
+            if (outside && m_rule.topology == Topology::Plane)
+                continue;  // dead
+            nx = nx < 0 ? m_side - 1 : nx == m_side ? 0 : nx;
+            ny = ny < 0 ? m_side - 1 : ny == m_side ? 0 : ny;
             n += board(nx, ny) == 1 ? 1 : 0;
         }
     return n;
