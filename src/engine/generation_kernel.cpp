@@ -352,9 +352,8 @@ V validLanes(D d, const GenerationPlanes& p, std::size_t j)
 }
 
 template <bool kOthers, class Cells>
-HWY_NOINLINE void stepBand(D d, const GenerationPlanes& p, const Word* above, const Word* below,
-                           int y0, int y1, const RowEnds& ends, const Cells& cells,
-                           Accumulators& acc)
+void stepBand(D d, const GenerationPlanes& p, const Word* above, const Word* below, int y0, int y1,
+              const RowEnds& ends, const Cells& cells, Accumulators& acc)
 {
     const std::size_t lanes = hn::Lanes(d);
     const std::size_t words = std::size_t(p.words);
@@ -386,6 +385,13 @@ void stepBands(D d, const GenerationPlanes& p, int yBegin, int yEnd, const RowEn
     }
 }
 
+// Apart from Conway's step, so that its code stays as compact as it is alone.
+HWY_NOINLINE void stepBandsByAnyRule(D d, const GenerationPlanes& p, int yBegin, int yEnd,
+                                     const RowEnds& ends, Accumulators& acc)
+{
+    stepBands(d, p, yBegin, yEnd, ends, AnyRuleCells(p.rule), acc);
+}
+
 }  // namespace
 
 GenerationTally StepRows(const GenerationPlanes& p, int yBegin, int yEnd)
@@ -403,7 +409,7 @@ GenerationTally StepRows(const GenerationPlanes& p, int yBegin, int yEnd)
     if (p.rule.births == conway.births && p.rule.survivals == conway.survivals)
         stepBands(d, p, yBegin, yEnd, ends, ConwayCells(), acc);
     else
-        stepBands(d, p, yBegin, yEnd, ends, AnyRuleCells(p.rule), acc);
+        stepBandsByAnyRule(d, p, yBegin, yEnd, ends, acc);
     const V zero = hn::Zero(d);
     GenerationTally tally;
     tally.live = std::int64_t(hn::GetLane(hn::SumOfLanes(d, acc.live)));
