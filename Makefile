@@ -56,7 +56,9 @@ bench: build-tests
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/redraw_bench
 	@$(BUILD)/bench/history_bench
-	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench
+	@$(BUILD)/bench/jump_bench
+	@bench/window_bench.sh $(BUILD)/src/app/zellwerk $(BUILD)/bench/window_bench $(BUILD)/src/run/zellwerk-run
+	@bench/jump_window_bench.sh $(BUILD)/src/app/zellwerk tests/run/fixtures/soup-200.rle
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build of its own (build-fuzz-clang/).
 FUZZ_SECONDS ?= 60

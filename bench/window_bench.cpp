@@ -3,8 +3,10 @@
 // inside the process: a random half-live board, then a run at the given pace for a number of
 // seconds, the whole board on the screen (no scroll area). Prints the generations per second and
 // the processor time of the whole process (user and system, every thread) as a share of one core.
+// STEP (a power of two) is the run's step, set with 実行 → 速く; with SOUP the random board is
+// saved there as a .life file before the run, for zellwerk-run to run the same board.
 //
-//   window_bench CELLS PIXELS WAIT_MS SECONDS
+//   window_bench CELLS PIXELS WAIT_MS SECONDS [STEP [SOUP]]
 
 #include <sys/resource.h>
 
@@ -12,12 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 
 #include "frmmain.h"
+#include "pattern_files.h"
 
 namespace {
 
@@ -39,14 +43,16 @@ double wallSeconds()
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: window_bench CELLS PIXELS WAIT_MS SECONDS\n");
+    if (argc < 5 || argc > 7) {
+        std::fprintf(stderr, "usage: window_bench CELLS PIXELS WAIT_MS SECONDS [STEP [SOUP]]\n");
         return 2;
     }
     const int cells = std::atoi(argv[1]);
     const int pixels = std::atoi(argv[2]);
     const int waitMs = std::atoi(argv[3]);
     const int seconds = std::atoi(argv[4]);
+    const int step = argc > 5 ? std::atoi(argv[5]) : 1;
+    const char* soup = argc > 6 ? argv[6] : nullptr;
     QApplication application(argc, argv);
 
     zellwerk::MainWindowServices services;
@@ -69,6 +75,13 @@ int main(int argc, char** argv)
             return;
         }
         window.findChild<QPushButton*>(QStringLiteral("cmdRandom"))->click();
+        for (int shown = 1; shown < step; shown *= 2)
+            window.findChild<QAction*>(QStringLiteral("menuFaster"))->trigger();
+        if (soup && !zellwerk::saveBoard(window.state().grids, soup, {}).saved()) {
+            std::fprintf(stderr, "the board could not be saved to %s\n", soup);
+            application.exit(1);
+            return;
+        }
         double wallEnd = 0, processorEnd = 0;
         int generations = 0;
         const double wallStart = wallSeconds(), processorStart = processorSeconds();
@@ -86,9 +99,9 @@ int main(int argc, char** argv)
             return;
         }
         const double wall = wallEnd - wallStart;
-        std::printf("%d cells of %d px, wait %d ms: %d generations in %.1f s = %.1f per second, "
-                    "processor %.2f %% of one core\n",
-                    cells, pixels, waitMs, generations, wall, generations / wall,
+        std::printf("%d cells of %d px, wait %d ms, step %d: %d generations in %.1f s = %.1f per "
+                    "second, processor %.2f %% of one core\n",
+                    cells, pixels, waitMs, step, generations, wall, generations / wall,
                     100.0 * (processorEnd - processorStart) / wall);
         application.quit();
     });

@@ -11,9 +11,13 @@
 # On a 2200 x 2200 screen, where 1024 cells of 2 pixels fit:
 #   large    window_bench: a random 1024 x 1024 board of 2 px run at 10 ms for 10 s, and the X
 #            server's processor time meanwhile (from its start to its end) as a share of one core.
+#   step     (with ZELLWERK_RUN) the same at a step of 1024, then zellwerk-run with its default
+#            threads making as many generations of the same board (saved before the run): the
+#            generations per second of each, and the window's as a share of zellwerk-run's.
 set -u
-readonly ZELLWERK=${1:?usage: window_bench.sh ZELLWERK WINDOW_BENCH}
+readonly ZELLWERK=${1:?usage: window_bench.sh ZELLWERK WINDOW_BENCH [ZELLWERK_RUN]}
 readonly WINDOW_BENCH=${2:?}
+readonly ZELLWERK_RUN=${3:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zellwerk-window-bench.XXXXXX")
 xvfb_pid="" app_pid=""
@@ -73,4 +77,31 @@ ticks=$(xvfb_ticks) started=$(date +%s.%N)
 awk -v ticks="$(( $(xvfb_ticks) - ticks ))" -v hz="$(getconf CLK_TCK)" -v started="$started" \
     -v ended="$(date +%s.%N)" \
     'BEGIN { printf "X server meanwhile: %.1f %% of one core\n", 100 * ticks / hz / (ended - started) }'
+
+# seconds COMMAND...: the wall-clock seconds COMMAND takes, its output dropped.
+seconds() {
+    local started
+    started=$(date +%s.%N)
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    awk -v started="$started" -v ended="$(date +%s.%N)" 'BEGIN { printf "%.3f", ended - started }'
+}
+if [ -n "$ZELLWERK_RUN" ]; then
+    "$WINDOW_BENCH" 1024 2 10 10 1024 "$work/soup.life" | tee "$work/step.txt"
+    window_rate=$(sed -n 's/.* = \([0-9.]*\) per second.*/\1/p' "$work/step.txt")
+    generations=$(sed -n 's/.*: \([0-9]*\) generations in.*/\1/p' "$work/step.txt")
+    # zellwerk-run makes runs of more than 1000 generations through its repeat watch, and
+    # from a repeat on by arithmetic; runs of 1000 each from the last one's board make every
+    # generation, as the window does. Before each, a run of 0 generations of the same board times
+    # the reading and writing, which is taken off.
+    runs=$(((generations + 999) / 1000)) run=0 io=0
+    cp "$work/soup.life" "$work/chain.life"
+    for ((i = 0; i < runs; ++i)); do
+        io=$(awk -v sum="$io" -v t="$(seconds "$ZELLWERK_RUN" --generations 0 "$work/chain.life" "$work/out.life")" 'BEGIN { print sum + t }')
+        run=$(awk -v sum="$run" -v t="$(seconds "$ZELLWERK_RUN" --generations 1000 "$work/chain.life" "$work/out.life")" 'BEGIN { print sum + t }')
+        mv "$work/out.life" "$work/chain.life"
+    done
+    awk -v g="$((runs * 1000))" -v run="$run" -v io="$io" -v window="$window_rate" 'BEGIN {
+        rate = g / (run - io)
+        printf "zellwerk-run, default threads, the same board: %d generations in runs of 1000 in %.2f s (%.2f s of it reading and writing the file) = %.1f per second; the window at step 1024 makes %.2f of that\n", g, run, io, rate, window / rate }'
+fi
 stop_xvfb

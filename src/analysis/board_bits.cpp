@@ -83,4 +83,29 @@ bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int d
     return true;
 }
 
+Grids boardMovedBy(const Grids& grids, int dx, int dy)
+{
+    const int side = grids.side();
+    Grids moved(grids.boardMax());
+    moved.setRule(grids.rule());
+    std::vector<Word> row(std::size_t(grids.words()));
+    // Row y + dy of the moved board is row y read from column -dx.
+    const int start = (side - dx) % side;
+    for (int y = 0; y < side; ++y) {
+        rotated(grids.liveRow(y), side, grids.words(), start, row.data());
+        moved.setLiveRow((y + dy) % side, row.data());
+    }
+    for (int y = 0; y < side; ++y) {
+        const Word* others = grids.otherRow(y);
+        if (others == nullptr)
+            break;
+        for (int j = 0; j < grids.words(); ++j)
+            for (Word w = others[j]; w != 0; w &= w - 1) {
+                const int x = j * 64 + std::countr_zero(w);
+                moved.setBoard((x + dx) % side, (y + dy) % side, grids.board(x, y));
+            }
+    }
+    return moved;
+}
+
 }  // namespace zellwerk

@@ -39,4 +39,8 @@ BoardBits boardBitsOf(const Grids& grids);
 // True when `later` is `earlier` moved by (dx, dy), 0 <= dx, dy < side. One row of scratch memory.
 bool movedEquals(const BoardBits& earlier, const BoardBits& later, int dx, int dy);
 
+// The grids' board moved by (dx, dy), 0 <= dx, dy < side, every value with its cell, as board-only
+// grids of the same side and rule.
+Grids boardMovedBy(const Grids& grids, int dx, int dy);
+
 }  // namespace zellwerk

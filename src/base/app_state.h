@@ -19,6 +19,9 @@ struct AppState {
     std::int16_t autoChangeSize = 0;  // 1: opening a pattern resizes the board
     // Persisted only when on: a run also ends at the first board that repeats an earlier one.
     bool stopOnRepeat = false;
+    // Config.ini's Rule line could not be read as a rule: it is written back as it was while the
+    // rule stays Conway's on the torus. (The rule itself is the grids'.)
+    bool keepRuleLine = false;
 
     // board and nextBoard, created at start-up with boardMax + 1 cells per side.
     Grids grids{boardMax};

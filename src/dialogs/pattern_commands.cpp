@@ -88,9 +88,10 @@ BoardLoadRequest openRequest(const QString& path, const AppState& state)
 }
 
 // A plaintext file is named after the file's name without its extensions.
-BoardSaveRequest saveRequest(const QString& path)
+BoardSaveRequest saveRequest(const QString& path, std::int64_t generation)
 {
-    return {formatOfPath(localPath(path)), localPath(QFileInfo(path).completeBaseName()), false};
+    return {formatOfPath(localPath(path)), localPath(QFileInfo(path).completeBaseName()), false,
+            generation};
 }
 
 // Open's frame around `open`: nothing during a run, and the live cells recounted afterwards
@@ -151,7 +152,8 @@ void savePattern(BoardWindow& window, const PathPrompt& askPath)
     const QString path = askPath(window.dialogOwner());
     if (path.isEmpty())
         return;
-    if (const BoardSave save = saveBoard(window.state().grids, localPath(path), saveRequest(path));
+    if (const BoardSave save = saveBoard(window.state().grids, localPath(path),
+                                         saveRequest(path, window.state().generation));
         !save.saved())
         showFileProblem(path, saveProblem(save));
 }
@@ -177,6 +179,8 @@ void openPatternFile(BoardWindow& window, const QString& path)
         state.boardMax = static_cast<std::int16_t>(load.side - 1);
         window.init();
     }
+    // The board plays the rule the file names; a file that names none keeps the window's.
+    loaded.setRule(load.rule.value_or(state.grids.rule()));
     state.grids = std::move(loaded);
     window.displayAll();
 }

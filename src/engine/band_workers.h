@@ -81,4 +81,13 @@ private:
     std::vector<std::jthread> m_helpers;
 };
 
+// The threads a board's generations are shared out among: `requested` when above 0, else every
+// thread of the processor for boards of 512 x 512 cells and more, and one below (where sharing
+// out costs more than it saves).
+int generationThreads(int requested, int side);
+
+// The workers of generationThreads(0, side) for a run on a board of that side; null when that is
+// the calling thread alone.
+std::unique_ptr<BandWorkers> generationWorkers(int side);
+
 }  // namespace zellwerk

@@ -129,6 +129,7 @@ void Grids::makeNextPlanes()
 Grids Grids::boardOnlyWithoutPlanes() const
 {
     Grids copy;
+    copy.m_rule = m_rule;
     copy.m_side = m_side;
     copy.m_words = m_words;
     copy.m_stride = m_stride;

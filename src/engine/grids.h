@@ -92,8 +92,9 @@ public:
     // Every cell of board to 0.
     void clearBoard();
 
-    // A copy of the board alone, for keeping a board aside: the next generation's planes are made
-    // again at its first computeNext (which then allocates), its nextBoard reads as the board.
+    // A copy of the board alone with its rule, for keeping a board aside: the next generation's
+    // planes are made again at its first computeNext (which then allocates), its nextBoard reads as
+    // the board.
     Grids boardOnly() const;
 
     // Setting a board's bits aside (in a file, say) while they are not needed: boardPlanes gives

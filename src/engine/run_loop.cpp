@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "generation_step.h"
+#include "run_step.h"
 
 namespace zellwerk {
 
@@ -39,6 +41,17 @@ std::int64_t nextGeneration(std::int64_t generation)
     return generation < std::numeric_limits<std::int64_t>::max() ? generation + 1 : generation;
 }
 
+StepOutcome nextBoard(RunLoopState& state)
+{
+    return state.workers ? makeStep(state.grids, *state.workers) : makeStep(state.grids);
+}
+
+// Generations between two drawings.
+std::int32_t runStep(const RunLoopState& state)
+{
+    return state.step ? std::max(*state.step, kLeastRunStep) : kLeastRunStep;
+}
+
 }  // namespace
 
 void makeGeneration(RunLoopState& state, RunLoopHost& host)
@@ -54,6 +67,37 @@ void makeGeneration(RunLoopState& state, RunLoopHost& host)
     host.generationMade(step.liveCount);
     if (state.running && host.endsRunAt(state.grids))
         state.running = false;
+}
+
+void makeBatch(RunLoopState& state, RunLoopHost& host)
+{
+    if (runStep(state) == 1) {
+        makeGeneration(state, host);
+        return;
+    }
+    std::uint32_t eventsHandled = host.now();
+    StepOutcome step;
+    for (std::int32_t made = 1;; ++made) {
+        state.generation = nextGeneration(state.generation);
+        step = nextBoard(state);
+        state.liveCount = step.liveCount;
+        host.generationMade(step.liveCount);
+        if (step.endsRun() || host.endsRunAt(state.grids)) {
+            state.running = false;
+            break;
+        }
+        if (made >= runStep(state))
+            break;
+        if (const std::uint32_t now = host.now(); elapsedMs(eventsHandled, now) >= kBatchEventsMs) {
+            host.handleEvents(0);
+            eventsHandled = host.now();
+            if (!state.running)
+                break;
+        }
+    }
+    host.showGeneration(state.generation);
+    host.showLiveCount(step.liveCount);
+    host.displayAll();
 }
 
 void runLoop(RunLoopState state, RunLoopHost& host)
@@ -73,7 +117,7 @@ void runLoop(RunLoopState state, RunLoopHost& host)
         if (!isDue(lastTick, now, state.waitMs))
             continue;
         lastTick = now;
-        makeGeneration(state, host);
+        makeBatch(state, host);
     }
     host.runningChanged(false);
 }

@@ -9,6 +9,8 @@
 
 namespace zellwerk {
 
+class BandWorkers;
+
 // What a run asks of the window and tells it; the window maps these onto its controls and labels.
 class RunLoopHost {
 public:
@@ -25,9 +27,10 @@ public:
     // After a generation: its live cells, then the board.
     virtual void showLiveCount(std::int32_t count) = 0;
     virtual void displayAll() = 0;
-    // Told after each generation, once it is counted and drawn.
+    // Told after each generation, once it is counted and drawn; in a batch of several generations
+    // after each one, before the batch's last board is drawn.
     virtual void generationMade(std::int32_t /*liveCount*/) {}
-    // After a generation drawn that did not end the run by itself: true ends the run there.
+    // After each generation that did not end the run by itself: true ends the run there.
     virtual bool endsRunAt(const Grids& /*grids*/) { return false; }
 };
 
@@ -38,6 +41,11 @@ struct RunLoopState {
     const std::int16_t& waitMs;  // read afresh at every poll
     std::int32_t& liveCount;
     std::int64_t& generation;
+    // Generations made between two drawings, read afresh at every generation (null: 1).
+    const std::int32_t* step = nullptr;
+    // Shares each generation of a batch out among its threads (null: the calling thread alone). A
+    // step of 1 keeps to the calling thread: its generations are far quicker than their drawing.
+    BandWorkers* workers = nullptr;
 };
 
 // One generation as a run makes it: the counter goes up by one (it stays at the largest 64-bit
@@ -46,7 +54,16 @@ struct RunLoopState {
 // `running` to false.
 void makeGeneration(RunLoopState& state, RunLoopHost& host);
 
-// The Click of cmdStart: runs until the run ends, then returns.
+// A run's generations up to the next drawing: one as makeGeneration makes it at a step of 1, else
+// up to `step` generations, each counted and checked as a run's, so a run that ends by itself or
+// by endsRunAt ends at that very generation; then the counter, the live count and the board are
+// shown once. While it works it handles the window's events every kBatchEventsMs, so Stop ends
+// even the longest batch within that time.
+void makeBatch(RunLoopState& state, RunLoopHost& host);
+inline constexpr std::uint32_t kBatchEventsMs = 10;
+
+// The Click of cmdStart: runs until the run ends, then returns. Batches (makeBatch) start more than
+// waitMs apart.
 void runLoop(RunLoopState state, RunLoopHost& host);
 
 }  // namespace zellwerk

@@ -130,8 +130,13 @@ std::string onlyConwayRuleMessage(std::string_view rule)
 
 std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName)
 {
-    for (int y = 0; y < grids.side(); ++y)
-        for (int x = 0; x < grids.side(); ++x) {
+    return onlyDeadAndLive(grids, CellBox{0, 0, grids.side(), grids.side()}, formatName);
+}
+
+std::string onlyDeadAndLive(const Grids& grids, const CellBox& box, std::string_view formatName)
+{
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
             const Cell value = grids.board(x, y);
             if (value != 0 && value != 1)
                 return std::string(formatName) +

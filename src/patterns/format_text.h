@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "grids.h"
+#include "pattern.h"
 #include "pattern_file_access.h"
 
 namespace zellwerk {
@@ -65,5 +66,7 @@ std::string onlyConwayRuleMessage(std::string_view rule);
 // Empty when every cell of the board holds 0 or 1; otherwise a message naming the first other cell,
 // for a format (formatName) that knows only dead and live.
 std::string onlyDeadAndLive(const Grids& grids, std::string_view formatName);
+// The same for the cells of `box` alone.
+std::string onlyDeadAndLive(const Grids& grids, const CellBox& box, std::string_view formatName);
 
 }  // namespace zellwerk

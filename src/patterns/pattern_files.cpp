@@ -350,8 +350,8 @@ BoardSave saveBoard(const Grids& grids, const std::string& output, const BoardSa
         return {BoardSaveOutcome::NotDeadAndLive, AtomicWriteResult::Written, false,
                 std::move(refusal)};
     if (request.format == PatternFormat::Rle)
-        return saveContent([&](const PutBytes& put) { writeRle(grids, put); }, output,
-                           request.commandLine);
+        return saveContent([&](const PutBytes& put) { writeRle(grids, request.generation, put); },
+                           output, request.commandLine);
     if (request.format == PatternFormat::Lif)
         return saveContent([&](const PutBytes& put) { writeLife106(grids, put); }, output,
                            request.commandLine);

@@ -90,6 +90,8 @@ struct BoardSaveRequest {
     // to where that descriptor stands, and a FIFO is waited for. Otherwise every name is a file
     // replaced atomically, and a FIFO without a reader is refused.
     bool commandLine = false;
+    // The board's generation, which RLE carries when it is not 0 (`#CXRLE Gen=`).
+    std::int64_t generation = 0;
 };
 
 enum class BoardSaveOutcome {

@@ -326,15 +326,26 @@ PatternBytes writeRle(const Grids& grids)
                          [&](const PutBytes& put) { writeRle(grids, put); });
 }
 
-void writeRle(const Grids& grids, const PutBytes& put)
+void writeRle(const Grids& grids, const PutBytes& put) { writeRle(grids, 0, put); }
+
+void writeRle(const Grids& grids, std::int64_t generation, const PutBytes& put)
 {
-    writeRle(grids, CellBox{0, 0, grids.side(), grids.side()}, std::string(), put);
+    writeRle(grids, CellBox{0, 0, grids.side(), grids.side()}, std::string(), generation, put);
 }
 
 void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put)
 {
+    writeRle(grids, box, name, 0, put);
+}
+
+void writeRle(const Grids& grids, const CellBox& box, const std::string& name,
+              std::int64_t generation, const PutBytes& put)
+{
     const std::string sideText = std::to_string(grids.side());
-    std::string out = name.empty() ? std::string() : "#N " + name + "\n";
+    std::string out =
+        generation == 0 ? std::string() : "#CXRLE Gen=" + std::to_string(generation) + "\n";
+    if (!name.empty())
+        out += "#N " + name + "\n";
     out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) +
            ", rule = B3/S23:T" + sideText + "," + sideText + "\n";
     std::string line;

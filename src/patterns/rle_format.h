@@ -16,8 +16,11 @@
 //
 // Writing: the whole board, header `x = <side>, y = <side>, rule = B3/S23:T<side>,<side>`, lines of
 // at most 70 characters that never split an item, trailing dead cells and rows left out, `!` at the
-// end; lines end in LF. A board holding anything but 0 and 1 is refused.
+// end; lines end in LF. A board holding anything but 0 and 1 is refused. A generation other than 0
+// goes first as the comment line `#CXRLE Gen=<generation>` (as Golly writes it); reading takes it
+// for a comment like any other.
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -38,5 +41,9 @@ void writeRle(const Grids& grids, const PutBytes& put);
 // "#N <name>" line first when `name` is not empty, the header's x and y the box's width and height,
 // its torus suffix the board's side.
 void writeRle(const Grids& grids, const CellBox& box, const std::string& name, const PutBytes& put);
+// The same two with the board's generation.
+void writeRle(const Grids& grids, std::int64_t generation, const PutBytes& put);
+void writeRle(const Grids& grids, const CellBox& box, const std::string& name,
+              std::int64_t generation, const PutBytes& put);
 
 }  // namespace zellwerk

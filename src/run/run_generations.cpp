@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_generations.h"
 
+#include "generation_jump.h"
 #include "generation_step.h"
+#include "kept_board.h"
 #include "numbers.h"
 
 namespace zellwerk {
@@ -33,27 +35,15 @@ StopReason stopReason(const StepOutcome& step)
 
 }  // namespace
 
-int generationThreads(int requested, int side)
-{
-    constexpr int kSharedFromSide = 512;
-    if (requested > 0)
-        return requested;
-    return side >= kSharedFromSide ? BandWorkers::processorThreads() : 1;
-}
-
 RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers)
 {
+    GenerationJump jump(grids, 0, limit, workers, untilStop, temporaryFolder());
+    jump.finish();
     RunResult result;
-    result.liveCount = grids.countLive();
-    while (result.generations < limit) {
-        const StepOutcome step = makeStep(grids, workers);
-        result.liveCount = step.liveCount;
-        ++result.generations;
-        if (untilStop && step.endsRun()) {
-            result.reason = stopReason(step);
-            break;
-        }
-    }
+    result.generations = jump.generation();
+    result.liveCount = jump.liveCount();
+    if (jump.runEnd())
+        result.reason = stopReason(*jump.runEnd());
     return result;
 }
 

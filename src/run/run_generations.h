@@ -23,13 +23,11 @@ struct RunResult {
     StopReason reason = StopReason::Limit;
 };
 
-// The threads a run's generations are shared out among: `requested` when above 0, else every
-// thread of the processor for boards of 512 x 512 cells and more, and one below.
-int generationThreads(int requested, int side);
-
 // Makes up to `limit` generations on the torus, on the workers' threads. With untilStop, a
 // generation that ends a run by itself (StepOutcome::endsRun: it changed nothing or left no live
-// cell) is the last one, counted, as a run in the window ends there.
+// cell) is the last one, counted, as a run in the window ends there. Once the board repeats an
+// earlier one, the rest follows from its period and shift (GenerationJump), the watch's start
+// board in a temporary file in temporaryFolder().
 RunResult runGenerations(Grids& grids, std::int64_t limit, bool untilStop, BandWorkers& workers);
 
 // "世代 4、生存セル 5、停止理由: …" without a line end.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include <optional>
+
 #include "app_info.h"
 #include "messages.h"
 #include "numbers.h"
 #include "properties.h"
+#include "rule.h"
 #include "settings_range.h"
 
 namespace zellwerk {
@@ -15,6 +18,9 @@ const QString kCommentMark = QStringLiteral("#");
 // The eighth key, after the seven: "1" when runs stop on a repeat; its line exists only then.
 const QString kStopOnRepeatKey = QStringLiteral("StopOnRepeat");
 const QString kOn = QStringLiteral("1");
+// The ninth: the rule when it is not Conway's on the torus (ruleSetting's text); its line exists
+// only then, or when the file's line could not be read as a rule.
+const QString kRuleKey = QStringLiteral("Rule");
 
 // The keys in the order they are read and written. The file holds the field plus storedOffset
 // (Size counts cells, boardMax is the highest index).
@@ -50,6 +56,39 @@ QString defaultText(const AppState& state, const SettingKey& key)
     return storedText(state, key);
 }
 
+// The rule a Rule line names: its counts and topology; a size belongs to a board, not to the
+// setting, so a text with one is not read either.
+std::optional<Rule> ruleOfSetting(const QString& text)
+{
+    const ParsedRule parsed = parseRule(text.toStdString());
+    if (!parsed.ok() || parsed.side != 0)
+        return std::nullopt;
+    return parsed.rule;
+}
+
+void loadRule(AppState& state, const Properties& config)
+{
+    // A file without the key leaves the rule as it is, as for the other keys.
+    const QString text =
+        config.getProperty(kRuleKey, QString::fromStdString(ruleSetting(state.grids.rule())));
+    if (const std::optional<Rule> rule = ruleOfSetting(text))
+        state.grids.setRule(*rule);
+    else
+        state.keepRuleLine = true;
+}
+
+// Conway's torus is the default and is not written: a line left from another rule is removed, but
+// a line that could not be read stays as the user wrote it.
+void storeRule(const AppState& state, Properties& config)
+{
+    const Rule& rule = state.grids.rule();
+    if (rule.isConwayTorus() && state.keepRuleLine)
+        return;
+    config.setProperty(kRuleKey, QString::fromStdString(ruleSetting(rule)));
+    if (rule.isConwayTorus())
+        config.deleteProperty(kRuleKey);
+}
+
 }  // namespace
 
 QString configFilePath() { return applicationDirectory() + QStringLiteral("/Config.ini"); }
@@ -72,6 +111,7 @@ void loadSettings(AppState& state, const QString& path)
         }
         bringIntoRange(state);
         state.stopOnRepeat = config.getProperty(kStopOnRepeatKey) == kOn;
+        loadRule(state, config);
         break;
     case 0:
         showMessage(QStringLiteral("Config.ini 読み込み中にエラーが発生しました"),
@@ -91,6 +131,7 @@ void saveSettings(const AppState& state, const QString& path)
     config.setProperty(kStopOnRepeatKey, kOn);
     if (!state.stopOnRepeat)
         config.deleteProperty(kStopOnRepeatKey);
+    storeRule(state, config);
     if (config.store(path, kCommentMark) == 0)
         showMessage(QStringLiteral("Config.ini 更新時にエラーが発生しました"),
                     MessageIcon::Exclamation);

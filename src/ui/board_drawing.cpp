@@ -152,6 +152,13 @@ QRect cellSquare(int x, int y, int areaSize)
                  areaSize - 1);
 }
 
+QRect outlinedCells(QRect cells, int areaSize)
+{
+    const QRect first = cellSquare(cells.left(), cells.top(), areaSize);
+    const QRect last = cellSquare(cells.right(), cells.bottom(), areaSize);
+    return QRect(first.topLeft() - QPoint(1, 1), last.bottomRight() + QPoint(1, 1));
+}
+
 QRegion drawBoard(const Grids& grids, int areaSize, const BoardColours& colours, QImage& image,
                   QPoint origin)
 {

@@ -33,6 +33,8 @@ struct BoardColours {
 
 // The square of cell (x, y).
 QRect cellSquare(int x, int y, int areaSize);
+// The squares of a rectangle of cells and the one-pixel gaps around them, where an outline goes.
+QRect outlinedCells(QRect cells, int areaSize);
 
 // Makes every square inside the image show its cell. A square already in the right colour is left
 // as it is, so after a generation only the cells that changed are drawn; the result is the same

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWheelEvent>
 
+#include "board_geometry.h"
 #include "cell_editing.h"
 #include "controls.h"
 #include "numbers.h"
 #include "paste_overlay.h"
 #include "picture_surface.h"
+#include "selection_overlay.h"
+#include "view_gestures.h"
 
 namespace zellwerk {
 
@@ -40,12 +49,21 @@ BoardView::BoardView(AppState& model, QWidget* parent) : QWidget(parent), m_mode
     connect(m_back, &PictureSurface::mouseMove, this, &BoardView::mouseMove);
     connect(m_back, &PictureSurface::mouseUp, this, &BoardView::mouseUp);
     connect(m_back, &PictureSurface::imageMoved, this, &BoardView::drawAll);
+    auto* gestures = new ViewGestures(
+        m_back, {[this] { return scrolls(); }, [this] { return shownArea().topLeft(); },
+                 [this](QPoint at) { scrollTo(at); },
+                 [this](QWheelEvent& event) { return scrollByWheel(event); }});
+    connect(gestures, &ViewGestures::zoomRequested, this, &BoardView::zoomRequested);
 
+    m_back->installEventFilter(this);
+
+    m_selectionOverlay = new SelectionOverlay(m_back);
     m_overlay = new PasteOverlay(m_back);
     m_dropHeld = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_dropHeld->setContext(Qt::WindowShortcut);
     m_dropHeld->setEnabled(false);
     connect(m_dropHeld, &QShortcut::activated, this, &BoardView::dropHeldPattern);
+    createArrowKeys();
 
     m_gray = makeSwatch(this, "gray", kGrayRect);
     m_orange = makeSwatch(this, "orange", kOrangeRect);
@@ -82,12 +100,16 @@ void BoardView::drawCell(int x, int y)
 }
 
 // `back` at the top-left, or in the scroll area there when the geometry says so; its image
-// covers only what the scroll area shows.
+// covers only what the scroll area shows. The selection keeps its part on the board.
 void BoardView::place(const WindowGeometry& geometry)
 {
     dropHeldPattern();
+    if (m_selection)
+        select(*m_selection);
     m_back->setToolTip(QString());
     const int side = geometry.boardSide;
+    for (QShortcut* arrowKey : m_arrowKeys)
+        arrowKey->setEnabled(geometry.scrolled);
     if (!geometry.scrolled) {
         resize(side, side);
         if (m_scroll && m_scroll->widget() == m_back) {
@@ -133,26 +155,168 @@ void BoardView::createScrollArea()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, showScrolledPart);
 }
 
-void BoardView::holdPattern(Pattern pattern)
+bool BoardView::scrolls() const { return m_scroll && m_scroll->widget() == m_back; }
+
+QRect BoardView::shownArea() const
 {
-    m_held = FloatingPattern{std::move(pattern), QPoint()};
+    if (!scrolls())
+        return QRect(QPoint(0, 0), m_back->size());
+    return QRect(
+        QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
+        m_viewport);
+}
+
+void BoardView::scrollTo(QPoint topLeft)
+{
+    if (!scrolls())
+        return;
+    m_scroll->horizontalScrollBar()->setValue(topLeft.x());
+    m_scroll->verticalScrollBar()->setValue(topLeft.y());
+}
+
+void BoardView::createArrowKeys()
+{
+    const auto scrollBar = [this](Qt::Orientation orientation) {
+        return orientation == Qt::Horizontal ? m_scroll->horizontalScrollBar()
+                                             : m_scroll->verticalScrollBar();
+    };
+    struct ArrowKey {
+        Qt::Key key;
+        Qt::Orientation orientation;
+        QAbstractSlider::SliderAction action;
+    };
+    // clang-format off
+    const ArrowKey keys[] = {
+        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    };
+    // clang-format on
+    for (const ArrowKey& arrow : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(arrow.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this,
+                [scrollBar, arrow] { scrollBar(arrow.orientation)->triggerAction(arrow.action); });
+        m_arrowKeys.push_back(shortcut);
+    }
+}
+
+bool BoardView::scrollByWheel(QWheelEvent& event)
+{
+    if (!scrolls())
+        return false;
+    const QPoint turn = event.angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? m_scroll->horizontalScrollBar()
+                                                              : m_scroll->verticalScrollBar();
+    QCoreApplication::sendEvent(bar, &event);
+    return true;
+}
+
+void BoardView::holdPattern(Pattern pattern, std::optional<Rule> rule)
+{
+    m_held = FloatingPattern{std::move(pattern), QPoint(), rule};
     const std::optional<QPoint> cell = cellAt(m_back->mapFromGlobal(QCursor::pos()));
     const int side = m_model.grids.side();
     m_held->centreOn(cell ? *cell : QPoint((side - 1) / 2, (side - 1) / 2), side);
     m_dropHeld->setEnabled(true);
     showHeldPattern();
+    emit heldPatternChanged();
 }
 
 void BoardView::dropHeldPattern()
 {
+    const bool held = m_held.has_value();
     m_held.reset();
     m_dropHeld->setEnabled(false);
     m_overlay->hide();
+    if (held)
+        emit heldPatternChanged();
 }
 
 void BoardView::showHeldPattern()
 {
     m_overlay->showPattern(&*m_held, m_model.areaSize, colours().live);
+}
+
+void BoardView::turnHeldPattern(Turn turn)
+{
+    if (!m_held)
+        return;
+    const QRect cells = m_held->cells();
+    const QPoint middle(cells.left() + (cells.width() - 1) / 2,
+                        cells.top() + (cells.height() - 1) / 2);
+    m_held->pattern = turnedPattern(m_held->pattern, turn);
+    m_held->centreOn(middle, m_model.grids.side());
+    showHeldPattern();
+}
+
+void BoardView::select(const CellBox& box)
+{
+    const CellBox part = clippedToBoard(box, m_model.grids.side());
+    if (part.width == 0) {
+        clearSelection();
+        return;
+    }
+    const bool changed = m_selection != part;
+    m_selection = part;
+    m_selectionOverlay->showBox(part, m_model.areaSize);
+    if (changed)
+        emit selectionChanged();
+}
+
+void BoardView::clearSelection()
+{
+    m_selectionOverlay->hide();
+    if (m_selection) {
+        m_selection.reset();
+        emit selectionChanged();
+    }
+}
+
+QPoint BoardView::cellNear(QPointF position) const
+{
+    const int last = kBoardMargin + m_model.grids.side() * m_model.areaSize - 1;
+    const auto onBoard = [last](double at) {
+        return std::clamp(nearestPixel(at), kBoardMargin, last);
+    };
+    return cellAtPixel(onBoard(position.x()), onBoard(position.y()), m_model.areaSize,
+                       m_model.grids.boardMax())
+        .value_or(QPoint());
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_back && selectionMouseEvent(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A Shift drag with the left button selects the rectangle from the cell it began on to the cell
+// under the pointer; the surface does not see its events, so nothing is edited.
+bool BoardView::selectionMouseEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && !m_selectionAnchor) {
+        if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ShiftModifier) ||
+            m_held || m_model.running || m_ignoreUntilUp)
+            return false;
+        m_selectionAnchor = cellNear(mouse->position());
+    }
+    if (!m_selectionAnchor)
+        return false;
+    const QPoint from = *m_selectionAnchor;
+    const QPoint to = cellNear(mouse->position());
+    if (type == QEvent::MouseButtonRelease && !(mouse->buttons() & Qt::LeftButton))
+        m_selectionAnchor.reset();
+    select(CellBox{std::min(from.x(), to.x()), std::min(from.y(), to.y()),
+                   std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1});
+    return true;
 }
 
 void BoardView::moveHeldPattern(QPointF position)
@@ -178,6 +342,13 @@ void BoardView::mouseDown(int button, QPointF position)
             dropHeldPattern();
         }
         return;
+    }
+    if (m_selection) {
+        const std::optional<QPoint> cell = cellAt(position);
+        const CellBox& box = *m_selection;
+        if (!cell || cell->x() < box.x || cell->x() >= box.x + box.width || cell->y() < box.y ||
+            cell->y() >= box.y + box.height)
+            clearSelection();
     }
     emit editBegun();
     edit(position, button);

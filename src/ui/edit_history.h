@@ -26,14 +26,15 @@ struct SavedState;
 // generations alone (the start of its run or series); null once an edit changed the board.
 using StartState = std::shared_ptr<const SavedState>;
 
-// What going back to a step brings back: the cells, boardMax, areaSize, the generation counter
-// and the start the counter counts from.
+// What going back to a step brings back: the cells, boardMax, areaSize, the generation counter,
+// the start the counter counts from and the rule the board plays.
 struct SavedState {
     BoardImage cells;
     std::int16_t boardMax = 0;
     std::int16_t areaSize = 0;
     std::int64_t generation = 0;
     StartState start{};
+    Rule rule{};
 
     bool operator==(const SavedState&) const = default;
 };

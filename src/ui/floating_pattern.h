@@ -3,6 +3,8 @@
 // FloatingPattern: a pasted pattern held over the board before it is placed, and where it would go.
 // It stays inside the board: a pattern is only held over a board at least as large.
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
 
@@ -13,7 +15,8 @@ namespace zellwerk {
 
 struct FloatingPattern {
     Pattern pattern;
-    QPoint topLeft;  // the board cell its top-left cell would go to
+    QPoint topLeft;            // the board cell its top-left cell would go to
+    std::optional<Rule> rule;  // the rule its text names, which the board takes when it is placed
 
     // The pattern's middle on `cell`, moved as little as it takes to lie inside a board of `side`
     // cells.

@@ -149,6 +149,7 @@ void frmMain::createMenus()
 
     createEditMenu();
     createRunMenu();
+    createRuleCommand();
     createPatternMenu();
     createViewMenu();
     updateHistoryActions();
@@ -177,7 +178,7 @@ void frmMain::formLoad()
     m_lblSpeed->setText(QString::number(m_state.waitMs));
     showGeneration(m_state.generation);
     showLiveCount(m_state.liveCount);
-    setWindowTitle(windowCaption());
+    showCaption();
     m_state.grids.create(m_state.boardMax);
     init();
 }

@@ -82,8 +82,21 @@ private:
     void refitToFrame();
     void keepOnScreen();
     QSize availableClientSize(QSize frame) const;
-    // One step of the cell size up (+1) or down (-1), as the settings dialog would choose it.
+    // One step of the cell size up (+1) or down (-1), as the settings dialog would choose it,
+    // about the middle of the view.
     void zoomBy(int step);
+    // The same step about the pointer at `globalPosition`, without a message where the board would
+    // not fit; no undo step.
+    void zoomAtPointer(int step, QPoint globalPosition);
+    // Sets a cell size the board fits, keeping the point of the board at viewPosition() in place.
+    void zoomKeeping(int areaSize, const std::function<QPoint()>& viewPosition);
+    // Rebuilds the window for the cell size and counts the live cells, as the dialog's OK does.
+    void setCellSize(int areaSize);
+    // The cell size and scroll position that show `cells` whole and as large as the screen allows
+    // (nothing for an empty box or during a run); no undo step.
+    void showWhole(const CellBox& cells);
+    // Scrolls the middle of `cells` to the middle of the view.
+    void centreOn(const CellBox& cells);
 
     void cmdStartClick();
     void cmdStopClick();
@@ -114,6 +127,18 @@ private:
     void menuStepClick();
     void menuBackToStartClick();
     void menuGraphClick();
+    // 指定の世代へ進む (frmmain_jump.cpp).
+    void createJumpCommand(QMenu* runMenu);
+    void menuJumpClick();
+
+    // The run's step: 速く, 遅く and what shows the step.
+    void createSpeedCommands(QMenu* menu);
+    void setRunStep(std::int32_t step);
+    // The rule: 実行 → 規則… and the caption that names it.
+    void createRuleCommand();
+    void menuRuleClick();
+    void playRule(const Rule& rule);
+    void showCaption();
 
     // Cut, copy and paste.
     void connectTransferCommands();
@@ -121,6 +146,16 @@ private:
     void menuCutClick();
     void menuPasteClick();
     void placePasted(const FloatingPattern& floating);
+
+    // The selection and the commands on it.
+    void connectSelectionCommands();
+    void updateSelectionActions();
+    void menuSelectAllClick();
+    // Runs `change` on the selected cells as one undo step and shows the board it leaves.
+    void changeSelectedCells(const std::function<void(const CellBox&)>& change);
+    // Turns the held pattern, else the selected cells.
+    void turnClick(Turn turn);
+    void showChangedBoard();
 
     // RunLoopHost (displayAll and showLiveCount above serve the run too)
     std::uint32_t now() override;
@@ -177,9 +212,23 @@ private:
     QAction* m_menuPaste = nullptr;
     QAction* m_menuStep = nullptr;
     QAction* m_menuBackToStart = nullptr;
+    QAction* m_menuJump = nullptr;
     QAction* m_menuGraph = nullptr;
     QAction* m_menuZoomIn = nullptr;
     QAction* m_menuZoomOut = nullptr;
+    std::int32_t m_runStep = 1;  // generations a run makes between two drawings
+    QAction* m_menuFaster = nullptr;
+    QAction* m_menuSlower = nullptr;
+    QAction* m_menuRunStep = nullptr;
+    QAction* m_menuShowWhole = nullptr;
+    QAction* m_menuCentre = nullptr;
+    QAction* m_menuSelectAll = nullptr;
+    QAction* m_menuSelectNone = nullptr;
+    QAction* m_menuClearSelection = nullptr;
+    QAction* m_menuClearOutside = nullptr;
+    QAction* m_menuRandomFill = nullptr;
+    QList<QAction*> m_turnActions;  // 左右反転, 上下反転, 時計回りに回転, 反時計回りに回転
+    QAction* m_menuRule = nullptr;
 };
 
 }  // namespace zellwerk

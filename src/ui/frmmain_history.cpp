@@ -12,7 +12,7 @@ namespace zellwerk {
 SavedState frmMain::captureState() const
 {
     return SavedState{captureBoard(m_state.grids), m_state.boardMax, m_state.areaSize,
-                      m_state.generation, m_presentStart};
+                      m_state.generation,          m_presentStart,   m_state.grids.rule()};
 }
 
 void frmMain::restoreState(const SavedState& saved)
@@ -28,6 +28,7 @@ void frmMain::restoreState(const SavedState& saved)
     m_state.generation = saved.generation;
     showGeneration(m_state.generation);
     m_presentStart = saved.start;
+    playRule(saved.rule);
     displayAll();
 }
 
@@ -53,8 +54,9 @@ HistoryStep frmMain::goToStep(HistoryStep step)
     return reversed(std::move(edit));
 }
 
-// Runs a command that may change the whole board or its size; when it did, undo goes back to the
-// state before it. A board changed by it no longer comes from the start its counter counts from.
+// Runs a command that may change the whole board, its size or the rule; when it did, undo goes back
+// to the state before it. A board changed by it, or a board under another rule, no longer comes
+// from the start its counter counts from.
 void frmMain::asUndoableStep(const std::function<void()>& command)
 {
     SavedState before = captureState();
@@ -62,8 +64,11 @@ void frmMain::asUndoableStep(const std::function<void()>& command)
     SavedState after = captureState();
     after.start = before.start;  // what is shown decides whether the command made a step
     if (!(after == before)) {
-        if (!(after.cells == before.cells) || after.boardMax != before.boardMax)
+        if (!(after.cells == before.cells) || after.boardMax != before.boardMax ||
+            after.rule != before.rule)
             m_presentStart = nullptr;
+        if (after.rule != before.rule)
+            showCaption();
         m_history.record(std::move(before));
         m_stepsContinue = false;
     }
@@ -76,7 +81,7 @@ void frmMain::beginSequence(const SavedState& from, std::int64_t generation)
 {
     if (!m_presentStart || generation == 0)
         m_startState = std::make_shared<const SavedState>(
-            SavedState{from.cells, from.boardMax, from.areaSize, 0, nullptr});
+            SavedState{from.cells, from.boardMax, from.areaSize, 0, nullptr, from.rule});
     else
         m_startState = m_presentStart;
     m_presentStart = m_startState;
@@ -111,6 +116,7 @@ void frmMain::updateHistoryActions()
     m_menuUndo->setEnabled(idle && m_history.canUndo());
     m_menuRedo->setEnabled(idle && m_history.canRedo());
     m_menuStep->setEnabled(idle);
+    m_menuJump->setEnabled(idle);
     m_menuBackToStart->setEnabled(idle && m_startState != nullptr);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste), 実行 (one generation, back to the
-// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the population graph, the instruction set the engine runs on).
+// frmMain: the menus after the original two: 編集 (undo, redo, cut, copy, paste, the selection and
+// its commands), 実行 (one generation, back to the
+// start, stop on repeat), パターン (the sample patterns) and 表示 (zoom, the whole pattern shown or
+// its middle, the population graph, the instruction set the engine runs on).
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include "frmmain.h"
 #include "generation_kernel.h"
 #include "messages.h"
+#include "pattern.h"
 #include "pattern_commands.h"
 #include "sample_patterns.h"
 
@@ -56,6 +59,28 @@ void frmMain::createEditMenu()
         addCommand(menu, "menuPaste", QStringLiteral("貼り付け(&P)"),
                    {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     connectTransferCommands();
+    menu->addSeparator();
+    m_menuSelectAll = addCommand(menu, "menuSelectAll", QStringLiteral("全て選択(&A)"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    m_menuSelectNone = addCommand(menu, "menuSelectNone", QStringLiteral("選択の解除(&K)"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    menu->addSeparator();
+    m_menuClearSelection = addCommand(menu, "menuClearSelection", QStringLiteral("消去(&D)"),
+                                      {QKeySequence(Qt::Key_Delete)});
+    m_menuClearOutside = addCommand(menu, "menuClearOutside", QStringLiteral("外側を消去(&O)"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    m_menuRandomFill = addCommand(menu, "menuRandomFill", QStringLiteral("乱数で埋める(&F)"), {});
+    menu->addSeparator();
+    m_turnActions = {
+        addCommand(menu, "menuFlipLeftRight", QStringLiteral("左右反転"),
+                   {QKeySequence(Qt::Key_X)}),
+        addCommand(menu, "menuFlipUpDown", QStringLiteral("上下反転"), {QKeySequence(Qt::Key_Y)}),
+        addCommand(menu, "menuClockwise", QStringLiteral("時計回りに回転"),
+                   {QKeySequence(Qt::Key_Greater)}),
+        addCommand(menu, "menuAnticlockwise", QStringLiteral("反時計回りに回転"),
+                   {QKeySequence(Qt::Key_Less)}),
+    };
+    connectSelectionCommands();
 }
 
 void frmMain::createRunMenu()
@@ -67,12 +92,15 @@ void frmMain::createRunMenu()
                                    {QKeySequence(Qt::CTRL | Qt::Key_R)});
     connect(m_menuStep, &QAction::triggered, this, &frmMain::menuStepClick);
     connect(m_menuBackToStart, &QAction::triggered, this, &frmMain::menuBackToStartClick);
+    createJumpCommand(menu);
     menu->addSeparator();
     m_menuStopOnRepeat = menu->addAction(QStringLiteral("繰り返しで停止"));
     m_menuStopOnRepeat->setObjectName(QStringLiteral("menuStopOnRepeat"));
     m_menuStopOnRepeat->setCheckable(true);
     connect(m_menuStopOnRepeat, &QAction::toggled, this,
             [this](bool checked) { m_state.stopOnRepeat = checked; });
+    menu->addSeparator();
+    createSpeedCommands(menu);
 }
 
 void frmMain::createViewMenu()
@@ -87,6 +115,15 @@ void frmMain::createViewMenu()
             [this] { asUndoableStep([this] { zoomBy(1); }); });
     connect(m_menuZoomOut, &QAction::triggered, this,
             [this] { asUndoableStep([this] { zoomBy(-1); }); });
+    m_menuShowWhole = addCommand(menu, "menuShowWhole", QStringLiteral("全体を表示(&F)"),
+                                 {QKeySequence(Qt::Key_F)});
+    m_menuCentre =
+        addCommand(menu, "menuCentre", QStringLiteral("中央に移動(&M)"), {QKeySequence(Qt::Key_M)});
+    connect(m_menuShowWhole, &QAction::triggered, this,
+            [this] { showWhole(m_boardView->selection().value_or(liveCellBox(m_state.grids))); });
+    connect(m_menuCentre, &QAction::triggered, this,
+            [this] { centreOn(liveCellBox(m_state.grids)); });
+    connect(m_boardView, &BoardView::zoomRequested, this, &frmMain::zoomAtPointer);
     menu->addSeparator();
     m_menuGraph = addCommand(menu, "menuGraph", QStringLiteral("個体数グラフ(&G)"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});

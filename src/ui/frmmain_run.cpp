@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the run of generations (Start, Stop, the speed slider) and what the run loop needs.
+#include <memory>
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
+#include "band_workers.h"
 #include "frmmain.h"
 #include "messages.h"
 #include "numbers.h"
@@ -13,8 +16,9 @@ namespace zellwerk {
 void frmMain::cmdStartClick()
 {
     m_repeatStop.start(m_state.grids, m_state.stopOnRepeat);
+    const std::unique_ptr<BandWorkers> workers = generationWorkers(m_state.grids.side());
     runLoop(RunLoopState{m_state.grids, m_state.running, m_state.waitMs, m_state.liveCount,
-                         m_state.generation},
+                         m_state.generation, &m_runStep, workers.get()},
             *this);
     m_repeatStop.end();
     if (const QString found = m_repeatStop.message(); !found.isEmpty())
@@ -43,6 +47,7 @@ void frmMain::runningChanged(bool running)
     m_cmdRandom->setEnabled(!running);
     m_cmdHanten->setEnabled(!running);
     m_menuCustom->setEnabled(!running);
+    m_menuRule->setEnabled(!running);
     m_menuOpen->setEnabled(!running);
     m_menuSave->setEnabled(!running);
     m_menuPatterns->setEnabled(!running);
@@ -51,8 +56,10 @@ void frmMain::runningChanged(bool running)
     if (running)
         m_boardView->dropHeldPattern();
     updateHistoryActions();
+    updateSelectionActions();
     m_menuZoomIn->setEnabled(!running);
     m_menuZoomOut->setEnabled(!running);
+    m_menuShowWhole->setEnabled(!running);
 }
 
 // With 繰り返しで停止 checked, a run also ends at the first board that repeats an earlier one.

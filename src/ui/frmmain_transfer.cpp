@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain: patterns in and out besides Open and Save: cut, copy and paste through the clipboard,
-// and a file dropped on the window.
+// frmMain: patterns in and out besides Open and Save: cut, copy (of the selection when there is one)
+// and paste through the clipboard, and a file dropped on the window.
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app_info.h"
+#include "cell_box_commands.h"
 #include "format_text.h"
 #include "frmmain.h"
 #include "messages.h"
@@ -44,17 +45,21 @@ void frmMain::connectTransferCommands()
     });
 }
 
-// The live cells' bounding box as RLE text on the clipboard and the primary selection; a board
-// holding values other than 0 and 1 is refused as Save refuses it for RLE.
+// The selected cells, else the live cells' bounding box, as RLE text on the clipboard and the
+// primary selection; cells holding values other than 0 and 1 (in the selection, else anywhere on
+// the board) are refused as Save refuses them for RLE.
 std::optional<CellBox> frmMain::copyPattern()
 {
-    if (const std::string refusal = onlyDeadAndLive(m_state.grids, "RLE"); !refusal.empty()) {
+    const std::optional<CellBox>& selection = m_boardView->selection();
+    const std::string refusal = selection ? onlyDeadAndLive(m_state.grids, *selection, "RLE")
+                                          : onlyDeadAndLive(m_state.grids, "RLE");
+    if (!refusal.empty()) {
         showMessage(QString::fromStdString(refusal));
         return std::nullopt;
     }
-    const CellBox box = liveCellBox(m_state.grids);
+    const CellBox box = selection ? *selection : liveCellBox(m_state.grids);
     std::string text;
-    writeRle(m_state.grids, box, appTitle().toStdString(),
+    writeRle(m_state.grids, box, appTitle().toStdString(), m_state.generation,
              [&](std::string_view piece) { text.append(piece); });
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString rle = QString::fromStdString(text);
@@ -72,9 +77,7 @@ void frmMain::menuCutClick()
     const std::optional<CellBox> box = copyPattern();
     if (!box)
         return;
-    for (int y = box->y; y < box->y + box->height; ++y)
-        for (int x = box->x; x < box->x + box->width; ++x)
-            m_state.grids.setBoard(x, y, 0);
+    clearBox(m_state.grids, *box);
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
     displayAll();
@@ -96,12 +99,15 @@ void frmMain::menuPasteClick()
             patternTooLargeMessage(read.pattern.width, read.pattern.height, side)));
         return;
     }
-    m_boardView->holdPattern(std::move(read.pattern));
+    m_boardView->holdPattern(std::move(read.pattern), read.rule);
 }
 
+// A pasted text that names a rule brings it with the pattern.
 void frmMain::placePasted(const FloatingPattern& floating)
 {
     placeLiveCells(floating, m_state.grids);
+    if (floating.rule)
+        playRule(*floating.rule);
     m_state.liveCount = m_state.grids.countLive();
     showLiveCount(m_state.liveCount);
     displayAll();

@@ -31,10 +31,7 @@ void PasteOverlay::showPattern(const FloatingPattern* floating, int areaSize, QR
     m_floating = floating;
     m_areaSize = areaSize;
     m_live = live;
-    const QRect cells = floating->cells();
-    const QRect first = cellSquare(cells.left(), cells.top(), areaSize);
-    const QRect last = cellSquare(cells.right(), cells.bottom(), areaSize);
-    setGeometry(QRect(first.topLeft() - QPoint(1, 1), last.bottomRight() + QPoint(1, 1)));
+    setGeometry(outlinedCells(floating->cells(), areaSize));
     show();
     raise();
     update();

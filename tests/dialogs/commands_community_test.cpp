@@ -229,6 +229,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The counter goes into RLE as Golly's `#CXRLE Gen=` line when it is not 0, and into no other
+// format; opening the file reads the pattern as before and leaves the counter as it was.
+TEST(CommunitySaveGeneration, RleCarriesTheCounter)
+{
+    struct Case {
+        const char* fileName;
+        std::int64_t generation;
+        QByteArray expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"glider.rle", 0, "x = 5, y = 5, rule = B3/S23:T5,5\nbo$2bo$3o!\n"},
+        {"glider.rle", 130, "#CXRLE Gen=130\nx = 5, y = 5, rule = B3/S23:T5,5\nbo$2bo$3o!\n"},
+        {"glider.rle", 9223372036854775807,
+         "#CXRLE Gen=9223372036854775807\nx = 5, y = 5, rule = B3/S23:T5,5\nbo$2bo$3o!\n"},
+        {"glider.cells", 130, "!Name: glider\n.O...\n..O..\nOOO..\n.....\n.....\n"},
+    };
+    // clang-format on
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fileName << " " << c.generation);
+        const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+        QWidget owner;
+        StandInWindow window(4, &owner);
+        test::setCells(window.state().grids, gliderAt(0, 0));
+        window.state().generation = c.generation;
+        test::RecordingSink sink;
+        onMenuSave(window, test::answer(path));
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(test::readFile(path), c.expected);
+
+        QWidget reopenedOwner;
+        StandInWindow reopened(4, &reopenedOwner);
+        reopened.state().generation = 7;
+        onMenuOpen(reopened, test::answer(path));
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(test::nonZeroCells(reopened.state().grids), test::sortedCells(gliderAt(0, 0)));
+        EXPECT_EQ(reopened.state().generation, 7);
+    }
+}
+
 // A board holding a digit cannot be written as RLE or plaintext: the user is told which cell, and
 // the file already there keeps its bytes.
 TEST(CommunitySaveRefusal, DigitsKeepTheOldFile)

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO
+# e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO [ZELLWERK_RUN]
 # Runs the built program as a new user meets it: a copy of the executable in a fresh folder (so
 # Config.ini lands beside it), in a private X server, driven from outside with xdotool and checked
 # through screenshots and the bytes of Config.ini.
@@ -24,14 +24,29 @@
 #                  on the clipboard pastes with Ctrl+V and a click.
 #   drop-file      an RLE file dragged from another program (XDND, a URL list, as a file manager
 #                  drags it) and dropped on the board opens as Open opens it; Ctrl+Z undoes it.
+#   select-clear   a Shift drag over a drawn blinker selects it in an outline without drawing;
+#                  Delete clears the selected cells alone, Ctrl+Z brings them back.
+#   select-turn    an L drawn and selected with a margin by a Shift drag turns clockwise with >
+#                  and back with <, each turn as the board on screen shows it.
+#   view-moves     a drawn cell: Ctrl+wheel over it zooms one step, F shows it at 30 pixels in the
+#                  middle of the scroll area's view, and the wheel, an arrow key and a drag with
+#                  Ctrl move the view, the cell staying the only live one.
+#   jump-far       a half-live 200-cell soup opened from the command line goes to generation 10^12
+#                  with Ctrl+Shift+N; saved, it is the board zellwerk-run --generations
+#                  1000000000000 writes from the same file; after Ctrl+Z the soup itself is saved.
+#   hyperspeed     +, Shift+= and the keypad's + make the step 8 (the caption ends in ×8); an
+#                  R-pentomino run with 繰り返しで停止 ends at the generation zellwerk-run
+#                  --until-cycle names (not a multiple of 8); - and the keypad's - halve the step;
+#                  Save writes the board as RLE with the generation in its #CXRLE line.
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -u
 
 readonly SKIP=77
-readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO}
+readonly ZELLWERK=${1:?usage: e2e_test.sh ZELLWERK SEND_CLOSE_REQUEST DRAG_FILE SCENARIO [ZELLWERK_RUN]}
 readonly SEND_CLOSE_REQUEST=${2:?}
 readonly DRAG_FILE=${3:?}
 readonly SCENARIO=${4:?}
+readonly ZELLWERK_RUN=${5:-}  # the headless runner, for the scenarios that compare with it
 # shellcheck source-path=SCRIPTDIR source=x_server.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
@@ -326,6 +341,42 @@ scenario_open_rle() {
     wait_for_app_end "Ctrl+Q"
 }
 
+# The program's caption is $1.
+caption_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+# rule_typed RULE: 実行 → 規則… from the keyboard, RULE typed over the text field's, and Return (OK).
+rule_typed() {
+    local dialog=""
+    type_keys alt+r l || fail "alt+r l could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^規則$")"' || fail "the rule dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 "$1" ||
+        fail "the rule could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^規則$" >/dev/null' || fail "the rule dialog did not close"
+}
+
+scenario_rule() {
+    local seven=(Size=60 AreaSize=8 AreaR=0 AreaG=192 AreaB=0 AutoChangeSize=0 Wait=500)
+    start_app
+    caption_is "ZELLWERK ver0.26" || fail "the first caption names a rule"
+    note "規則…: HighLife typed, the caption names it, Config.ini keeps it at close"
+    rule_typed "B36/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26 B36/S23" || fail "the caption does not name HighLife"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing HighLife" "${seven[@]}" Rule=B36/S23
+
+    note "read back at start; Conway's rule chosen again leaves the seven keys alone"
+    start_app
+    caption_is "ZELLWERK ver0.26 B36/S23" || fail "the rule was not read back at start"
+    rule_typed "B3/S23"
+    wait_until 5 caption_is "ZELLWERK ver0.26" || fail "the caption still names a rule"
+    "$SEND_CLOSE_REQUEST" "$window" || fail "the close request could not be sent"
+    wait_for_app_end "close request"
+    expect_config "after choosing Conway's rule again" "${seven[@]}"
+    expect_only_config_beside_app
+}
+
 # The outline of a floating pasted pattern: blue, one pixel left of and above its top-left square.
 readonly OUTLINE="0,0,255"
 outline_at_cell() {
@@ -489,6 +540,207 @@ scenario_drop_file() {
     wait_for_app_end "Ctrl+Q"
 }
 
+window_name_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+
+scenario_hyperspeed() {
+    [ -x "$ZELLWERK_RUN" ] || fail "zellwerk-run is not given"
+    printf '#N R-pentomino\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n' >"$work/app/r.rle"
+    printf '%s\r\n' AutoChangeSize=0 Wait=10 StopOnRepeat=1 >"$work/app/Config.ini"
+    "$ZELLWERK_RUN" --until-cycle --json --side 60 "$work/app/r.rle" "$work/run.rle" \
+        >"$work/run.json" 2>>"$work/helpers.log" || fail "zellwerk-run did not run the R-pentomino"
+    local generations message="" dialog=""
+    generations=$(sed -n 's/.*"generations":\([0-9]*\).*/\1/p' "$work/run.json")
+    [ -n "$generations" ] && [ $((generations % 8)) -ne 0 ] ||
+        fail "zellwerk-run's ending is no test of the step: $(cat "$work/run.json")"
+
+    start_app r.rle
+    note "+, Shift+= and the keypad's +: the step 8 in the caption"
+    window_name_is "ZELLWERK ver0.26" || fail "the caption is not the plain one at first"
+    type_keys plus shift+equal KP_Add || fail "the keys of 速く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×8" ||
+        fail "the caption does not show the step: $(xdotool getwindowname "$window")"
+
+    note "Start: the run ends where zellwerk-run --until-cycle ends, at generation $generations"
+    click_at "$START_X" $(($(frame_top) + BUTTON_DY))
+    wait_until 30 eval 'message="$(dialog_window "^Zellwerk$")"' || fail "the repeat was not told"
+    timeout 10 xdotool windowfocus --sync "$message" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^Zellwerk$" >/dev/null' || fail "the message did not close"
+    window_name_is "ZELLWERK ver0.26 ×8" || fail "the caption lost the step"
+    note "- and the keypad's -: the step 2, then - once more: the plain caption"
+    type_keys minus KP_Subtract || fail "the keys of 遅く could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26 ×2" ||
+        fail "the caption does not show the step 2: $(xdotool getwindowname "$window")"
+    type_keys minus || fail "- could not be typed"
+    wait_until 5 window_name_is "ZELLWERK ver0.26" ||
+        fail "the caption does not go back: $(xdotool getwindowname "$window")"
+
+    note "Ctrl+S, end.rle: the board and its generation"
+    type_keys ctrl+s || fail "Ctrl+S could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを保存$")"' || fail "the Save dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "end.rle" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 test -s "$work/app/end.rle" || fail "end.rle was not saved"
+    [ "$(head -n 1 "$work/app/end.rle")" = "#CXRLE Gen=$generations" ] ||
+        fail "the saved generation is not $generations: $(head -n 1 "$work/app/end.rle")"
+    tail -n +2 "$work/app/end.rle" | cmp -s - "$work/run.rle" ||
+        fail "the window's board is not zellwerk-run's: $(diff <(tail -n +2 "$work/app/end.rle") "$work/run.rle" | head)"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+# The outline of the selection: red, one pixel left of and above its top-left square.
+readonly SELECTION_OUTLINE="255,0,0"
+selection_outline_at_cell() {
+    shoot || return 1
+    [ "$(pixels $((4 + $1 * PITCH - 1)) $((menu_height + 4 + $2 * PITCH - 1)))" = "$SELECTION_OUTLINE" ]
+}
+
+# Drags with Shift and the left button from the middle of cell (X1, Y1) to that of cell (X2, Y2).
+shift_drag_cells() {
+    xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" keydown shift \
+        mousedown 1 mousemove --window "$window" "$(cell_x "$3")" "$(cell_y "$4")" \
+        mouseup 1 keyup shift
+}
+
+scenario_select_clear() {
+    local other=("10,10" "11,10")
+    start_app
+    note "drawing a blinker and two cells apart, selecting the blinker with a Shift drag"
+    for cell in "${HORIZONTAL[@]}" "${other[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "the drawn cells are not on the board"
+    shift_drag_cells 28 29 32 31 || fail "the Shift drag could not be made"
+    wait_until 5 selection_outline_at_cell 28 29 || fail "no selection outline after the Shift drag"
+    board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "the Shift drag changed cells"
+
+    note "Delete clears the selection, Ctrl+Z brings it back"
+    type_keys Delete || fail "Delete could not be typed"
+    wait_until 5 board_shows "${other[@]}" || fail "Delete did not clear just the selected cells"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    wait_until 5 board_shows "${HORIZONTAL[@]}" "${other[@]}" || fail "Ctrl+Z did not bring back the blinker"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+scenario_select_turn() {
+    # "OOO" over "O.." in the middle of a selection of 5 x 4 cells from (29, 29), one cell of
+    # margin round it (the outline lies in the gaps at its edge): turned clockwise about the
+    # selection's middle it is "OO", ".O", ".O" from the same corner.
+    local shape=("30,30" "31,30" "32,30" "30,31") turned=("30,30" "31,30" "31,31" "31,32")
+    start_app
+    note "drawing an L, selecting it with a Shift drag"
+    for cell in "${shape[@]}"; do click_cell "${cell%,*}" "${cell#*,}"; done
+    wait_until 5 board_shows "${shape[@]}" || fail "the drawn L is not on the board"
+    shift_drag_cells 29 29 33 32 || fail "the Shift drag could not be made"
+    wait_until 5 selection_outline_at_cell 29 29 || fail "no selection outline after the Shift drag"
+
+    note "> turns it clockwise, < back"
+    type_keys greater || fail "> could not be typed"
+    wait_until 5 board_shows "${turned[@]}" || fail "> did not turn the selection clockwise"
+    type_keys less || fail "< could not be typed"
+    wait_until 5 board_shows "${shape[@]}" || fail "< did not turn the selection back"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+# save_as NAME: Ctrl+S, the file's full path typed into the Save dialog.
+save_as() {
+    local dialog=""
+    type_keys ctrl+s || fail "Ctrl+S could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^ファイルを保存$")"' || fail "the Save dialog did not appear"
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "$work/app/$1" ||
+        fail "the file name could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 10 eval '! dialog_window "^ファイルを保存$" >/dev/null' || fail "the Save dialog did not close"
+    wait_until 10 test -s "$work/app/$1" || fail "$1 was not written"
+}
+
+scenario_jump_far() {
+    [ -x "$ZELLWERK_RUN" ] || fail "zellwerk-run is not given"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../run/fixtures/soup-200.rle" "$work/app/soup.rle"
+    "$ZELLWERK_RUN" --generations 1000000000000 "$work/app/soup.rle" "$work/far.life" 2>>"$work/helpers.log" ||
+        fail "zellwerk-run could not make generation 10^12"
+    "$ZELLWERK_RUN" --generations 0 "$work/app/soup.rle" "$work/start.life" 2>>"$work/helpers.log" ||
+        fail "zellwerk-run could not write the soup"
+    # Without AutoChangeSize the board takes the side of the RLE's :T200,200, as zellwerk-run does.
+    printf 'Size=60' >"$work/app/Config.ini"
+    local dialog=""
+    start_app soup.rle
+    note "Ctrl+Shift+N, 1000000000000 typed into the dialog"
+    type_keys ctrl+shift+n || fail "Ctrl+Shift+N could not be typed"
+    wait_until 10 eval 'dialog="$(dialog_window "^指定の世代へ進む$")"' || fail "the jump dialog did not appear"
+    sleep 0.5  # a dialog just mapped may not take keys yet
+    timeout 10 xdotool windowfocus --sync "$dialog" type --delay 20 "1000000000000" ||
+        fail "the generation could not be typed"
+    timeout 10 xdotool windowfocus --sync "$dialog" key Return || fail "Return could not be typed"
+    wait_until 20 eval '! dialog_window "^指定の世代へ進む$" >/dev/null' || fail "the jump did not end"
+
+    note "the board saved is zellwerk-run's generation 10^12"
+    save_as far.life
+    cmp -s "$work/far.life" "$work/app/far.life" || fail "the window's generation 10^12 is not zellwerk-run's"
+    note "Ctrl+Z brings back the soup"
+    type_keys ctrl+z || fail "Ctrl+Z could not be typed"
+    save_as start.life
+    cmp -s "$work/start.life" "$work/app/start.life" || fail "Ctrl+Z did not bring back the soup"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
+# "WxH+X+Y" of the live-coloured pixels in a new screenshot of the whole window.
+live_box() {
+    shoot || return 1
+    convert "$work/shot.png" -fill black +opaque "rgb($LIVE)" -fill white -opaque "rgb($LIVE)" \
+        -format '%@' info:
+}
+live_box_is() { [ "$(live_box)" = "$1" ]; }
+# Field N of that box: 1 its size, 2 its left, 3 its top.
+live_box_field() { live_box | cut -d+ -f"$1"; }
+live_box_size_is() { [ "$(live_box_field 1)" = "$1" ]; }
+live_box_left_of() { [ "$(live_box_field 2)" -lt "$1" ]; }
+live_box_above() { [ "$(live_box_field 3)" -lt "$1" ]; }
+# The box now moved by DX, DY from the box $1 (and of the same size).
+live_box_moved() {
+    local box=$1 dx=$2 dy=$3 size position x y
+    size=${box%%+*} position=${box#*+}
+    x=${position%+*} y=${position#*+}
+    live_box_is "$size+$((x + dx))+$((y + dy))"
+}
+
+scenario_view_moves() {
+    start_app
+    note "one cell drawn; Ctrl+wheel over it: 9 pixels a cell"
+    click_cell 30 30
+    wait_until 5 board_shows "30,30" || fail "the drawn cell is not on the board"
+    xdotool mousemove --window "$window" "$(cell_x 30)" "$(cell_y 30)" \
+        keydown ctrl click 4 keyup ctrl || fail "Ctrl+wheel could not be sent"
+    wait_until 5 live_box_is "8x8+$((4 + 30 * 9))+$((menu_height + 4 + 30 * 9))" ||
+        fail "Ctrl+wheel did not make the cells 9 pixels: live pixels at $(live_box)"
+
+    note "F: the cell at 30 pixels in the scroll area's view"
+    type_keys f || fail "F could not be typed"
+    wait_until 5 live_box_size_is 29x29 ||
+        fail "F did not show the cell at 30 pixels: live pixels at $(live_box)"
+    local box left top
+    box=$(live_box)
+
+    note "the wheel scrolls down, Right scrolls right, Ctrl+drag pans"
+    top=$(live_box_field 3)
+    xdotool mousemove --window "$window" 200 200 click 5 || fail "the wheel could not be turned"
+    wait_until 5 live_box_above "$top" ||
+        fail "the wheel did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box) left=$(live_box_field 2)
+    type_keys Right || fail "Right could not be typed"
+    wait_until 5 live_box_left_of "$left" ||
+        fail "Right did not scroll the view: live pixels at $(live_box), were at $box"
+    box=$(live_box)
+    xdotool mousemove --window "$window" 300 200 keydown ctrl mousedown 1 \
+        mousemove --window "$window" 260 176 mouseup 1 keyup ctrl || fail "Ctrl+drag could not be sent"
+    wait_until 5 live_box_moved "$box" -40 -24 ||
+        fail "Ctrl+drag did not pan the view: live pixels at $(live_box), were at $box"
+    type_keys ctrl+q || fail "Ctrl+Q could not be typed"
+    wait_for_app_end "Ctrl+Q"
+}
+
 for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -504,6 +756,12 @@ case "$SCENARIO" in
     paste-click) scenario_paste_click ;;
     copy-clipboard) scenario_copy_clipboard ;;
     drop-file) scenario_drop_file ;;
+    select-clear) scenario_select_clear ;;
+    select-turn) scenario_select_turn ;;
+    view-moves) scenario_view_moves ;;
+    rule) scenario_rule ;;
+    jump-far) scenario_jump_far ;;
+    hyperspeed) scenario_hyperspeed ;;
     *) fail "unknown scenario: $SCENARIO" ;;
 esac
 echo "PASS: $SCENARIO"

@@ -28,6 +28,10 @@ public:
     std::uint64_t time = 0;
     Rest rest = Rest::AsAllowed;
     std::uint64_t generationCost = 0;  // ms each displayAll takes
+    std::uint64_t stepCost = 0;  // ms each generation takes before it is told (generationMade)
+    // The generation (counted from the run's start) at which endsRunAt ends the run; 0: none.
+    std::size_t endsRunAfter = 0;
+    std::vector<std::int32_t> counts;  // the live count told of each generation (generationMade)
     std::string genText;               // lblGen: the last generation shown
 
     // An event that arrives at `at` (virtual time); an event may itself take time (a modal box).
@@ -89,6 +93,12 @@ public:
         log.push_back(*m_running ? "display" : "display, stopping");
         time += generationCost;
     }
+    void generationMade(std::int32_t liveCount) override
+    {
+        counts.push_back(liveCount);
+        time += stepCost;
+    }
+    bool endsRunAt(const Grids& /*grids*/) override { return counts.size() == endsRunAfter; }
 
 private:
     // Far more polls than any test needs; a loop that stalls is stopped here instead of hanging.

@@ -259,6 +259,24 @@ TEST_F(TransferTest, CopyPutsTheLiveCellsAsRleOnTheClipboard)
     EXPECT_EQ(cells(), sorted(gliderAt(30, 30)));
 }
 
+// A counter other than 0 goes first, as Golly's `#CXRLE Gen=` line; pasting that text reads the
+// glider as before and leaves the counter alone.
+TEST_F(TransferTest, CopyCarriesTheCounter)
+{
+    setBoard(gliderAt(10, 12));
+    state().generation = 1371;
+    trigger("menuCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("#CXRLE Gen=1371\n") + kCopiedGlider);
+    state().grids.clearBoard();
+    state().generation = 5;
+    trigger("menuPaste");
+    movePointer(m_back, at8(31, 31));
+    QTest::mouseClick(m_back, Qt::LeftButton, {}, at8(31, 31));
+    EXPECT_EQ(cells(), sorted(gliderAt(30, 30)));
+    EXPECT_EQ(state().generation, 5);
+}
+
 // Save's refusal for RLE; the clipboard and the board stay.
 TEST_F(TransferTest, CopyAndCutRefuseDigitsAboveOne)
 {
