@@ -385,13 +385,6 @@ void stepBands(D d, const GenerationPlanes& p, int yBegin, int yEnd, const RowEn
     }
 }
 
-// Apart from Conway's step, so that its code stays as compact as it is alone.
-HWY_NOINLINE void stepBandsByAnyRule(D d, const GenerationPlanes& p, int yBegin, int yEnd,
-                                     const RowEnds& ends, Accumulators& acc)
-{
-    stepBands(d, p, yBegin, yEnd, ends, AnyRuleCells(p.rule), acc);
-}
-
 }  // namespace
 
 GenerationTally StepRows(const GenerationPlanes& p, int yBegin, int yEnd)
@@ -409,7 +402,7 @@ GenerationTally StepRows(const GenerationPlanes& p, int yBegin, int yEnd)
     if (p.rule.births == conway.births && p.rule.survivals == conway.survivals)
         stepBands(d, p, yBegin, yEnd, ends, ConwayCells(), acc);
     else
-        stepBandsByAnyRule(d, p, yBegin, yEnd, ends, acc);
+        stepBands(d, p, yBegin, yEnd, ends, AnyRuleCells(p.rule), acc);
     const V zero = hn::Zero(d);
     GenerationTally tally;
     tally.live = std::int64_t(hn::GetLane(hn::SumOfLanes(d, acc.live)));
