@@ -54,7 +54,7 @@ std::jthread BandWorkers::startSystemThread(std::function<void()> body)
 
 BandWorkers::BandWorkers(int threads, const ThreadStarter& startThread)
     : m_threads(std::clamp(threads, 1, int(kOfferPieces / kMostPiecesPerThread) - 1)),
-      m_claims(new Claim[std::size_t(m_threads) * kMostPiecesPerThread])
+      m_shares(new Share[std::size_t(m_threads)])
 {
     const int asked = m_threads;
     m_helpers.reserve(std::size_t(asked - 1));
@@ -125,32 +125,60 @@ void BandWorkers::takePieces(int thread, std::uint64_t offer)
     const std::uint64_t job = offer / kOfferPieces;
     const int pieces = int(offer % kOfferPieces);
     const int perThread = pieces / m_threads;
+    // Every other job the shares are walked from their ends: the pieces a thread did last, still
+    // in its cache, are the first it does next.
+    const bool backwards = job % 2 == 0;
     int done = 0;
-    auto takeShareOf = [&](int owner, bool backwards) {
-        for (int i = 0; i < perThread; ++i) {
-            const int piece = owner * perThread + (backwards ? perThread - 1 - i : i);
-            if (claim(piece, job)) {
-                runPiece(piece, pieces);
-                ++done;
-            }
+    for (int piece; (piece = takePiece(thread, perThread, job, backwards)) >= 0; ++done)
+        runPiece(piece, pieces);
+    // Counted before looking for more, so that the job can end while this thread looks.
+    countDone(done, pieces);
+    // The pieces left of the other shares, each from the end away from where its owner works.
+    for (int other = 1; other < m_threads; ++other) {
+        const int owner = (thread + other) % m_threads;
+        for (int piece; (piece = takePiece(owner, perThread, job, !backwards)) >= 0;) {
+            runPiece(piece, pieces);
+            countDone(1, pieces);
         }
-    };
-    takeShareOf(thread, false);
-    // The pieces left of the other shares, each from its end, away from where its owner works.
-    for (int other = 1; other < m_threads; ++other)
-        takeShareOf((thread + other) % m_threads, true);
+    }
+}
+
+namespace {
+
+// A share's taken word: the job from bit 16, the pieces taken from its start in bits 8 to 15 and
+// from its end in bits 0 to 7 (at most kMostPiecesPerThread each).
+constexpr std::uint64_t kTakenJob = std::uint64_t(1) << 16;
+constexpr std::uint64_t kTakenFromStart = std::uint64_t(1) << 8;
+
+}  // namespace
+
+int BandWorkers::takePiece(int owner, int perThread, std::uint64_t job, bool fromEnd)
+{
+    std::atomic<std::uint64_t>& taken = m_shares[std::size_t(owner)].taken;
+    std::uint64_t last = taken.load(std::memory_order_relaxed);
+    for (;;) {
+        const std::uint64_t lastJob = last / kTakenJob;
+        if (lastJob > job)  // a later job: this one is over
+            return -1;
+        const int fromStart = lastJob == job ? int(last / kTakenFromStart % 256) : 0;
+        const int fromEndTaken = lastJob == job ? int(last % 256) : 0;
+        if (fromStart + fromEndTaken == perThread)
+            return -1;
+        const std::uint64_t next = job * kTakenJob +
+                                   std::uint64_t(fromStart + (fromEnd ? 0 : 1)) * kTakenFromStart +
+                                   std::uint64_t(fromEndTaken + (fromEnd ? 1 : 0));
+        if (taken.compare_exchange_weak(last, next, std::memory_order_acquire,
+                                        std::memory_order_relaxed))
+            return owner * perThread + (fromEnd ? perThread - 1 - fromEndTaken : fromStart);
+    }
+}
+
+void BandWorkers::countDone(int done, int pieces)
+{
     if (done == 0)
         return;
     if (m_piecesDone.fetch_add(done, std::memory_order_acq_rel) + done == pieces)
         m_piecesDone.notify_one();
-}
-
-bool BandWorkers::claim(int piece, std::uint64_t job)
-{
-    std::atomic<std::uint64_t>& taken = m_claims[std::size_t(piece)].job;
-    std::uint64_t last = taken.load(std::memory_order_relaxed);
-    return last < job && taken.compare_exchange_strong(last, job, std::memory_order_acquire,
-                                                       std::memory_order_relaxed);
 }
 
 void BandWorkers::runPiece(int piece, int pieces)

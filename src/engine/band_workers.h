@@ -6,8 +6,10 @@
 // that started, the calling thread alone at the least.
 //
 // Each thread first takes the pieces of its own share, the same rows every job, so that they stay
-// in its cache; a thread out of work then takes pieces no thread has started yet. A thread the
-// system has not scheduled in time so holds up no job: the others do its pieces.
+// in its cache, from its first piece on and from its last back in turn, so that the pieces it did
+// last come first; a thread out of work then takes pieces no thread has started yet, from the
+// other end of a share. A thread the system has not scheduled in time so holds up no job: the
+// others do its pieces.
 
 #include <atomic>
 #include <cstdint>
@@ -51,8 +53,11 @@ public:
     static constexpr int kMostPiecesPerThread = 8;
 
 private:
-    struct alignas(64) Claim {
-        std::atomic<std::uint64_t> job{0};  // the last job the piece was taken for
+    // What has been taken of one thread's share: the job, and how many of its pieces were taken
+    // from its first piece on and from its last piece back, in one word (see takePiece), so that a
+    // thread out of work sees at one read whether a share has pieces left.
+    struct alignas(64) Share {
+        std::atomic<std::uint64_t> taken{0};
     };
 
     // False when the thread could not be started.
@@ -61,11 +66,14 @@ private:
     // Does the pieces of `offer` this thread can still take, its own share first, and counts them
     // done.
     void takePieces(int thread, std::uint64_t offer);
-    bool claim(int piece, std::uint64_t job);
+    // Takes the next piece of `owner`'s share for `job`, from its first piece on or from its last
+    // back; -1 when none is left (or the job is over).
+    int takePiece(int owner, int perThread, std::uint64_t job, bool fromEnd);
     void runPiece(int piece, int pieces);
+    void countDone(int done, int pieces);
 
     int m_threads;
-    std::unique_ptr<Claim[]> m_claims;  // kMostPiecesPerThread a thread
+    std::unique_ptr<Share[]> m_shares;  // one a thread
 
     // The job on offer: its number (from 1) times kOfferPieces plus its number of pieces, in one
     // word so that a thread that comes late never takes pieces of a later job for its own. What

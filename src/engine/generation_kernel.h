@@ -49,11 +49,13 @@ inline void addTally(GenerationTally& total, const GenerationTally& part)
     total.othersLeft = total.othersLeft || part.othersLeft;
 }
 
-// The pieces a generation's rows are shared out in among `threads` threads: up to four bands a
-// thread, of at least 64 rows, so that a late thread's bands are done by the others.
-inline int generationPieces(int side, int threads)
+// The pieces a generation's rows are shared out in among `threads` threads: up to mostPerThread
+// bands a thread (BandWorkers takes up to 8), of at least 32 rows. Small pieces let the others do
+// what is left of a late thread's share, and keep a thread's last pieces, the first it does in the
+// next generation, within its cache.
+inline int generationPieces(int side, int threads, int mostPerThread = 8)
 {
-    return threads * std::clamp(side / (threads * 64), 1, 4);
+    return threads * std::clamp(side / (threads * 32), 1, mostPerThread);
 }
 
 // Rows yBegin to yEnd - 1 of the next generation by the planes' rule: a cell is live where a dead

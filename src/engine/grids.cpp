@@ -188,11 +188,16 @@ void Grids::computeRows(BandWorkers* workers)
         total = stepRows(planes, 0, m_side);
     } else {
         const int pieces = generationPieces(m_side, workers->threads());
-        std::vector<GenerationTally> tallies(static_cast<std::size_t>(pieces));
-        workers->share(m_side, pieces, [&](int piece, int begin, int end) {
-            tallies[std::size_t(piece)] = stepRows(planes, begin, end);
+        m_pieceTallies.resize(static_cast<std::size_t>(pieces));
+        // One reference captured, so that the job fits std::function's own room: no allocation.
+        const struct {
+            const GenerationPlanes& planes;
+            std::vector<GenerationTally>& tallies;
+        } step{planes, m_pieceTallies};
+        workers->share(m_side, pieces, [&step](int piece, int begin, int end) {
+            step.tallies[std::size_t(piece)] = stepRows(step.planes, begin, end);
         });
-        for (const GenerationTally& tally : tallies)
+        for (const GenerationTally& tally : m_pieceTallies)
             addTally(total, tally);
     }
     m_nextLive = std::int32_t(total.live);

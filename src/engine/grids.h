@@ -20,9 +20,11 @@
 //
 // Fresh grids (create, resizeBoard) hold the board's plane alone; nextBoard's planes, all 0 until
 // then, are made at the first computeNext, so a board filled from a pattern in memory has only its
-// own plane beside the pattern. Past that first step no memory is allocated by computeNext,
-// hasChanged, copyNext, hasLife or countLive; only create, resizeBoard, the first setBoard of
-// another value, the first stepInPlace and the first computeNext after releaseNextPlanes allocate.
+// own plane beside the pattern. Past that first step no memory is allocated by computeNext (on
+// threads too), hasChanged, copyNext, hasLife or countLive; only create, resizeBoard, the first
+// setBoard of another value, stepInPlace (its scratch at the first call, a few words of
+// bookkeeping a piece at every call on threads) and the first computeNext after
+// releaseNextPlanes allocate.
 // Not thread-safe; one owner (which may lend the step to BandWorkers).
 
 #include <cstddef>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "aligned_words.h"
+#include "generation_kernel.h"
 #include "rule.h"
 
 namespace zellwerk {
@@ -185,6 +188,7 @@ private:
     AlignedWords m_boardOthers;     // one bit per cell: the cell holds another non-zero value;
     AlignedWords m_nextOthers;      // both empty until the first such value is written
     AlignedWords m_inPlaceScratch;  // stepInPlace's bands, made at its first call
+    std::vector<GenerationTally> m_pieceTallies;  // computeNext's on threads, a piece each
     struct OtherValues {
         std::vector<std::uint8_t> codes;  // two cells a byte, by cell index y * side + x
         std::unordered_map<std::size_t, Cell>

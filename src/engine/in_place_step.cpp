@@ -2,6 +2,8 @@
 #include "in_place_step.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,10 @@ int bandRows(std::size_t stride)
 {
     return int(std::clamp<std::size_t>(16 * 1024 / (stride * sizeof(Word)), 8, 32));
 }
+
+// The pieces a thread's share is cut into: each needs scratch of its own, and the board's one plane
+// of a thread's share stays in its cache anyway.
+constexpr int kPiecesPerThread = 4;
 
 // One piece of the board's rows, stepped in place into its own scratch.
 class PieceStep {
@@ -77,14 +83,45 @@ private:
             copyRows(band + std::size_t(from - y0) * stride, from, to - from);
     }
 
+    // The rows' words alone: their padding stays 0 on the board, and the step of the row after
+    // reads the last word of it while another thread writes this row.
     void copyRows(const Word* rows, int y, int count) const
     {
-        std::copy_n(rows, std::size_t(count) * m_board.stride,
-                    m_board.live + std::size_t(y) * m_board.stride);
+        const std::size_t stride = m_board.stride;
+        for (int i = 0; i < count; ++i)
+            std::copy_n(rows + std::size_t(i) * stride, m_board.words,
+                        m_board.live + std::size_t(y + i) * stride);
     }
 
     BoardPlanes m_board;
     int m_rows;
+};
+
+// Each piece's first and last row may be written back once the piece and both its neighbours,
+// which read them, are done. Whichever of the three is done last writes them, so no thread waits
+// for another and no pass over the pieces follows the step.
+class EdgeRelease {
+public:
+    explicit EdgeRelease(int pieces)
+        : m_pieces(pieces), m_done(std::make_unique<std::atomic<int>[]>(std::size_t(pieces)))
+    {
+    }
+
+    // Notes `piece` done and calls release(k) for each piece k (itself or a neighbour) whose edge
+    // rows no piece reads any more.
+    template <class Release>
+    void pieceDone(int piece, const Release& release)
+    {
+        for (const int neighbour : {piece - 1, piece, piece + 1}) {
+            const int k = (neighbour + m_pieces) % m_pieces;
+            if (m_done[std::size_t(k)].fetch_add(1, std::memory_order_acq_rel) == 2)
+                release(k);
+        }
+    }
+
+private:
+    int m_pieces;
+    std::unique_ptr<std::atomic<int>[]> m_done;  // per piece: itself and its neighbours done
 };
 
 }  // namespace
@@ -93,27 +130,35 @@ GenerationTally stepInPlace(const BoardPlanes& board, BandWorkers* workers, Alig
 {
     const PieceStep piece(board, bandRows(board.stride));
     const std::size_t pieceWords = piece.scratchWords();
-    const bool shared = workers != nullptr && workers->threads() > 1;
-    const int pieces = shared ? generationPieces(board.side, workers->threads()) : 1;
+    // The pieces' neighbours are the pieces before and after them, so none may be empty: share
+    // keeps generationPieces' count, at least one row each here.
+    const int threads = workers != nullptr ? workers->threads() : 1;
+    const int sharedPieces = generationPieces(board.side, threads, kPiecesPerThread);
+    const bool shared = threads > 1 && board.side >= sharedPieces;
+    const int pieces = shared ? sharedPieces : 1;
     if (scratch.size() < pieceWords * std::size_t(pieces))
         scratch.assign(pieceWords * std::size_t(pieces), 0);
     std::vector<GenerationTally> tallies(static_cast<std::size_t>(pieces));
     std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(pieces));
+    EdgeRelease edges(pieces);
+    const auto scratchOf = [&](int index) {
+        return scratch.data() + std::size_t(index) * pieceWords;
+    };
     const BandWorkers::Job stepPiece = [&](int index, int begin, int end) {
         rows[std::size_t(index)] = {begin, end};
-        tallies[std::size_t(index)] =
-            piece.step(begin, end, scratch.data() + std::size_t(index) * pieceWords);
+        tallies[std::size_t(index)] = piece.step(begin, end, scratchOf(index));
+        edges.pieceDone(index, [&](int done) {
+            const auto [doneBegin, doneEnd] = rows[std::size_t(done)];
+            piece.finish(doneBegin, doneEnd, scratchOf(done));
+        });
     };
     if (shared)
         workers->share(board.side, pieces, stepPiece);
     else
         stepPiece(0, 0, board.side);
     GenerationTally total;
-    for (int index = 0; index < pieces; ++index) {
-        const auto [begin, end] = rows[std::size_t(index)];
-        piece.finish(begin, end, scratch.data() + std::size_t(index) * pieceWords);
-        addTally(total, tallies[std::size_t(index)]);
-    }
+    for (const GenerationTally& tally : tallies)
+        addTally(total, tally);
     return total;
 }
 

@@ -6,7 +6,7 @@
 // Each piece of rows is made band by band into a rolling pair of buffers, and band k is written
 // back only once band k + 1 is made, as that reads band k's last row as it was. A piece's first and
 // last rows are read by the neighbouring pieces (the board wraps around), so they are written back
-// only when every piece is done. The cells holding other values are kept or cleared where they lie:
+// only when the piece and both its neighbours are done, by whichever of the three is done last. The cells holding other values are kept or cleared where they lie:
 // each word of that plane is read only by the cell's own step.
 
 #include <cstddef>

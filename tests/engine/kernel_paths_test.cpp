@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "band_workers.h"
@@ -323,6 +327,76 @@ TEST_F(KernelPaths, InPlaceBandsOnThreadsAreLikeComputeNext)
                 expectInPlaceLikeComputeNext(
                     board, boardOnly, [&](Grids& grids) { return grids.stepInPlace(workers); });
     }
+}
+
+// A pool whose helpers wait to start until released, so that until then the calling thread does
+// every piece itself, one after another; helpers past `started` cannot start at all.
+class HeldHelpers {
+public:
+    HeldHelpers(int threads, int started)
+        : m_workers(threads, [this, started](std::function<void()> body) {
+              if (m_tried++ == started)
+                  throw std::system_error(
+                      std::make_error_code(std::errc::resource_unavailable_try_again));
+              return std::jthread([this, body = std::move(body)] {
+                  m_released.wait(false);
+                  body();
+              });
+          })
+    {
+    }
+    ~HeldHelpers() { release(); }
+
+    BandWorkers& workers() { return m_workers; }
+    void release()
+    {
+        m_released = true;
+        m_released.notify_all();
+    }
+
+private:
+    int m_tried = 0;
+    std::atomic<bool> m_released{false};
+    BandWorkers m_workers;
+};
+
+struct InPlaceSharingCase {
+    const char* name;
+    int side;
+    int threads;
+    int started;  // helpers the system starts
+};
+
+// clang-format off
+constexpr InPlaceSharingCase kInPlaceSharings[] = {
+    {"aRowAPiece",                   5, 5, 4},
+    {"twoPiecesEachOthersNeighbours", 2, 2, 1},
+    {"twoRowsAPiece",                8, 4, 3},
+    {"piecesOfUnequalRows",          7, 3, 2},
+    {"fewerRowsThanThreads",         5, 6, 5},
+    {"threadsThatFailedToStart",     9, 6, 2},
+    {"manyBandsAPiece",            777, 3, 2},
+};
+// clang-format on
+
+// A piece's first and last rows are written back only once both its neighbours, which read them,
+// are done: the calling thread alone doing the pieces one after another for the first generations
+// finds a row written back too early, and so do the threads together after that.
+TEST_F(KernelPaths, InPlaceSharingsOfTheRowsAreLikeComputeNext)
+{
+    constexpr int kHeldGenerations = 3;
+    for (const InPlaceSharingCase& c : kInPlaceSharings)
+        for (const bool boardOnly : {true, false}) {
+            SCOPED_TRACE(c.name);
+            HeldHelpers helpers(c.threads, c.started);
+            ASSERT_EQ(helpers.workers().threads(), std::min(c.threads, c.started + 1));
+            int steps = 0;
+            expectInPlaceLikeComputeNext({c.name, c.side, 0.1}, boardOnly, [&](Grids& grids) {
+                if (++steps > kHeldGenerations)
+                    helpers.release();
+                return grids.stepInPlace(helpers.workers());
+            });
+        }
 }
 
 // A board whose planes are blocks mapped on their own, in pieces of many bands on each thread.
