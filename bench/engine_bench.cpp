@@ -4,7 +4,8 @@
 // fast engine's generation shared out among threads, and the same written over the board itself
 // (stepInPlace, as a replay steps). Items processed are cell updates, so items_per_second is cell
 // updates per second. At the end, each fast figure as a ratio to the reference (or to one thread,
-// or to computeNext on as many threads) measured in the same run; with repetitions, of the medians.
+// or to computeNext on as many threads, or to Conway's rule) measured in the same run; with
+// repetitions, of the medians. Other rules than Conway's have rows of their own.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "generation_kernel.h"
 #include "grids.h"
 #include "reference_grids.h"
+#include "rule.h"
 
 namespace zellwerk {
 namespace {
@@ -70,6 +72,44 @@ void inPlaceGeneration(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(grids.stepInPlace(workers));
     state.SetItemsProcessed(state.iterations() * side * side);
+}
+
+// One generation by a rule other than the default, by families that differ in what the kernel
+// does: Conway's own path, rules by the rule's masks (births at 0 or at 1 and 2 among them, and
+// survival at most counts), and Conway's rule on the bounded plane.
+struct RuleFamily {
+    const char* name;
+    const char* rule;
+};
+
+// clang-format off
+constexpr RuleFamily kRuleFamilies[] = {
+    {"conway", "B3/S23"},                 {"conwayPlane", "B3/S23:P"},
+    {"highLife", "B36/S23"},              {"dayAndNight", "B3678/S34678"},
+    {"birthAt0", "B0123478/S01234678"},   {"birthAt0Few", "B0/S8"},
+    {"seeds", "B2/S"},                    {"replicator", "B1357/S1357"},
+    {"lifeWithoutDeath", "B3/S012345678"}, {"diamoeba", "B35678/S5678"},
+    {"morleyPlane", "B368/S245:P"},
+};
+// clang-format on
+
+void ruleGeneration(benchmark::State& state, Rule rule)
+{
+    const int side = static_cast<int>(state.range(0));
+    Grids grids(static_cast<std::int16_t>(side - 1));
+    grids.setRule(rule);
+    generations(state, grids, side, [&] { grids.computeNext(); });
+}
+
+void registerRuleFamilies()
+{
+    for (const RuleFamily& family : kRuleFamilies)
+        benchmark::RegisterBenchmark((std::string("generation/rule/") + family.name).c_str(),
+                                     ruleGeneration, parseRule(family.rule).rule)
+            ->Arg(200)
+            ->Arg(1024)
+            ->Arg(4096)
+            ->Arg(16384);
 }
 
 // The sides: the default board, the largest the settings dialog offers, typed sizes, and one far
@@ -132,6 +172,11 @@ public:
         for (int side : {60, 200, 1024, 4096, 16384})
             ratio("generation/fast/" + std::to_string(side),
                   "generation/reference/" + std::to_string(side), "reference");
+        std::printf("\nEach rule against Conway's on the torus, one core:\n");
+        const std::string rulePrefix = "generation/rule/";
+        for (const auto& [name, rate] : m_rates)
+            if (name.rfind(rulePrefix, 0) == 0)
+                ratio(name, rulePrefix + "conway" + name.substr(name.rfind('/')), "Conway's");
         std::printf("\nThreads against one thread (speed-up / threads):\n");
         // Names: generation/threads/<side>/<threads>/real_time.
         const std::string prefix = "generation/threads/";
@@ -175,6 +220,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    zellwerk::registerRuleFamilies();
     benchmark::AddCustomContext("engine instruction set", zellwerk::kernelInstructionSet());
     zellwerk::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

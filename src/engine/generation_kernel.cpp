@@ -6,7 +6,8 @@
 // per cell) are made once and used for the three rows they touch, walking down a strip of one
 // vector of columns; the new row is stored, compared with the old one and counted in the same step.
 // The board is walked in bands of a few rows so that the rows of a band stay in the cache while
-// its strips go across.
+// its strips go across. The rule is a small boolean function of the sum's bits and the cell, the
+// same for every cell: Conway's in its own few operations, any other by masks made from the rule.
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "generation_kernel.cpp"
@@ -17,6 +18,22 @@
 #include <algorithm>
 
 #include "generation_kernel.h"
+
+#ifndef ZELLWERK_GENERATION_KERNEL_DEAD_ROW
+#define ZELLWERK_GENERATION_KERNEL_DEAD_ROW
+namespace zellwerk {
+namespace {
+
+// A row of dead cells as wide as the widest board, with the zero words the kernel reads before and
+// after a row: the rows beyond the plane's edges.
+constexpr std::size_t kMostRowWords =
+    (32768 / 64 + kRowAlignWords) / kRowAlignWords * kRowAlignWords;
+alignas(64) const std::uint64_t kDeadRow[kRowAlignWords + kMostRowWords + kRowAlignWords] = {};
+const std::uint64_t* deadRow() { return kDeadRow + kRowAlignWords; }
+
+}  // namespace
+}  // namespace zellwerk
+#endif
 
 HWY_BEFORE_NAMESPACE();
 namespace zellwerk {
@@ -64,8 +81,8 @@ private:
 
 // The parts of the first and last strip of a row that the wrap-around and the row's end need.
 struct RowEnds {
-    V firstLane;  // bit 0 of lane 0: where the left neighbour of column 0 goes
-    V lastCell;   // the last column's bit, in the lane of the row's last word (last strip)
+    V firstLane;  // bit 0 of lane 0: where the left neighbour of column 0 goes (0 on the plane)
+    V lastCell;   // the last column's bit, in the lane of the row's last word (0 on the plane)
     V valid;      // the bits of the last strip that are cells of the row
     int lastWord;
     int lastBit;
@@ -95,37 +112,204 @@ HWY_INLINE RowSum rowSum(D d, const Word* row, std::size_t j, const RowEnds& end
     return {hn::Xor(leftCentre, right), hn::Or(hn::And(left, c), hn::And(right, leftCentre)), c};
 }
 
+// The 3 x 3 sum of live cells around and with each cell of a strip:
+// ones + 2 * (twos + carry) + 4 * fours, 0 to 9.
+struct SumBits {
+    V ones;
+    V twos;
+    V carry;
+    V fours;
+};
+
+// What the cells of a strip become: `live` the next generation's live cells, `kept` where a cell
+// that is not live keeps its value (read only for the cells holding other values).
+struct NextCells {
+    V live;
+    V kept;
+};
+
+// Conway's rule, B3/S23, in its fewest operations.
+struct ConwayCells {
+    HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
+    {
+        // Half the sum beyond the ones bit: twos + carry + 2 * fours; is it 1, is it 2?
+        const V odd = hn::Xor(sum.twos, sum.carry);
+        const V half1 = hn::AndNot(sum.fours, odd);
+        const V half2 = hn::AndNot(odd, hn::Xor(sum.fours, hn::And(sum.twos, sum.carry)));
+        // A cell lives with a 3 x 3 sum of 3, or of 4 when it lives itself; a cell that is not
+        // live keeps its value with a sum of 2.
+        return {hn::Or(hn::And(sum.ones, half1), hn::And(hn::AndNot(sum.ones, half2), centre)),
+                hn::AndNot(sum.ones, half1)};
+    }
+};
+
+// Bit by bit: `ifSet` where `mask` has a 1, `ifClear` elsewhere. (Highway's IfVecThenElse selects
+// whole bytes or lanes on some instruction sets.)
+HWY_INLINE V bitSelect(V mask, V ifSet, V ifClear)
+{
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+    return hn::IfVecThenElse(mask, ifSet, ifClear);
+#else
+    return hn::Or(hn::And(mask, ifSet), hn::AndNot(mask, ifClear));
+#endif
+}
+
+// A boolean function of three vectors, bit by bit, given by its truth table: bit 4a + 2b + c of
+// kTable is the result for the bits a, b and c. One instruction on AVX-512; elsewhere the function
+// of b and c for each a, then a selection by a.
+template <int kTable>
+HWY_INLINE V twoInputs(V b, V c)
+{
+    constexpr int t = kTable & 15;
+    const D d;
+    if constexpr (t == 0)
+        return hn::Zero(d);
+    else if constexpr (t == 15)
+        return hn::Not(hn::Zero(d));
+    else if constexpr (t == 0b1010)
+        return c;
+    else if constexpr (t == 0b1100)
+        return b;
+    else if constexpr (t == 0b0101)
+        return hn::Not(c);
+    else if constexpr (t == 0b0011)
+        return hn::Not(b);
+    else if constexpr (t == 0b1000)
+        return hn::And(b, c);
+    else if constexpr (t == 0b1110)
+        return hn::Or(b, c);
+    else if constexpr (t == 0b0110)
+        return hn::Xor(b, c);
+    else if constexpr (t == 0b1001)
+        return hn::Not(hn::Xor(b, c));
+    else if constexpr (t == 0b0100)
+        return hn::AndNot(c, b);
+    else if constexpr (t == 0b0010)
+        return hn::AndNot(b, c);
+    else if constexpr (t == 0b0001)
+        return hn::Not(hn::Or(b, c));
+    else if constexpr (t == 0b0111)
+        return hn::Not(hn::And(b, c));
+    else if constexpr (t == 0b1011)
+        return hn::Not(hn::AndNot(c, b));
+    else
+        return hn::Not(hn::AndNot(b, c));
+}
+
+template <int kTable>
+HWY_INLINE V threeInputs(V a, V b, V c)
+{
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+    return V{_mm512_ternarylogic_epi64(a.raw, b.raw, c.raw, kTable)};
+#else
+    constexpr int ifSet = kTable >> 4;
+    constexpr int ifClear = kTable & 15;
+    if constexpr (ifSet == ifClear)
+        return twoInputs<ifClear>(b, c);
+    else
+        return bitSelect(a, twoInputs<ifSet>(b, c), twoInputs<ifClear>(b, c));
+#endif
+}
+
+// The same with the table known only at run time: a jump to the function's own code, the same
+// jump for every vector of a run, so the processor predicts it.
+HWY_INLINE V threeInputs(int table, V a, V b, V c)
+{
+#define ZELLWERK_TABLE(n)                                                                          \
+    case n:                                                                                        \
+        return threeInputs<n>(a, b, c);
+#define ZELLWERK_TABLES4(n)                                                                        \
+    ZELLWERK_TABLE(n) ZELLWERK_TABLE(n + 1) ZELLWERK_TABLE(n + 2) ZELLWERK_TABLE(n + 3)
+#define ZELLWERK_TABLES16(n)                                                                       \
+    ZELLWERK_TABLES4(n) ZELLWERK_TABLES4(n + 4) ZELLWERK_TABLES4(n + 8) ZELLWERK_TABLES4(n + 12)
+#define ZELLWERK_TABLES64(n)                                                                       \
+    ZELLWERK_TABLES16(n)                                                                           \
+    ZELLWERK_TABLES16(n + 16) ZELLWERK_TABLES16(n + 32) ZELLWERK_TABLES16(n + 48)
+    switch (table) {
+        ZELLWERK_TABLES64(0)
+        ZELLWERK_TABLES64(64)
+        ZELLWERK_TABLES64(128)
+        ZELLWERK_TABLES64(192)
+    }
+#undef ZELLWERK_TABLES64
+#undef ZELLWERK_TABLES16
+#undef ZELLWERK_TABLES4
+#undef ZELLWERK_TABLE
+    return hn::Zero(D());
+}
+
+// Any rule. The sum s is 2h + ones, h = twos + carry + 2 * fours: where twos and carry differ, h
+// is 1 + 2 * fours; where they agree, twos tells 2 * fours from 2 + 2 * fours. For each of the
+// three, what a cell becomes is a function of fours, ones and the cell itself, made once per rule
+// as a truth table: for a cell that is not live, born at s neighbours; for a live one, surviving
+// with s - 1; for one holding another value (not live), kept where it survives and is not born.
+class AnyRuleCells {
+public:
+    explicit AnyRuleCells(const Rule& rule)
+    {
+        for (int part = 0; part < 3; ++part)
+            for (int fours = 0; fours < 2; ++fours)
+                for (int ones = 0; ones < 2; ++ones) {
+                    const int s = 2 * (part + 2 * fours) + ones;
+                    const int bit = 1 << (4 * fours + 2 * ones);
+                    const bool born = s <= 8 && rule.bornAt(s);
+                    if (born)
+                        m_live[part] |= bit;
+                    if (s >= 1 && rule.survivesAt(s - 1))
+                        m_live[part] |= bit << 1;
+                    if (s <= 8 && !born && rule.survivesAt(s))
+                        m_kept[part] |= bit;
+                }
+    }
+
+    HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
+    {
+        const V odd = hn::Xor(sum.twos, sum.carry);
+        return {byPart(m_live, sum, odd, centre), byPart(m_kept, sum, odd, centre)};
+    }
+
+private:
+    // The parts' tables: 0 for h = 2 * fours, 1 for h = 1 + 2 * fours, 2 for h = 2 + 2 * fours.
+    static HWY_INLINE V byPart(const int (&tables)[3], const SumBits& sum, V odd, V centre)
+    {
+        const V even = bitSelect(sum.twos, threeInputs(tables[2], sum.fours, sum.ones, centre),
+                                 threeInputs(tables[0], sum.fours, sum.ones, centre));
+        return bitSelect(odd, threeInputs(tables[1], sum.fours, sum.ones, centre), even);
+    }
+
+    int m_live[3] = {};
+    int m_kept[3] = {};
+};
+
 struct Accumulators {
     V changed;
     V live;
     V others;
 };
 
-// One strip of columns (words j to j + lanes - 1) down rows y0 to y1 - 1.
-template <bool kFirst, bool kLast, bool kOthers>
-HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, std::size_t j, int y0, int y1,
-                          const RowEnds& ends, Accumulators& acc)
+// One strip of columns (words j to j + lanes - 1) down rows y0 to y1 - 1. `above` and `below`
+// are the rows beyond the board's first and last: its last and first row on the torus, a dead row
+// on the plane.
+template <bool kFirst, bool kLast, bool kOthers, class Cells>
+HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, const Word* below,
+                          std::size_t j, int y0, int y1, const RowEnds& ends, const Cells& cells,
+                          Accumulators& acc)
 {
     auto boardRow = [&](int y) { return p.board + std::size_t(y) * p.stride; };
-    RowSum up = rowSum<kFirst, kLast>(d, boardRow(y0 == 0 ? p.side - 1 : y0 - 1), j, ends);
+    RowSum up = rowSum<kFirst, kLast>(d, y0 == 0 ? above : boardRow(y0 - 1), j, ends);
     RowSum at = rowSum<kFirst, kLast>(d, boardRow(y0), j, ends);
     BitCounter liveBits(d);
     for (int y = y0; y < y1; ++y) {
         const RowSum down =
-            rowSum<kFirst, kLast>(d, boardRow(y + 1 == p.side ? 0 : y + 1), j, ends);
+            rowSum<kFirst, kLast>(d, y + 1 == p.side ? below : boardRow(y + 1), j, ends);
         // The 3 x 3 sum = ones + 2 * (twos of the three rows + carry of their ones).
         const V onesUpAt = hn::Xor(up.ones, at.ones);
-        const V ones = hn::Xor(onesUpAt, down.ones);
-        const V carry = hn::Or(hn::And(up.ones, at.ones), hn::And(down.ones, onesUpAt));
         const V twosUpAt = hn::Xor(up.twos, at.twos);
-        const V twos = hn::Xor(twosUpAt, down.twos);
-        const V fours = hn::Or(hn::And(up.twos, at.twos), hn::And(down.twos, twosUpAt));
-        // Half the sum beyond the ones bit: twos + carry + 2 * fours; is it 1, is it 2?
-        const V odd = hn::Xor(twos, carry);
-        const V half1 = hn::AndNot(fours, odd);
-        const V half2 = hn::AndNot(odd, hn::Xor(fours, hn::And(twos, carry)));
-        // A cell lives with a 3 x 3 sum of 3, or of 4 when it lives itself.
-        V live = hn::Or(hn::And(ones, half1), hn::And(hn::AndNot(ones, half2), at.centre));
+        const SumBits sum{hn::Xor(onesUpAt, down.ones), hn::Xor(twosUpAt, down.twos),
+                          hn::Or(hn::And(up.ones, at.ones), hn::And(down.ones, onesUpAt)),
+                          hn::Or(hn::And(up.twos, at.twos), hn::And(down.twos, twosUpAt))};
+        const NextCells next = cells(sum, at.centre);
+        V live = next.live;
         if constexpr (kLast)
             live = hn::And(live, ends.valid);
         const std::size_t offset = std::size_t(y) * p.stride + j;
@@ -133,9 +317,9 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, std::size_t j, int y0,
         acc.changed = hn::Or(acc.changed, hn::Xor(live, at.centre));
         liveBits.add(live);
         if constexpr (kOthers) {
-            // Another value is kept with 2 live neighbours: a 3 x 3 sum of 2, as it is not live.
+            // A cell holding another value is not live: born as a dead cell, or its value kept.
             const V others = hn::Load(d, p.boardOthers + offset);
-            const V kept = hn::And(hn::AndNot(ones, half1), others);
+            const V kept = hn::And(next.kept, others);
             hn::Store(kept, d, p.nextOthers + offset);
             acc.changed = hn::Or(acc.changed, hn::Xor(kept, others));
             acc.others = hn::Or(acc.others, kept);
@@ -167,20 +351,38 @@ V validLanes(D d, const GenerationPlanes& p, std::size_t j)
     return hn::Load(d, lanes);
 }
 
-template <bool kOthers>
-void stepBand(D d, const GenerationPlanes& p, int y0, int y1, RowEnds& ends, Accumulators& acc)
+template <bool kOthers, class Cells>
+void stepBand(D d, const GenerationPlanes& p, const Word* above, const Word* below, int y0, int y1,
+              const RowEnds& ends, const Cells& cells, Accumulators& acc)
 {
     const std::size_t lanes = hn::Lanes(d);
     const std::size_t words = std::size_t(p.words);
     const std::size_t lastStrip = (words - 1) / lanes * lanes;
     if (lastStrip == 0) {
-        stepStrip<true, true, kOthers>(d, p, 0, y0, y1, ends, acc);
+        stepStrip<true, true, kOthers>(d, p, above, below, 0, y0, y1, ends, cells, acc);
         return;
     }
-    stepStrip<true, false, kOthers>(d, p, 0, y0, y1, ends, acc);
+    stepStrip<true, false, kOthers>(d, p, above, below, 0, y0, y1, ends, cells, acc);
     for (std::size_t j = lanes; j < lastStrip; j += lanes)
-        stepStrip<false, false, kOthers>(d, p, j, y0, y1, ends, acc);
-    stepStrip<false, true, kOthers>(d, p, lastStrip, y0, y1, ends, acc);
+        stepStrip<false, false, kOthers>(d, p, above, below, j, y0, y1, ends, cells, acc);
+    stepStrip<false, true, kOthers>(d, p, above, below, lastStrip, y0, y1, ends, cells, acc);
+}
+
+template <class Cells>
+void stepBands(D d, const GenerationPlanes& p, int yBegin, int yEnd, const RowEnds& ends,
+               const Cells& cells, Accumulators& acc)
+{
+    const bool wraps = p.rule.topology == Topology::Torus;
+    const Word* above = wraps ? p.board + std::size_t(p.side - 1) * p.stride : deadRow();
+    const Word* below = wraps ? p.board : deadRow();
+    const int rows = bandRows(p);
+    for (int y0 = yBegin; y0 < yEnd; y0 += rows) {
+        const int y1 = std::min(y0 + rows, yEnd);
+        if (p.boardOthers != nullptr)
+            stepBand<true>(d, p, above, below, y0, y1, ends, cells, acc);
+        else
+            stepBand<false>(d, p, above, below, y0, y1, ends, cells, acc);
+    }
 }
 
 }  // namespace
@@ -191,18 +393,16 @@ GenerationTally StepRows(const GenerationPlanes& p, int yBegin, int yEnd)
     const std::size_t lanes = hn::Lanes(d);
     const std::size_t lastStrip = (std::size_t(p.words) - 1) / lanes * lanes;
     const int lastBit = (p.side - 1) % 64;
-    RowEnds ends{laneValue(d, 0, 1),
-                 laneValue(d, long(p.words - 1) - long(lastStrip), Word{1} << lastBit),
+    const bool wraps = p.rule.topology == Topology::Torus;
+    RowEnds ends{laneValue(d, wraps ? 0 : -1, 1),
+                 laneValue(d, wraps ? long(p.words - 1) - long(lastStrip) : -1, Word{1} << lastBit),
                  validLanes(d, p, lastStrip), p.words - 1, lastBit};
     Accumulators acc{hn::Zero(d), hn::Zero(d), hn::Zero(d)};
-    const int rows = bandRows(p);
-    for (int y0 = yBegin; y0 < yEnd; y0 += rows) {
-        const int y1 = std::min(y0 + rows, yEnd);
-        if (p.boardOthers != nullptr)
-            stepBand<true>(d, p, y0, y1, ends, acc);
-        else
-            stepBand<false>(d, p, y0, y1, ends, acc);
-    }
+    const Rule conway;
+    if (p.rule.births == conway.births && p.rule.survivals == conway.survivals)
+        stepBands(d, p, yBegin, yEnd, ends, ConwayCells(), acc);
+    else
+        stepBands(d, p, yBegin, yEnd, ends, AnyRuleCells(p.rule), acc);
     const V zero = hn::Zero(d);
     GenerationTally tally;
     tally.live = std::int64_t(hn::GetLane(hn::SumOfLanes(d, acc.live)));

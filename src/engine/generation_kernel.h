@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rule.h"
+
 namespace zellwerk {
 
 // Rows start on this many words (64 bytes, the widest vector), and padded rows are a multiple of it.
@@ -29,6 +31,7 @@ struct GenerationPlanes {
     int words;
     std::size_t stride;
     int nextFirstRow = 0;  // the row `next` starts at: a band of rows may go to a buffer of its own
+    Rule rule;             // the counts of births and survivals, and whether the board wraps
 };
 
 // What the step found over the rows it made.
@@ -55,9 +58,11 @@ inline int generationPieces(int side, int threads, int mostPerThread = 8)
     return threads * std::clamp(side / (threads * 32), 1, mostPerThread);
 }
 
-// Rows yBegin to yEnd - 1 of the next generation: 3 live neighbours give a live cell, 2 keep a
-// live cell, and a cell holding another value keeps it exactly where it has 2 live neighbours.
-// Rows of one board may be made on different threads at once, each range by one thread.
+// Rows yBegin to yEnd - 1 of the next generation by the planes' rule: a cell is live where a dead
+// cell with its live neighbours is born or a live one survives. A cell holding another value is
+// not live: it becomes 1 where a dead cell would be born, keeps its value where a live cell would
+// survive, and becomes 0 otherwise. On the plane every cell outside the board is dead. Rows of
+// one board may be made on different threads at once, each range by one thread.
 GenerationTally stepRows(const GenerationPlanes& planes, int yBegin, int yEnd);
 
 // The number of set bits in `count` words.

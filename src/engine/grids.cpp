@@ -180,7 +180,9 @@ void Grids::computeRows(BandWorkers* workers)
                                   m_mayHoldOthers ? m_nextOthers.data() + rowStart(0) : nullptr,
                                   m_side,
                                   m_words,
-                                  m_stride};
+                                  m_stride,
+                                  0,
+                                  m_rule};
     GenerationTally total;
     if (workers == nullptr || workers->threads() == 1) {
         total = stepRows(planes, 0, m_side);
@@ -212,8 +214,11 @@ void Grids::computeNext(BandWorkers& workers) { computeRows(&workers); }
 std::int32_t Grids::stepRowsInPlace(BandWorkers* workers)
 {
     const BoardPlanes planes{m_board.data() + rowStart(0),
-                             m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr, m_side,
-                             m_words, m_stride};
+                             m_mayHoldOthers ? m_boardOthers.data() + rowStart(0) : nullptr,
+                             m_side,
+                             m_words,
+                             m_stride,
+                             m_rule};
     const GenerationTally tally = zellwerk::stepInPlace(planes, workers, m_inPlaceScratch);
     m_live = m_nextLive = std::int32_t(tally.live);
     if (m_mayHoldOthers && !tally.othersLeft) {  // both other planes all 0: give them back

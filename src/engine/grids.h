@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two grids of the game, `board` and `nextBoard`, on a square torus, and the generation step.
+// The two grids of the game, `board` and `nextBoard`, on a square torus or bounded plane, and the
+// generation step by the grids' rule.
 //
 // Cells that hold 1 are kept bit-parallel (one bit per cell, 64 cells per word) so a generation costs
 // a few vector operations per 256 or 512 cells (generation_kernel.h). Cells holding any other
@@ -8,8 +9,9 @@
 // pair of bit planes, with their values in a plane of their own, four bits per cell (values 2 to
 // 15; any other value is kept apart, by cell); these are made only when the first such value is
 // written. A run never changes these values (such cells only vanish), so copies of the grids share
-// one value plane until one of them is edited. Their rule is bitwise too: never live, kept exactly where the neighbour
-// count is two.
+// one value plane until one of them is edited. Their rule is bitwise too: never live, born as a
+// dead cell is, else kept where a live cell would survive (with two neighbours under Conway's
+// rule), else 0.
 //
 // computeNext makes the next generation in one pass and notes on the way whether it differs from
 // the board and how many cells live, so hasChanged, copyNext, hasLife and countLive cost nothing;

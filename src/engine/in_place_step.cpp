@@ -43,8 +43,8 @@ public:
         for (int y0 = begin, k = 0; y0 < end; y0 += m_rows, ++k) {
             const int y1 = std::min(y0 + m_rows, end);
             const GenerationPlanes planes{
-                m_board.live, m_board.others, bands[k % 2],   m_board.others,
-                m_board.side, m_board.words,  m_board.stride, y0};
+                m_board.live,  m_board.others, bands[k % 2], m_board.others, m_board.side,
+                m_board.words, m_board.stride, y0,           m_board.rule};
             addTally(tally, stepRows(planes, y0, y1));
             if (previousBand != nullptr)
                 settle(previousBand, previous, y0, begin, end, scratch);

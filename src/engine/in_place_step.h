@@ -25,6 +25,7 @@ struct BoardPlanes {
     int side;
     int words;
     std::size_t stride;
+    Rule rule;
 };
 
 // Makes `board` its next generation, the rows shared out in bands among `workers`' threads (one

@@ -2,7 +2,8 @@
 // The generation step on every instruction set this machine has and the build holds, and shared
 // out among threads, against the reference on random boards: every cell and every result of every
 // generation. The sides put the row's ends in one word, at a word's edge and across vector strips.
-// The step in place, band by band, against computeNext and copyNext on the same boards.
+// The step in place, band by band, against computeNext and copyNext on the same boards. Each of
+// these under a table of rules, on the torus and on the plane.
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -20,6 +21,7 @@
 #include "generation_kernel.h"
 #include "grids.h"
 #include "reference_grids.h"
+#include "rule.h"
 
 namespace zellwerk {
 namespace {
@@ -66,17 +68,20 @@ void fillRandomly(const BoardCase& board, const std::function<void(int, int, Cel
                                         : static_cast<Cell>(rng() & 1));
 }
 
-void expectLikeTheReference(const BoardCase& board, const std::function<void(Grids&)>& step)
+void expectLikeTheReference(const BoardCase& board, const std::function<void(Grids&)>& step,
+                            const Rule& rule = Rule{}, int generations = kGenerations)
 {
     SCOPED_TRACE(board.name);
     const auto boardMax = static_cast<std::int16_t>(board.side - 1);
     Grids fast(boardMax);
     ReferenceGrids reference(boardMax);
+    fast.setRule(rule);
+    reference.setRule(rule);
     fillRandomly(board, [&](int x, int y, Cell value) {
         fast.setBoard(x, y, value);
         reference.setBoard(x, y, value);
     });
-    for (int g = 1; g <= kGenerations; ++g) {
+    for (int g = 1; g <= generations; ++g) {
         SCOPED_TRACE("generation " + std::to_string(g));
         step(fast);
         reference.computeNext();
@@ -124,14 +129,17 @@ constexpr int kInPlaceGenerations = 40;
 // copy (no next generation's planes, as a replay), or on full grids whose generations are made in
 // turn in place, by computeNext, and in place after their next generation's planes are given back.
 void expectInPlaceLikeComputeNext(const BoardCase& board, bool boardOnly,
-                                  const std::function<std::int32_t(Grids&)>& stepInPlace)
+                                  const std::function<std::int32_t(Grids&)>& stepInPlace,
+                                  const Rule& rule = Rule{}, int generations = kInPlaceGenerations)
 {
     SCOPED_TRACE(std::string(board.name) +
                  (boardOnly ? ", board only" : ", in turn with computeNext"));
     Grids expected(static_cast<std::int16_t>(board.side - 1));
+    expected.setRule(rule);
     fillRandomly(board, [&](int x, int y, Cell value) { expected.setBoard(x, y, value); });
     Grids stepped = boardOnly ? expected.boardOnly() : expected;
-    for (int g = 1; g <= kInPlaceGenerations; ++g) {
+    stepped.setRule(rule);
+    for (int g = 1; g <= generations; ++g) {
         SCOPED_TRACE("generation " + std::to_string(g));
         expected.computeNext();
         const bool changed = expected.hasChanged();
@@ -151,6 +159,38 @@ void expectInPlaceLikeComputeNext(const BoardCase& board, bool boardOnly,
     }
 }
 
+// Rules whose functions of the sum differ in every way the kernel can get wrong: the presets,
+// births at 0 (every dead cell far from life is born), and rules drawn at random.
+std::vector<Rule> rulesToCompare()
+{
+    std::vector<Rule> rules;
+    for (const char* text :
+         {"B3/S23", "B36/S23", "B3678/S34678", "B2/S", "B3/S012345678", "B1357/S1357", "B368/S245",
+          "B35678/S5678", "B0123478/S01234678", "B0/S8", "B0/S", "B012345678/S012345678"})
+        rules.push_back(parseRule(text).rule);
+    std::mt19937 rng(18);
+    for (int i = 0; i < 4; ++i)
+        rules.push_back(Rule{std::uint16_t(rng() & 511), std::uint16_t(rng() & 511)});
+    std::vector<Rule> onBoth;
+    for (Rule rule : rules)
+        for (const Topology topology : {Topology::Torus, Topology::Plane}) {
+            rule.topology = topology;
+            onBoth.push_back(rule);
+        }
+    return onBoth;
+}
+
+// Boards for the table of rules: one cell, a row within a word, across words, and across vector
+// strips (a first and a last one, and one between on vectors of four words), some cells holding
+// other values.
+// clang-format off
+constexpr BoardCase kRuleBoards[] = {
+    {"oneCell", 1, 0.0},  {"threeCells", 3, 0.2},   {"oneWord", 64, 0.05},
+    {"wordAndACell", 65, 0.0}, {"pastTwoVectors", 520, 0.01},
+};
+// clang-format on
+constexpr int kRuleGenerations = 5;
+
 class KernelPaths : public ::testing::Test {
 protected:
     void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
@@ -164,6 +204,65 @@ TEST_F(KernelPaths, EveryInstructionSetAgreesWithTheReference)
         ASSERT_STREQ(kernelInstructionSet(), hwy::TargetName(target));
         for (const BoardCase& board : kBoards)
             expectLikeTheReference(board, [](Grids& grids) { grids.computeNext(); });
+    }
+}
+
+// One reference, and the fast engine on each instruction set in turn, generation by generation.
+TEST_F(KernelPaths, EveryRuleOnEveryInstructionSetAgreesWithTheReference)
+{
+    const std::vector<std::int64_t> targets = hwy::SupportedAndGeneratedTargets();
+    for (const Rule& rule : rulesToCompare()) {
+        SCOPED_TRACE(ruleWithTopology(rule, 0));
+        for (const BoardCase& board : kRuleBoards) {
+            SCOPED_TRACE(board.name);
+            const auto boardMax = static_cast<std::int16_t>(board.side - 1);
+            ReferenceGrids reference(boardMax);
+            reference.setRule(rule);
+            std::vector<Grids> fast(targets.size(), Grids(boardMax));
+            fillRandomly(board, [&](int x, int y, Cell value) {
+                reference.setBoard(x, y, value);
+                for (Grids& grids : fast)
+                    grids.setBoard(x, y, value);
+            });
+            for (Grids& grids : fast)
+                grids.setRule(rule);
+            for (int g = 1; g <= kRuleGenerations; ++g) {
+                SCOPED_TRACE("generation " + std::to_string(g));
+                reference.computeNext();
+                for (std::size_t t = 0; t < targets.size(); ++t) {
+                    SCOPED_TRACE(hwy::TargetName(targets[t]));
+                    hwy::SetSupportedTargetsForTest(targets[t]);
+                    fast[t].computeNext();
+                    ASSERT_TRUE(sameCells(fast[t], reference, true));
+                    ASSERT_EQ(fast[t].hasChanged(), reference.hasChanged());
+                }
+                const std::int32_t live = reference.copyNext();
+                for (Grids& grids : fast) {
+                    ASSERT_EQ(grids.copyNext(), live);
+                    ASSERT_EQ(grids.hasLife(), reference.hasLife());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(KernelPaths, EveryRuleOnThreadsAndInPlaceIsLikeOneThread)
+{
+    BandWorkers workers(3);
+    for (const Rule& rule : rulesToCompare()) {
+        SCOPED_TRACE(ruleWithTopology(rule, 0));
+        for (const BoardCase& board : kRuleBoards) {
+            expectLikeTheReference(
+                board, [&](Grids& grids) { grids.computeNext(workers); }, rule, kRuleGenerations);
+            for (const bool boardOnly : {true, false}) {
+                expectInPlaceLikeComputeNext(
+                    board, boardOnly, [](Grids& grids) { return grids.stepInPlace(); }, rule,
+                    kRuleGenerations);
+                expectInPlaceLikeComputeNext(
+                    board, boardOnly, [&](Grids& grids) { return grids.stepInPlace(workers); },
+                    rule, kRuleGenerations);
+            }
+        }
     }
 }
 

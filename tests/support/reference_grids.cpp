@@ -26,25 +26,39 @@ void ReferenceGrids::resizeBoard(std::int16_t boardMax)
 
 int ReferenceGrids::liveNeighbours(int x, int y) const
 {
-    const int last = m_side - 1;
-    const int xl = x == 0 ? last : x - 1;
-    const int xr = x == last ? 0 : x + 1;
-    const int yu = y == 0 ? last : y - 1;
-    const int yd = y == last ? 0 : y + 1;
-    const int positions[8][2] = {{x, yu}, {xr, yu}, {xr, y}, {xr, yd},
-                                 {x, yd}, {xl, yd}, {xl, y}, {xl, yu}};
     int n = 0;
-    for (const auto& p : positions)
-        n += board(p[0], p[1]) == 1 ? 1 : 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            int nx = x + dx;
+            int ny = y + dy;
+            const bool outside = nx < 0 || nx >= m_side || ny < 0 || ny >= m_side;
+            if (outside && m_rule.topology == Topology::Plane)
+                continue;  // dead
+            nx = nx < 0 ? m_side - 1 : nx == m_side ? 0 : nx;
+            ny = ny < 0 ? m_side - 1 : ny == m_side ? 0 : ny;
+            n += board(nx, ny) == 1 ? 1 : 0;
+        }
     return n;
 }
 
+// A live cell stays live where it survives; any other cell becomes 1 where it is born, keeps its
+// value where a live cell would survive, and becomes 0 otherwise.
 void ReferenceGrids::computeNext()
 {
     for (int y = 0; y < m_side; ++y) {
         for (int x = 0; x < m_side; ++x) {
             const int n = liveNeighbours(x, y);
-            m_nextBoard[index(x, y)] = n == 2 ? board(x, y) : n == 3 ? Cell{1} : Cell{0};
+            const Cell cell = board(x, y);
+            Cell next = 0;
+            if (cell == 1)
+                next = m_rule.survivesAt(n) ? Cell{1} : Cell{0};
+            else if (m_rule.bornAt(n))
+                next = 1;
+            else if (m_rule.survivesAt(n))
+                next = cell;
+            m_nextBoard[index(x, y)] = next;
         }
     }
 }

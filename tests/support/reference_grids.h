@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A plain engine of the same rule as Grids, kept only to check and measure the fast one: one 16-bit
-// value per cell, eight wrapped neighbour reads per cell, nothing clever. Same interface as Grids.
+// A plain engine of the same rules as Grids, kept only to check and measure the fast one: one 16-bit
+// value per cell, eight neighbour reads per cell (wrapped on the torus, dead past the plane's
+// edges), the rule's counts looked up per cell, nothing clever. Same interface as Grids.
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     bool hasLife() const;
     std::int32_t countLive() const;
 
+    const Rule& rule() const { return m_rule; }
+    void setRule(const Rule& rule) { m_rule = rule; }
+
     std::int16_t boardMax() const { return static_cast<std::int16_t>(m_side - 1); }
     int side() const { return m_side; }
 
@@ -36,6 +40,7 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_side + x; }
     int liveNeighbours(int x, int y) const;
 
+    Rule m_rule;
     int m_side = 1;
     std::vector<Cell> m_board = std::vector<Cell>(1);
     std::vector<Cell> m_nextBoard = std::vector<Cell>(1);
