@@ -79,23 +79,6 @@ std::vector<std::string> centred(int side, const std::vector<std::string>& rows)
 
 const std::string kGliderRle = "x = 3, y = 3\nbo$2bo$3o!\n";
 
-// Whether the engine steps by the grids' rule and topology yet: a HighLife birth on six
-// neighbours, and no birth past the plane's edge from a blinker standing on it.
-bool engineFollowsRules()
-{
-    Grids highLife(9);
-    highLife.setRule(ruleOf("B36/S23"));
-    for (auto [x, y] : {std::pair{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}})
-        highLife.setBoard(x, y, 1);
-    highLife.computeNext();
-    Grids plane(9);
-    plane.setRule(ruleOf("B3/S23:P"));
-    for (int y : {4, 5, 6})
-        plane.setBoard(0, y, 1);
-    plane.computeNext();
-    return highLife.nextBoard(5, 5) == 1 && plane.nextBoard(9, 5) == 0;
-}
-
 TEST_F(RuleRunTest, RuleOfTheFileOrOfTheCommandLineIsWritten)
 {
     writeBytes(path("highlife.rle"), "x = 3, y = 3, rule = B36/S23:P8,8\nbo$2bo$3o!\n");
@@ -136,8 +119,6 @@ TEST_F(RuleRunTest, RuleOfTheFileOrOfTheCommandLineIsWritten)
 
 TEST_F(RuleRunTest, GenerationsFollowTheRule)
 {
-    if (!engineFollowsRules())
-        GTEST_SKIP() << "the generation step does not follow the grids' rule yet";
     const std::vector<std::string> rPentomino = {".OO", "OO.", ".O."};
     struct Case {
         const char* rule;
@@ -187,8 +168,6 @@ std::pair<int, int> firstRepeat(std::vector<std::string> rows, const Rule& rule)
 
 TEST_F(RuleRunTest, UntilCycleOnThePlaneCountsOnlyRepeatsInPlace)
 {
-    if (!engineFollowsRules())
-        GTEST_SKIP() << "the generation step does not follow the grids' rule yet";
     // A glider that would circle the torus runs into the plane's edge; a LWSS on HighLife too.
     struct Case {
         const char* name;

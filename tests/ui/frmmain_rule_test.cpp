@@ -277,11 +277,6 @@ TEST_F(WindowRuleTest, OpeningAnRleWithARuleSwitchesToItAsOneStep)
 {
     const QString path = writeFile(QStringLiteral("replicator.rle"),
                                    "x = 5, y = 5, rule = B36/S23\n2b3o$bo2bo$o3bo$o2bob$3o!\n");
-    Grids probe;
-    BoardLoadRequest request;
-    request.format = PatternFormat::Rle;
-    if (!loadBoard(path.toStdString(), request, probe).rule)
-        GTEST_SKIP() << "the RLE reader does not name a file's rule yet";
     set({{1, 1}});
     w.window().openFile(path);
     EXPECT_EQ(rule(), kHighLife);
@@ -323,12 +318,10 @@ TEST_F(WindowRuleTest, APlacedPatternBringsItsRule)
     EXPECT_EQ(caption(), QStringLiteral("ZELLWERK ver0.26"));
 }
 
-// The clipboard's RLE naming a rule: the whole paste path, once the reader names the rule.
+// The clipboard's RLE naming a rule: the whole paste path.
 TEST_F(WindowRuleTest, PastingAnRleWithARuleSwitchesToIt)
 {
     const QString rle = QStringLiteral("x = 3, y = 1, rule = B36/S23\n3o!\n");
-    if (!readPatternText(rle.toStdString()).rule)
-        GTEST_SKIP() << "the RLE reader does not name a text's rule yet";
     QGuiApplication::clipboard()->setText(rle);
     trigger("menuPaste");
     QTest::mouseClick(w.child<PictureSurface>("back"), Qt::LeftButton, {},
@@ -344,14 +337,6 @@ TEST_F(WindowRuleTest, PastingAnRleWithARuleSwitchesToIt)
 // Conway's rule does not.
 TEST_F(WindowRuleTest, OneGenerationFollowsTheRule)
 {
-    Grids probe(9);
-    probe.setRule(kHighLife);
-    for (auto [x, y] : {std::pair{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}})
-        probe.setBoard(x, y, 1);
-    probe.computeNext();
-    if (probe.nextBoard(5, 5) != 1)
-        GTEST_SKIP() << "the generation step does not follow the grids' rule yet";
-
     set({{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}});
     trigger("menuStep");
     EXPECT_EQ(w.state().grids.board(5, 5), 0) << "Conway's rule: six neighbours give no birth";
