@@ -14,6 +14,7 @@
 #include "design_rect.h"
 #include "japanese_fonts.h"
 #include "messages.h"
+#include "rule_text.h"
 
 namespace zellwerk {
 
@@ -58,35 +59,6 @@ QString shownText(const QString& text)
     return shown;
 }
 
-// The message for a text parseRule refused; `shown` is the text as a message shows it.
-QString faultMessage(const ParsedRule& parsed, const QString& shown)
-{
-    const QString piece = shownText(QString::fromStdString(parsed.piece));
-    switch (parsed.fault) {
-    case RuleFault::None:
-        break;
-    case RuleFault::Malformed:
-        return QStringLiteral("規則「%1」は読めません。B3/S23 のように、B の後に生まれる近傍の数、"
-                              "S の後に生き残る近傍の数を書きます。")
-            .arg(shown);
-    case RuleFault::BadCount:
-        return QStringLiteral("規則「%1」の近傍の数 %2 は使えません。数は 0 から 8 までです。")
-            .arg(shown, piece);
-    case RuleFault::BadTopology:
-        return QStringLiteral("規則「%1」の「%2」は使えません。端は :T（トーラス）か :P（平面）で"
-                              "書きます。")
-            .arg(shown, piece);
-    case RuleFault::BadSize:
-        return QStringLiteral("規則「%1」の「%2」の大きさは使えません。大きさは 1 以上の数です。")
-            .arg(shown, piece);
-    case RuleFault::NotSquare:
-        return QStringLiteral("規則「%1」の「%2」は正方形ではありません。盤面は正方形なので、"
-                              "幅と高さは同じ数にします。")
-            .arg(shown, piece);
-    }
-    return QString();
-}
-
 }  // namespace
 
 RuleChoice ruleChoice(const QString& typedText, bool plane, int boardSide)
@@ -100,7 +72,8 @@ RuleChoice ruleChoice(const QString& typedText, bool plane, int boardSide)
         return {Rule{}, QStringLiteral("規則を入力してください。B3/S23 のように書きます。")};
     const ParsedRule parsed = parseRule(typed);
     if (!parsed.ok())
-        return {Rule{}, faultMessage(parsed, shown)};
+        return {Rule{},
+                QString::fromStdString(ruleFaultMessageShowing(parsed, shown.toStdString()))};
     if (parsed.side != 0 && parsed.side != boardSide)
         return {Rule{}, QStringLiteral("規則「%1」の大きさ %2 は盤面の一辺 %3 マスと違います。"
                                        "盤面の大きさは「設定」で変えます。")

@@ -18,7 +18,12 @@ std::string sizeMessage(const std::string& named, std::string_view piece)
 
 std::string ruleFaultMessage(const ParsedRule& parsed, std::string_view text)
 {
-    const std::string named = "規則「" + shownText(text) + "」";
+    return ruleFaultMessageShowing(parsed, shownText(text));
+}
+
+std::string ruleFaultMessageShowing(const ParsedRule& parsed, const std::string& shownRule)
+{
+    const std::string named = "規則「" + shownRule + "」";
     const std::string piece = shownText(parsed.piece);
     switch (parsed.fault) {
     case RuleFault::None:

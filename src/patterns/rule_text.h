@@ -24,5 +24,7 @@ RuleRead readRuleText(std::string_view text);
 // The message refusing `text`, for a parse of it that failed: one for each fault, naming the piece
 // of the text the fault lies in.
 std::string ruleFaultMessage(const ParsedRule& parsed, std::string_view text);
+// The same, the rule shown as `shownRule` (UTF-8: a dialog shows the text as it was typed).
+std::string ruleFaultMessageShowing(const ParsedRule& parsed, const std::string& shownRule);
 
 }  // namespace zellwerk

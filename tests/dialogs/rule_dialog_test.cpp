@@ -205,13 +205,13 @@ const std::vector<RefusedCase> kRefusedCases = {
     {"nothing",               "",              {"規則を入力してください"}},
     {"no rule at all",        "Conway",        {"「Conway」は読めません"}},
     {"a trailing letter",     "B3/S23x",       {"「B3/S23x」は読めません"}},
-    {"a count past 8",        "B39/S23",       {"近傍の数 9 は使えません", "0 から 8"}},
-    {"another topology",      "B3/S23:Q5",     {"「:Q5」は使えません", ":T", ":P"}},
-    {"a size of 0",           "B3/S23:T0",     {"「:T0」の大きさは使えません"}},
+    {"a count past 8",        "B39/S23",       {"「9」は近傍の数になりません", "0 から 8"}},
+    {"another topology",      "B3/S23:Q5",     {"「:Q5」は盤面の形になりません", ":T", ":P"}},
+    {"a size of 0",           "B3/S23:T0",     {"「:T0」の辺は使えません"}},
     {"not square",            "B3/S23:P60,40", {"「:P60,40」は正方形ではありません"}},
     {"another board's side",  "B36/S23:T100",  {"大きさ 100", "一辺 60 マス"}},
     {"a control character",   "B3\x01/S23",    {"B3\\x01/S23"}},
-    {"full-width, kept as typed", "Ｂ９/Ｓ２３",  {"「Ｂ９/Ｓ２３」", "近傍の数 9"}},
+    {"full-width, kept as typed", "Ｂ９/Ｓ２３",  {"「Ｂ９/Ｓ２３」", "「9」は近傍の数"}},
 };
 // clang-format on
 

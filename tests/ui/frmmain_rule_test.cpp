@@ -202,7 +202,7 @@ TEST_F(WindowRuleTest, ARefusedTextKeepsTheDialogOpen)
     trigger("menuRule");
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(m_sink.messages.size(), 1u);
-    EXPECT_TRUE(m_sink.messages[0].text.contains(QStringLiteral("近傍の数 9")));
+    EXPECT_TRUE(m_sink.messages[0].text.contains(QStringLiteral("「9」は近傍の数")));
     EXPECT_EQ(rule(), kHighLife);
 }
 
