@@ -119,13 +119,12 @@ bool readTopology(const std::string& suffix, ParsedRule& parsed)
     return true;
 }
 
-std::string countsText(std::uint16_t counts)
+// Appends the counts' digits in ascending order.
+void appendCounts(std::string& text, std::uint16_t counts)
 {
-    std::string text;
     for (int n = 0; n <= 8; ++n)
         if ((counts >> n) & 1u)
             text += char('0' + n);
-    return text;
 }
 
 }  // namespace
@@ -149,7 +148,12 @@ ParsedRule parseRule(std::string_view text)
 
 std::string ruleCounts(const Rule& rule)
 {
-    return "B" + countsText(rule.births) + "/S" + countsText(rule.survivals);
+    // Appended piece by piece: GCC 12 at -O3 takes a chain of + here for an overlapping copy.
+    std::string text = "B";
+    appendCounts(text, rule.births);
+    text += "/S";
+    appendCounts(text, rule.survivals);
+    return text;
 }
 
 std::string ruleWithTopology(const Rule& rule, int side)
