@@ -130,6 +130,8 @@ struct NextCells {
 
 // Conway's rule, B3/S23, in its fewest operations.
 struct ConwayCells {
+    static constexpr bool kPairs = false;
+
     HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
     {
         // Half the sum beyond the ones bit: twos + carry + 2 * fours; is it 1, is it 2?
@@ -211,13 +213,21 @@ HWY_INLINE V threeInputs(V a, V b, V c)
 #endif
 }
 
+// Two rows' vectors: the other rules' strip walk makes two rows a step, so that each jump to a
+// table's code below serves both.
+struct Pair {
+    V first;
+    V second;
+};
+
 // The same with the table known only at run time: a jump to the function's own code, the same
-// jump for every vector of a run, so the processor predicts it.
-HWY_INLINE V threeInputs(int table, V a, V b, V c)
+// jump for every step of a run, so the processor predicts it.
+HWY_INLINE Pair threeInputs(int table, Pair a, Pair b, Pair c)
 {
 #define ZELLWERK_TABLE(n)                                                                          \
     case n:                                                                                        \
-        return threeInputs<n>(a, b, c);
+        return {threeInputs<n>(a.first, b.first, c.first),                                         \
+                threeInputs<n>(a.second, b.second, c.second)};
 #define ZELLWERK_TABLES4(n)                                                                        \
     ZELLWERK_TABLE(n) ZELLWERK_TABLE(n + 1) ZELLWERK_TABLE(n + 2) ZELLWERK_TABLE(n + 3)
 #define ZELLWERK_TABLES16(n)                                                                       \
@@ -225,7 +235,7 @@ HWY_INLINE V threeInputs(int table, V a, V b, V c)
 #define ZELLWERK_TABLES64(n)                                                                       \
     ZELLWERK_TABLES16(n)                                                                           \
     ZELLWERK_TABLES16(n + 16) ZELLWERK_TABLES16(n + 32) ZELLWERK_TABLES16(n + 48)
-    switch (table) {
+    switch (table & 255) {
         ZELLWERK_TABLES64(0)
         ZELLWERK_TABLES64(64)
         ZELLWERK_TABLES64(128)
@@ -235,7 +245,7 @@ HWY_INLINE V threeInputs(int table, V a, V b, V c)
 #undef ZELLWERK_TABLES16
 #undef ZELLWERK_TABLES4
 #undef ZELLWERK_TABLE
-    return hn::Zero(D());
+    return {a.first, a.first};
 }
 
 // Any rule. The sum s is 2h + ones, h = twos + carry + 2 * fours: where twos and carry differ, h
@@ -245,6 +255,8 @@ HWY_INLINE V threeInputs(int table, V a, V b, V c)
 // with s - 1; for one holding another value (not live), kept where it survives and is not born.
 class AnyRuleCells {
 public:
+    static constexpr bool kPairs = true;
+
     explicit AnyRuleCells(const Rule& rule)
     {
         for (int part = 0; part < 3; ++part)
@@ -262,19 +274,36 @@ public:
                 }
     }
 
-    HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
+    template <bool kKept>
+    HWY_INLINE void operator()(const SumBits& sum1, V centre1, const SumBits& sum2, V centre2,
+                               NextCells& next1, NextCells& next2) const
     {
-        const V odd = hn::Xor(sum.twos, sum.carry);
-        return {byPart(m_live, sum, odd, centre), byPart(m_kept, sum, odd, centre)};
+        const Pair fours{sum1.fours, sum2.fours};
+        const Pair ones{sum1.ones, sum2.ones};
+        const Pair centres{centre1, centre2};
+        const Pair twos{sum1.twos, sum2.twos};
+        const Pair odd{hn::Xor(sum1.twos, sum1.carry), hn::Xor(sum2.twos, sum2.carry)};
+        const Pair live = byPart(m_live, fours, ones, centres, twos, odd);
+        next1.live = live.first;
+        next2.live = live.second;
+        if constexpr (kKept) {
+            const Pair kept = byPart(m_kept, fours, ones, centres, twos, odd);
+            next1.kept = kept.first;
+            next2.kept = kept.second;
+        }
     }
 
 private:
     // The parts' tables: 0 for h = 2 * fours, 1 for h = 1 + 2 * fours, 2 for h = 2 + 2 * fours.
-    static HWY_INLINE V byPart(const int (&tables)[3], const SumBits& sum, V odd, V centre)
+    static HWY_INLINE Pair byPart(const int (&tables)[3], Pair fours, Pair ones, Pair centres,
+                                  Pair twos, Pair odd)
     {
-        const V even = bitSelect(sum.twos, threeInputs(tables[2], sum.fours, sum.ones, centre),
-                                 threeInputs(tables[0], sum.fours, sum.ones, centre));
-        return bitSelect(odd, threeInputs(tables[1], sum.fours, sum.ones, centre), even);
+        const Pair part0 = threeInputs(tables[0], fours, ones, centres);
+        const Pair part2 = threeInputs(tables[2], fours, ones, centres);
+        const Pair part1 = threeInputs(tables[1], fours, ones, centres);
+        return {bitSelect(odd.first, part1.first, bitSelect(twos.first, part2.first, part0.first)),
+                bitSelect(odd.second, part1.second,
+                          bitSelect(twos.second, part2.second, part0.second))};
     }
 
     int m_live[3] = {};
@@ -287,34 +316,35 @@ struct Accumulators {
     V others;
 };
 
-// One strip of columns (words j to j + lanes - 1) down rows y0 to y1 - 1. `above` and `below`
-// are the rows beyond the board's first and last: its last and first row on the torus, a dead row
-// on the plane.
+HWY_INLINE SumBits sumOfRows(const RowSum& up, const RowSum& at, const RowSum& down)
+{
+    // The 3 x 3 sum = ones + 2 * (twos of the three rows + carry of their ones).
+    const V onesUpAt = hn::Xor(up.ones, at.ones);
+    const V twosUpAt = hn::Xor(up.twos, at.twos);
+    return {hn::Xor(onesUpAt, down.ones), hn::Xor(twosUpAt, down.twos),
+            hn::Or(hn::And(up.ones, at.ones), hn::And(down.ones, onesUpAt)),
+            hn::Or(hn::And(up.twos, at.twos), hn::And(down.twos, twosUpAt))};
+}
+
+// One strip of columns (words j to j + lanes - 1) down rows y0 to y1 - 1: a row a step, or two
+// where the rule's cells are made in pairs. `above` and `below` are the rows beyond the board's
+// first and last: its last and first row on the torus, a dead row on the plane.
 template <bool kFirst, bool kLast, bool kOthers, class Cells>
 HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, const Word* below,
                           std::size_t j, int y0, int y1, const RowEnds& ends, const Cells& cells,
                           Accumulators& acc)
 {
-    auto boardRow = [&](int y) { return p.board + std::size_t(y) * p.stride; };
-    RowSum up = rowSum<kFirst, kLast>(d, y0 == 0 ? above : boardRow(y0 - 1), j, ends);
-    RowSum at = rowSum<kFirst, kLast>(d, boardRow(y0), j, ends);
+    auto rowAt = [&](int y) {
+        return y < 0 ? above : y == p.side ? below : p.board + std::size_t(y) * p.stride;
+    };
     BitCounter liveBits(d);
-    for (int y = y0; y < y1; ++y) {
-        const RowSum down =
-            rowSum<kFirst, kLast>(d, y + 1 == p.side ? below : boardRow(y + 1), j, ends);
-        // The 3 x 3 sum = ones + 2 * (twos of the three rows + carry of their ones).
-        const V onesUpAt = hn::Xor(up.ones, at.ones);
-        const V twosUpAt = hn::Xor(up.twos, at.twos);
-        const SumBits sum{hn::Xor(onesUpAt, down.ones), hn::Xor(twosUpAt, down.twos),
-                          hn::Or(hn::And(up.ones, at.ones), hn::And(down.ones, onesUpAt)),
-                          hn::Or(hn::And(up.twos, at.twos), hn::And(down.twos, twosUpAt))};
-        const NextCells next = cells(sum, at.centre);
+    auto storeRow = [&](int y, const NextCells& next, V centre) {
         V live = next.live;
         if constexpr (kLast)
             live = hn::And(live, ends.valid);
         const std::size_t offset = std::size_t(y) * p.stride + j;
         hn::Store(live, d, p.next + std::size_t(y - p.nextFirstRow) * p.stride + j);
-        acc.changed = hn::Or(acc.changed, hn::Xor(live, at.centre));
+        acc.changed = hn::Or(acc.changed, hn::Xor(live, centre));
         liveBits.add(live);
         if constexpr (kOthers) {
             // A cell holding another value is not live: born as a dead cell, or its value kept.
@@ -324,8 +354,28 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, con
             acc.changed = hn::Or(acc.changed, hn::Xor(kept, others));
             acc.others = hn::Or(acc.others, kept);
         }
-        up = at;
-        at = down;
+    };
+    RowSum up = rowSum<kFirst, kLast>(d, rowAt(y0 - 1), j, ends);
+    RowSum at = rowSum<kFirst, kLast>(d, rowAt(y0), j, ends);
+    for (int y = y0; y < y1; y += Cells::kPairs ? 2 : 1) {
+        const RowSum down = rowSum<kFirst, kLast>(d, rowAt(y + 1), j, ends);
+        if constexpr (Cells::kPairs) {
+            // Where the band ends after the first of the two, the second is made but not stored.
+            const RowSum down2 = rowSum<kFirst, kLast>(d, rowAt(std::min(y + 2, p.side)), j, ends);
+            NextCells next1, next2;
+            cells.template operator()<kOthers>(sumOfRows(up, at, down), at.centre,
+                                               sumOfRows(at, down, down2), down.centre, next1,
+                                               next2);
+            storeRow(y, next1, at.centre);
+            if (y + 1 < y1)
+                storeRow(y + 1, next2, down.centre);
+            up = down;
+            at = down2;
+        } else {
+            storeRow(y, cells(sumOfRows(up, at, down), at.centre), at.centre);
+            up = at;
+            at = down;
+        }
     }
     acc.live = hn::Add(acc.live, liveBits.sum());
 }
