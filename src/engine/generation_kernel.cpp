@@ -95,18 +95,33 @@ struct RowSum {
     V centre;
 };
 
+// Where a strip lies in its row: the first strip takes the last column as the left neighbour of
+// column 0 on the torus, the last one column 0 as the right neighbour of the last column, and ends
+// at the side. Known at compile time (`FixedEdges`: a strip walk for each kind of strip), or at
+// run time (`StripEdges`: one walk, the same branches for every row of a strip).
 template <bool kFirst, bool kLast>
-HWY_INLINE RowSum rowSum(D d, const Word* row, std::size_t j, const RowEnds& ends)
+struct FixedEdges {
+    static constexpr bool first = kFirst;
+    static constexpr bool last = kLast;
+};
+
+struct StripEdges {
+    bool first;
+    bool last;
+};
+
+template <class Edges>
+HWY_INLINE RowSum rowSum(D d, const Word* row, std::size_t j, const RowEnds& ends, Edges edges)
 {
     const V c = hn::Load(d, row + j);
     V left = hn::Or(hn::ShiftLeft<1>(c), hn::ShiftRight<63>(hn::LoadU(d, row + j - 1)));
     V right = hn::Or(hn::ShiftRight<1>(c), hn::ShiftLeft<63>(hn::LoadU(d, row + j + 1)));
     // The torus: column 0's left neighbour is the last column, and the other way round.
-    if constexpr (kFirst)
+    if (edges.first)
         left =
             hn::Or(left, hn::And(ends.firstLane,
                                  hn::Set(d, Word{0} - ((row[ends.lastWord] >> ends.lastBit) & 1))));
-    if constexpr (kLast)
+    if (edges.last)
         right = hn::Or(right, hn::And(ends.lastCell, hn::Set(d, Word{0} - (row[0] & 1))));
     const V leftCentre = hn::Xor(left, c);
     return {hn::Xor(leftCentre, right), hn::Or(hn::And(left, c), hn::And(right, leftCentre)), c};
@@ -329,10 +344,10 @@ HWY_INLINE SumBits sumOfRows(const RowSum& up, const RowSum& at, const RowSum& d
 // One strip of columns (words j to j + lanes - 1) down rows y0 to y1 - 1: a row a step, or two
 // where the rule's cells are made in pairs. `above` and `below` are the rows beyond the board's
 // first and last: its last and first row on the torus, a dead row on the plane.
-template <bool kFirst, bool kLast, bool kOthers, class Cells>
+template <bool kOthers, class Edges, class Cells>
 HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, const Word* below,
-                          std::size_t j, int y0, int y1, const RowEnds& ends, const Cells& cells,
-                          Accumulators& acc)
+                          std::size_t j, int y0, int y1, const RowEnds& ends, Edges edges,
+                          const Cells& cells, Accumulators& acc)
 {
     auto rowAt = [&](int y) {
         return y < 0 ? above : y == p.side ? below : p.board + std::size_t(y) * p.stride;
@@ -340,7 +355,7 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, con
     BitCounter liveBits(d);
     auto storeRow = [&](int y, const NextCells& next, V centre) {
         V live = next.live;
-        if constexpr (kLast)
+        if (edges.last)
             live = hn::And(live, ends.valid);
         const std::size_t offset = std::size_t(y) * p.stride + j;
         hn::Store(live, d, p.next + std::size_t(y - p.nextFirstRow) * p.stride + j);
@@ -355,13 +370,13 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, con
             acc.others = hn::Or(acc.others, kept);
         }
     };
-    RowSum up = rowSum<kFirst, kLast>(d, rowAt(y0 - 1), j, ends);
-    RowSum at = rowSum<kFirst, kLast>(d, rowAt(y0), j, ends);
+    RowSum up = rowSum(d, rowAt(y0 - 1), j, ends, edges);
+    RowSum at = rowSum(d, rowAt(y0), j, ends, edges);
     for (int y = y0; y < y1; y += Cells::kPairs ? 2 : 1) {
-        const RowSum down = rowSum<kFirst, kLast>(d, rowAt(y + 1), j, ends);
+        const RowSum down = rowSum(d, rowAt(y + 1), j, ends, edges);
         if constexpr (Cells::kPairs) {
             // Where the band ends after the first of the two, the second is made but not stored.
-            const RowSum down2 = rowSum<kFirst, kLast>(d, rowAt(std::min(y + 2, p.side)), j, ends);
+            const RowSum down2 = rowSum(d, rowAt(std::min(y + 2, p.side)), j, ends, edges);
             NextCells next1, next2;
             cells.template operator()<kOthers>(sumOfRows(up, at, down), at.centre,
                                                sumOfRows(at, down, down2), down.centre, next1,
@@ -401,21 +416,38 @@ V validLanes(D d, const GenerationPlanes& p, std::size_t j)
     return hn::Load(d, lanes);
 }
 
+// The strips of a band across the row, with a walk for each kind of strip.
 template <bool kOthers, class Cells>
-void stepBand(D d, const GenerationPlanes& p, const Word* above, const Word* below, int y0, int y1,
-              const RowEnds& ends, const Cells& cells, Accumulators& acc)
+void stepBandByKind(D d, const GenerationPlanes& p, const Word* above, const Word* below, int y0,
+                    int y1, const RowEnds& ends, const Cells& cells, Accumulators& acc)
 {
     const std::size_t lanes = hn::Lanes(d);
-    const std::size_t words = std::size_t(p.words);
-    const std::size_t lastStrip = (words - 1) / lanes * lanes;
+    const std::size_t lastStrip = (std::size_t(p.words) - 1) / lanes * lanes;
     if (lastStrip == 0) {
-        stepStrip<true, true, kOthers>(d, p, above, below, 0, y0, y1, ends, cells, acc);
+        stepStrip<kOthers>(d, p, above, below, 0, y0, y1, ends, FixedEdges<true, true>(), cells,
+                           acc);
         return;
     }
-    stepStrip<true, false, kOthers>(d, p, above, below, 0, y0, y1, ends, cells, acc);
+    stepStrip<kOthers>(d, p, above, below, 0, y0, y1, ends, FixedEdges<true, false>(), cells, acc);
     for (std::size_t j = lanes; j < lastStrip; j += lanes)
-        stepStrip<false, false, kOthers>(d, p, above, below, j, y0, y1, ends, cells, acc);
-    stepStrip<false, true, kOthers>(d, p, above, below, lastStrip, y0, y1, ends, cells, acc);
+        stepStrip<kOthers>(d, p, above, below, j, y0, y1, ends, FixedEdges<false, false>(), cells,
+                           acc);
+    stepStrip<kOthers>(d, p, above, below, lastStrip, y0, y1, ends, FixedEdges<false, true>(),
+                       cells, acc);
+}
+
+// The same with one walk told where each strip lies: for the largest walk, the other rules' on a
+// board holding other values, which is rare (a walk of each kind would double the kernel's
+// compile time).
+template <bool kOthers, class Cells>
+void stepBandInOneWalk(D d, const GenerationPlanes& p, const Word* above, const Word* below, int y0,
+                       int y1, const RowEnds& ends, const Cells& cells, Accumulators& acc)
+{
+    const std::size_t lanes = hn::Lanes(d);
+    const std::size_t lastStrip = (std::size_t(p.words) - 1) / lanes * lanes;
+    for (std::size_t j = 0; j <= lastStrip; j += lanes)
+        stepStrip<kOthers>(d, p, above, below, j, y0, y1, ends, StripEdges{j == 0, j == lastStrip},
+                           cells, acc);
 }
 
 template <class Cells>
@@ -428,10 +460,12 @@ void stepBands(D d, const GenerationPlanes& p, int yBegin, int yEnd, const RowEn
     const int rows = bandRows(p);
     for (int y0 = yBegin; y0 < yEnd; y0 += rows) {
         const int y1 = std::min(y0 + rows, yEnd);
-        if (p.boardOthers != nullptr)
-            stepBand<true>(d, p, above, below, y0, y1, ends, cells, acc);
+        if (p.boardOthers == nullptr)
+            stepBandByKind<false>(d, p, above, below, y0, y1, ends, cells, acc);
+        else if constexpr (Cells::kPairs)
+            stepBandInOneWalk<true>(d, p, above, below, y0, y1, ends, cells, acc);
         else
-            stepBand<false>(d, p, above, below, y0, y1, ends, cells, acc);
+            stepBandByKind<true>(d, p, above, below, y0, y1, ends, cells, acc);
     }
 }
 
