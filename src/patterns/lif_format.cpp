@@ -143,8 +143,7 @@ public:
             result.error = ByteReader::cutOffMessage();
         if (result.ok()) {
             result.pattern = m_cells.take();
-            result.rule = m_rule;
-            result.torusSide = m_boardSide;
+            m_rule.putInto(result);
         }
         return result;
     }
@@ -179,17 +178,6 @@ private:
                                                       : outside(cell->first, cell->second);
     }
 
-    // A `#R` line's rule; a later one takes the place of an earlier one.
-    std::string ruleLine(std::string_view text)
-    {
-        const RuleRead read = readRuleText(text);
-        if (!read.ok())
-            return where() + read.error;
-        m_rule = read.rule;
-        m_boardSide = read.side;
-        return {};
-    }
-
     std::string blockLine(const std::string& line)
     {
         if (line.starts_with("#P")) {
@@ -203,11 +191,13 @@ private:
             m_row = corner->second;
             return {};
         }
-        if (line.starts_with("#R"))
-            return ruleLine(trimmed(std::string_view(line).substr(2)));
+        if (line.starts_with("#R")) {
+            // A later rule line takes the place of an earlier one.
+            const std::string error = m_rule.take(trimmed(std::string_view(line).substr(2)));
+            return error.empty() ? error : where() + error;
+        }
         if (line.starts_with("#N") && trimmed(std::string_view(line).substr(2)).empty()) {
-            m_rule = Rule{};
-            m_boardSide = 0;
+            m_rule.takeConways();
             return {};
         }
         if (line.starts_with('#'))
@@ -228,8 +218,7 @@ private:
     ByteReader m_bytes;
     CellCollector m_cells;
     std::string m_name;
-    std::optional<Rule> m_rule;  // the rule the `#N` or `#R` lines name
-    int m_boardSide = 0;         // the side the `#R` line's suffix names
+    FileRule m_rule;  // the rule the `#N` or `#R` lines name
     long long m_lineNumber = 1;
     std::int64_t m_blockX = 0;
     std::int64_t m_row = 0;

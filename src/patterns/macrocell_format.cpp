@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,10 +70,8 @@ public:
             result.error = ByteReader::cutOffMessage();
         if (result.ok())
             result.error = layOut(result.pattern);
-        if (result.ok()) {
-            result.rule = m_rule;
-            result.torusSide = m_boardSide;
-        }
+        if (result.ok())
+            m_rule.putInto(result);
         return result;
     }
 
@@ -97,12 +94,8 @@ private:
             for (const char c : line.substr(2))
                 if (c != ' ' && c != '\t')
                     rule += c;
-            const RuleRead read = readRuleText(rule);
-            if (!read.ok())
-                return where() + read.error;
-            m_rule = read.rule;
-            m_boardSide = read.side;
-            return {};
+            const std::string error = m_rule.take(rule);
+            return error.empty() ? error : where() + error;
         }
         if (line.empty() || line.starts_with('#'))
             return {};
@@ -215,8 +208,7 @@ private:
     int m_maxSide;
     std::size_t m_maxNodes;
     std::vector<Node> m_nodes;
-    std::optional<Rule> m_rule;  // the rule the `#R` line names
-    int m_boardSide = 0;         // the side its suffix names
+    FileRule m_rule;  // the rule the `#R` line names
     long long m_lineNumber = 1;
 };
 

@@ -16,6 +16,28 @@ std::string sizeMessage(const std::string& named, std::string_view piece)
 
 }  // namespace
 
+std::string FileRule::take(std::string_view text)
+{
+    const RuleRead read = readRuleText(text);
+    if (!read.ok())
+        return read.error;
+    m_rule = read.rule;
+    m_side = read.side;
+    return {};
+}
+
+void FileRule::takeConways()
+{
+    m_rule = Rule{};
+    m_side = 0;
+}
+
+void FileRule::putInto(PatternRead& read) const
+{
+    read.rule = m_rule;
+    read.torusSide = m_side;
+}
+
 std::string ruleFaultMessage(const ParsedRule& parsed, std::string_view text)
 {
     return ruleFaultMessageShowing(parsed, shownText(text));
