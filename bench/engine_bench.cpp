@@ -8,8 +8,11 @@
 // repetitions, of the medians. Other rules than Conway's have rows of their own.
 
 #include <benchmark/benchmark.h>
+#include <hwy/targets.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -212,13 +215,29 @@ private:
     std::map<std::string, double> m_rates;
 };
 
+// ZELLWERK_INSTRUCTION_SET=AVX2 (a name as the context line gives it) runs the step on that
+// instruction set instead of the best the processor has: what a processor without the best gets.
+bool chooseInstructionSet()
+{
+    const char* wanted = std::getenv("ZELLWERK_INSTRUCTION_SET");
+    if (wanted == nullptr)
+        return true;
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets())
+        if (std::strcmp(hwy::TargetName(target), wanted) == 0) {
+            hwy::SetSupportedTargetsForTest(target);
+            return true;
+        }
+    std::fprintf(stderr, "engine_bench: this processor cannot run the step on %s\n", wanted);
+    return false;
+}
+
 }  // namespace
 }  // namespace zellwerk
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !zellwerk::chooseInstructionSet())
         return 1;
     zellwerk::registerRuleFamilies();
     benchmark::AddCustomContext("engine instruction set", zellwerk::kernelInstructionSet());
