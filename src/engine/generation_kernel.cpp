@@ -16,6 +16,7 @@
 #include <hwy/highway.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "generation_kernel.h"
 
@@ -147,6 +148,7 @@ struct NextCells {
 struct ConwayCells {
     static constexpr bool kPairs = false;
 
+    template <bool kKept>
     HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
     {
         // Half the sum beyond the ones bit: twos + carry + 2 * fours; is it 1, is it 2?
@@ -228,21 +230,42 @@ HWY_INLINE V threeInputs(V a, V b, V c)
 #endif
 }
 
-// Two rows' vectors: the other rules' strip walk makes two rows a step, so that each jump to a
-// table's code below serves both.
+// Two rows' vectors. On AVX-512, with its 32 registers, the other rules' strip walk makes two rows
+// a step, so that each jump to a table's code below serves both. With the 16 of AVX2 and SSE the
+// pair does not stay in registers, and the walk makes a row a step (as on other processors,
+// untried).
 struct Pair {
     V first;
     V second;
 };
 
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+using RuleRows = Pair;
+#else
+using RuleRows = V;
+#endif
+
+HWY_INLINE Pair bitSelect(Pair mask, Pair ifSet, Pair ifClear)
+{
+    return {bitSelect(mask.first, ifSet.first, ifClear.first),
+            bitSelect(mask.second, ifSet.second, ifClear.second)};
+}
+
+template <int kTable>
+HWY_INLINE Pair threeInputs(Pair a, Pair b, Pair c)
+{
+    return {threeInputs<kTable>(a.first, b.first, c.first),
+            threeInputs<kTable>(a.second, b.second, c.second)};
+}
+
 // The same with the table known only at run time: a jump to the function's own code, the same
 // jump for every step of a run, so the processor predicts it.
-HWY_INLINE Pair threeInputs(int table, Pair a, Pair b, Pair c)
+template <class Rows>
+HWY_INLINE Rows threeInputs(int table, Rows a, Rows b, Rows c)
 {
 #define ZELLWERK_TABLE(n)                                                                          \
     case n:                                                                                        \
-        return {threeInputs<n>(a.first, b.first, c.first),                                         \
-                threeInputs<n>(a.second, b.second, c.second)};
+        return threeInputs<n>(a, b, c);
 #define ZELLWERK_TABLES4(n)                                                                        \
     ZELLWERK_TABLE(n) ZELLWERK_TABLE(n + 1) ZELLWERK_TABLE(n + 2) ZELLWERK_TABLE(n + 3)
 #define ZELLWERK_TABLES16(n)                                                                       \
@@ -260,7 +283,7 @@ HWY_INLINE Pair threeInputs(int table, Pair a, Pair b, Pair c)
 #undef ZELLWERK_TABLES16
 #undef ZELLWERK_TABLES4
 #undef ZELLWERK_TABLE
-    return {a.first, a.first};
+    return a;
 }
 
 // Any rule. The sum s is 2h + ones, h = twos + carry + 2 * fours: where twos and carry differ, h
@@ -270,7 +293,7 @@ HWY_INLINE Pair threeInputs(int table, Pair a, Pair b, Pair c)
 // with s - 1; for one holding another value (not live), kept where it survives and is not born.
 class AnyRuleCells {
 public:
-    static constexpr bool kPairs = true;
+    static constexpr bool kPairs = std::is_same_v<RuleRows, Pair>;
 
     explicit AnyRuleCells(const Rule& rule)
     {
@@ -289,6 +312,19 @@ public:
                 }
     }
 
+    // A row at a time.
+    template <bool kKept>
+    HWY_INLINE NextCells operator()(const SumBits& sum, V centre) const
+    {
+        const V odd = hn::Xor(sum.twos, sum.carry);
+        NextCells next;
+        next.live = byPart(m_live, sum.fours, sum.ones, centre, sum.twos, odd);
+        if constexpr (kKept)
+            next.kept = byPart(m_kept, sum.fours, sum.ones, centre, sum.twos, odd);
+        return next;
+    }
+
+    // Two rows at a time.
     template <bool kKept>
     HWY_INLINE void operator()(const SumBits& sum1, V centre1, const SumBits& sum2, V centre2,
                                NextCells& next1, NextCells& next2) const
@@ -310,15 +346,14 @@ public:
 
 private:
     // The parts' tables: 0 for h = 2 * fours, 1 for h = 1 + 2 * fours, 2 for h = 2 + 2 * fours.
-    static HWY_INLINE Pair byPart(const int (&tables)[3], Pair fours, Pair ones, Pair centres,
-                                  Pair twos, Pair odd)
+    template <class Rows>
+    static HWY_INLINE Rows byPart(const int (&tables)[3], Rows fours, Rows ones, Rows centres,
+                                  Rows twos, Rows odd)
     {
-        const Pair part0 = threeInputs(tables[0], fours, ones, centres);
-        const Pair part2 = threeInputs(tables[2], fours, ones, centres);
-        const Pair part1 = threeInputs(tables[1], fours, ones, centres);
-        return {bitSelect(odd.first, part1.first, bitSelect(twos.first, part2.first, part0.first)),
-                bitSelect(odd.second, part1.second,
-                          bitSelect(twos.second, part2.second, part0.second))};
+        const Rows part0 = threeInputs(tables[0], fours, ones, centres);
+        const Rows part2 = threeInputs(tables[2], fours, ones, centres);
+        const Rows part1 = threeInputs(tables[1], fours, ones, centres);
+        return bitSelect(odd, part1, bitSelect(twos, part2, part0));
     }
 
     int m_live[3] = {};
@@ -387,7 +422,8 @@ HWY_INLINE void stepStrip(D d, const GenerationPlanes& p, const Word* above, con
             up = down;
             at = down2;
         } else {
-            storeRow(y, cells(sumOfRows(up, at, down), at.centre), at.centre);
+            storeRow(y, cells.template operator()<kOthers>(sumOfRows(up, at, down), at.centre),
+                     at.centre);
             up = at;
             at = down;
         }
@@ -462,7 +498,7 @@ void stepBands(D d, const GenerationPlanes& p, int yBegin, int yEnd, const RowEn
         const int y1 = std::min(y0 + rows, yEnd);
         if (p.boardOthers == nullptr)
             stepBandByKind<false>(d, p, above, below, y0, y1, ends, cells, acc);
-        else if constexpr (Cells::kPairs)
+        else if constexpr (std::is_same_v<Cells, AnyRuleCells>)
             stepBandInOneWalk<true>(d, p, above, below, y0, y1, ends, cells, acc);
         else
             stepBandByKind<true>(d, p, above, below, y0, y1, ends, cells, acc);
